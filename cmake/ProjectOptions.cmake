@@ -1,0 +1,28 @@
+# Interface targets that carry the project's compile settings; every target of
+# the project links them PRIVATE.
+
+add_library(mars_warnings INTERFACE)
+target_compile_options(mars_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wdouble-promotion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  $<$<BOOL:${MARS_WERROR}>:-Werror>)
+
+# Floating-point settings the number rules depend on:
+#  - no contraction of a*b+c into one fused operation (it would skip a rounding),
+#  - the compiler must assume the rounding mode and the exception flags are
+#    observed (no folding or moving of operations that could raise),
+#  - never -ffast-math (it flushes subnormals to zero for the whole process).
+add_library(mars_fp INTERFACE)
+target_compile_options(mars_fp INTERFACE
+  -ffp-contract=off -frounding-math -ftrapping-math -fno-fast-math
+  $<$<CXX_COMPILER_ID:GNU>:-fsignaling-nans>)
+
+add_library(mars_sanitizers INTERFACE)
+if(MARS_SANITIZE)
+  target_compile_options(mars_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(mars_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+add_library(mars_options INTERFACE)
+target_link_libraries(mars_options INTERFACE mars_warnings mars_fp mars_sanitizers)

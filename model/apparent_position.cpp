@@ -1,0 +1,69 @@
+#include "model/apparent_position.h"
+
+#include "model/extended.h"
+#include "model/format_real.h"
+#include "model/round_half_even.h"
+
+namespace mars {
+namespace {
+
+constexpr double kBubbleRadius = 0.5;
+
+// value rounded to 1/scale, ties to even, in extended precision.
+std::string RoundedText(double value, long double scale) {
+  fpu::Scope scope;
+  const std::int64_t units = RoundHalfEven(Extended(value) * scale);
+  return FormatReal((Extended(static_cast<long double>(units)) / scale).value());
+}
+
+}  // namespace
+
+TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t position) {
+  fpu::Scope scope;
+  const Extended p = static_cast<long double>(position);
+  double t = 0;
+  Store(t, (Extended(params.t_Max) - params.t_min) * p / params.n_div + params.t_min -
+               params.t_0);
+  // Operands of a sum are formed left to right, so the first failing
+  // operation is the one reported.
+  const Extended wt2 = Extended(params.w2) * t;
+  const Extended wt1 = Extended(params.w1) * t;
+  double x = 0;
+  {
+    const Extended mars = Extended(params.r2) * Sin(wt2);
+    const Extended earth = -Extended(params.r1) * Sin(wt1);
+    Store(x, mars + earth);
+  }
+  double y = 0;
+  {
+    const Extended mars = Extended(params.r2) * Cos(wt2);
+    const Extended earth = -Extended(params.r1) * Cos(wt1);
+    Store(y, mars + earth);
+  }
+
+  TApparentPosition r;
+  r.time = t;
+  Store(r.angle, ArcTan(Extended(x) / y) / params.deg + params.tetax_0);
+  double distance = 0;
+  {
+    const Extended xx = Extended(x) * x;
+    const Extended yy = Extended(y) * y;
+    Store(distance, Sqrt(xx + yy));
+  }
+  Store(r.diameter, Extended(params.d2) / distance / params.deg);
+  r.bubble = TBubblePoint{r.angle, 0.0, kBubbleRadius};
+  return r;
+}
+
+std::string TimeText(const TOrbitParams& params, const TApparentPosition& result) {
+  fpu::Scope scope;
+  return FormatReal((Extended(result.time) + params.t_0).value());
+}
+
+std::string AngleText(const TApparentPosition& result) { return RoundedText(result.angle, 1000); }
+
+std::string DiameterText(const TApparentPosition& result) {
+  return RoundedText(result.diameter, 100000);
+}
+
+}  // namespace mars

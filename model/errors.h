@@ -1,0 +1,43 @@
+#pragma once
+// The model's failures. Each carries the exact message the user sees; the
+// error box appends the full stop, never the thrower.
+
+#include <stdexcept>
+#include <string>
+
+namespace mars {
+
+// Common base of every error the program reports; what() is the message.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Text that is not a number of the expected kind.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Floating-point errors of the extended-precision arithmetic.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+}  // namespace mars

@@ -1,0 +1,19 @@
+#include "model/round_half_even.h"
+
+#include <cmath>
+
+#include "model/errors.h"
+
+namespace mars {
+
+std::int64_t RoundHalfEven(Extended x) {
+  fpu::Scope scope;  // round-to-nearest-even is the mode in force here
+  const long double r = fpu::Opaque(nearbyintl(fpu::Opaque(x.value())));
+  if (!(r >= -0x1p63L && r < 0x1p63L)) {
+    fpu::Reset();
+    throw EInvalidOp();
+  }
+  return static_cast<std::int64_t>(r);
+}
+
+}  // namespace mars

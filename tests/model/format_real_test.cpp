@@ -1,0 +1,87 @@
+#include "model/format_real.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/errors.h"
+#include "model/integer_text.h"
+#include "model/parse_real.h"
+#include "separator_fixture.h"
+
+namespace mars {
+namespace {
+
+using FormatRealTest = testing::SeparatorTest;
+
+struct Case {
+  long double x;
+  const char* text;
+  const char* why;
+};
+
+TEST_F(FormatRealTest, Examples) {
+  const Case cases[] = {
+      {149598.261, "149598.261", "default r1"},
+      {227939.1, "227939.1", "default r2"},
+      {0.0172028, "0.0172028", "default w1"},
+      {6.779, "6.779", "default d2"},
+      {-5.0, "-5", "no separator without decimals"},
+      {200.0, "200", "zeros fill the integer part"},
+      {0.0, "0", "zero"},
+      {-0.0, "0", "negative zero has no sign"},
+      {0.0001, "0.0001", "smallest fixed decade"},
+      {0.00001, "1E-5", "scientific below 0.0001"},
+      {0.000123456, "0.000123456", "fixed with leading zeros"},
+      {1e15L, "1E15", "10^15 is scientific"},
+      {999999999999999.0L, "999999999999999", "largest fixed integer"},
+      {999999999999999.5L, "1E15", "rounds up to 10^15"},
+      {100000000000000.5L, "100000000000001", "tie goes away from zero"},
+      {-100000000000000.5L, "-100000000000001", "also for negatives"},
+      {123456789012345678.0L, "1.23456789012346E17", "15 digits in scientific"},
+      {1.5e-300, "1.5E-300", "negative three-digit exponent"},
+      {std::numeric_limits<double>::max(), "1.79769313486232E308", "largest double"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "smallest double"},
+      {0.1L + 0.2L, "0.3", "80-bit sum rounds back to 15 digits"},
+      {1.0L / 3.0L, "0.333333333333333", "15 digits only"},
+      {2.0L / 3.0L, "0.666666666666667", "rounded up"},
+      {9.95e-265, "9.95E-265", "digit estimate one too large: 17 digits used as they are"},
+      {9.9e-206, "9.9E-206", "the same near 2^-681"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatReal(c.x), c.text) << c.why;
+}
+
+TEST_F(FormatRealTest, TieIsDecidedOnTheEighteenDigitString) {
+  // 0.1234567890123445 is not exactly representable; its 18-digit string
+  // 123456789012344500 makes it a tie that goes up.
+  EXPECT_EQ(FormatReal(0.1234567890123445L), "0.123456789012345");
+  EXPECT_EQ(FormatReal(0.1234567890123444L), "0.123456789012344");
+}
+
+TEST_F(FormatRealTest, UsesTheDecimalSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatReal(149598.261), "149598,261");
+  EXPECT_EQ(FormatReal(0.00001), "1E-5");
+  EXPECT_EQ(FormatReal(1.25e-20), "1,25E-20");
+  EXPECT_EQ(ParseReal("-,5"), -0.5L);
+  EXPECT_THROW(ParseReal("1.5"), EConvertError);
+}
+
+TEST_F(FormatRealTest, TextReadsBackToTheSameText) {
+  for (double x : {149598.261, 0.009146621635651673, -7.96, 1e-300, 6.02214076e23,
+                   std::numeric_limits<double>::max()}) {
+    const std::string text = FormatReal(x);
+    EXPECT_EQ(FormatReal(ParseReal(text)), text) << text;
+  }
+}
+
+TEST(FormatIntTest, Examples) {
+  EXPECT_EQ(FormatInt(200), "200");
+  EXPECT_EQ(FormatInt(20), "20");
+  EXPECT_EQ(FormatInt(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(FormatInt(1234567), "1234567");
+}
+
+}  // namespace
+}  // namespace mars

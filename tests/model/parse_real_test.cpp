@@ -1,0 +1,100 @@
+#include "model/parse_real.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "model/errors.h"
+#include "model/extended.h"
+#include "model/power_of_ten.h"
+#include "separator_fixture.h"
+
+namespace mars {
+namespace {
+
+using ParseRealTest = testing::SeparatorTest;
+
+TEST_F(ParseRealTest, AcceptedTexts) {
+  const struct {
+    const char* text;
+    long double value;
+  } cases[] = {
+      {"  2.5e3  ", 2500.0L},  {"-.5", -0.5L},   {"1e", 1.0L},        {".", 0.0L},
+      {"-.", -0.0L},           {"+7", 7.0L},     {"1E+2", 100.0L},    {"1e-2", 0.01L},
+      {"12.", 12.0L},          {"0.0172028", 0.0172028L},
+      {"1e-", 1.0L},  // exponent digits may be absent after the sign too
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseReal(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::signbit(ParseReal("-0")));
+  EXPECT_TRUE(std::signbit(ParseReal("-.")));
+  // The exponent is read while below 500: 0999 is 999, scaled in three steps.
+  EXPECT_EQ(ParseReal("1e0999"), 1e7L * PowerOfTenFactor(480) * PowerOfTenFactor(512));
+}
+
+TEST_F(ParseRealTest, RejectedTextsNameThemselvesInTheMessage) {
+  const char* texts[] = {"1,000", "12a", "", "1e5000", "\t1", "1 2", "- 1", "e5", "+",
+                         "1..2", "1e5e", "0x10", "1e4999", "\xC2\xA0" "1", "1\n", "1e1.5"};
+  for (const char* text : texts) {
+    try {
+      ParseReal(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST_F(ParseRealTest, TheEmptyTextMessage) {
+  try {
+    ParseReal("");
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+  }
+}
+
+TEST_F(ParseRealTest, RangeLimitsOfTheResultAndOfTheStore) {
+  // Beyond the 80-bit range: rejected as text.
+  EXPECT_THROW(ParseReal("1e4933"), EConvertError);
+  EXPECT_THROW(ParseReal(std::string(5000, '9')), EConvertError);
+  // Within 80 bits but beyond a double: the store raises and keeps the old value.
+  fpu::Scope scope;
+  double dst = 7;
+  EXPECT_THROW(Store(dst, ParseReal("1e400")), EOverflow);
+  EXPECT_EQ(dst, 7);
+  Store(dst, ParseReal("1.7976931348623158e308"));
+  EXPECT_EQ(dst, std::numeric_limits<double>::max());
+  EXPECT_THROW(Store(dst, ParseReal("1.7976931348623159e308")), EOverflow);
+  // Below: zero without error.
+  Store(dst, ParseReal("1e-400"));
+  EXPECT_EQ(dst, 0.0);
+  EXPECT_EQ(ParseReal("." + std::string(200, '0') + "1e-4999"), 0.0L);  // n <= -5120
+  EXPECT_EQ(ParseReal("0." + std::string(6000, '0') + "1"), 0.0L);
+}
+
+TEST_F(ParseRealTest, DigitByDigitAccumulationIsTheRuleNotTheNearestValue) {
+  fpu::Scope scope;
+  double dst = 0;
+  // 21 significant digits round at every digit: the result is 1, not the
+  // nearest double 1.0000000000000002.
+  Store(dst, ParseReal("1.00000000000000011103"));
+  EXPECT_EQ(dst, 1.0);
+  EXPECT_NE(std::strtod("1.00000000000000011103", nullptr), 1.0);
+}
+
+// Every step factor is the 80-bit value nearest to its power of ten.
+TEST(PowerOfTenTest, FactorsAreNearestValues) {
+  std::vector<int> ks;
+  for (int k = 0; k < 32; ++k) ks.push_back(k);
+  for (int k = 32; k < 512; k += 32) ks.push_back(k);
+  for (int k = 512; k < 5120; k += 512) ks.push_back(k);
+  for (int k : ks) {
+    const std::string text = "1e" + std::to_string(k);
+    EXPECT_EQ(PowerOfTenFactor(k), std::strtold(text.c_str(), nullptr)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace mars
