@@ -1,1 +1,96 @@
-int main(){}
+// The work of one slider step, and the number <-> text conversions beside
+// the standard library's conversions of the same values.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "model/apparent_position.h"
+#include "model/number_text.h"
+
+namespace {
+
+using namespace mars;
+
+std::vector<double> SampleValues() {
+  TOrbitParams params;
+  ResetToDefaults(params);
+  std::vector<double> values;
+  for (int p = 0; p <= 200; ++p) {
+    const TApparentPosition r = EvaluatePosition(params, p);
+    values.push_back(r.angle);
+    values.push_back(r.diameter);
+    values.push_back(r.time * 1234.5678);
+  }
+  return values;
+}
+
+void BM_SliderStep(benchmark::State& state) {
+  TOrbitParams params;
+  ResetToDefaults(params);
+  int position = 0;
+  for (auto _ : state) {
+    const TApparentPosition r = EvaluatePosition(params, position);
+    benchmark::DoNotOptimize(TimeText(params, r));
+    benchmark::DoNotOptimize(AngleText(r));
+    benchmark::DoNotOptimize(DiameterText(r));
+    position = position == 200 ? 0 : position + 1;
+  }
+}
+BENCHMARK(BM_SliderStep);
+
+void BM_FormatReal(benchmark::State& state) {
+  const auto values = SampleValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatReal(values[i]));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(BM_FormatReal);
+
+void BM_ToChars15(benchmark::State& state) {
+  const auto values = SampleValues();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, values[i], std::chars_format::general, 15);
+    benchmark::DoNotOptimize(std::string(buffer, result.ptr));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(BM_ToChars15);
+
+std::vector<std::string> SampleTexts() {
+  std::vector<std::string> texts;
+  for (double v : SampleValues()) texts.push_back(FormatReal(v));
+  return texts;
+}
+
+void BM_ParseReal(benchmark::State& state) {
+  const auto texts = SampleTexts();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseReal(texts[i]));
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(BM_ParseReal);
+
+void BM_FromChars(benchmark::State& state) {
+  const auto texts = SampleTexts();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    double v = 0;
+    std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), v);
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(BM_FromChars);
+
+}  // namespace
+
+BENCHMARK_MAIN();

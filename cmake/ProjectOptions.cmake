@@ -5,6 +5,8 @@ add_library(mars_warnings INTERFACE)
 target_compile_options(mars_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   -Wdouble-promotion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  # GCC 12 reports false overlaps inside std::string concatenation at -O2+.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${MARS_WERROR}>:-Werror>)
 
 # Floating-point settings the number rules depend on:
@@ -22,6 +24,11 @@ if(MARS_SANITIZE)
   target_compile_options(mars_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(mars_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Coverage instrumentation for libFuzzer in every library the targets link.
+if(MARS_FUZZ)
+  target_compile_options(mars_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 add_library(mars_options INTERFACE)

@@ -7,10 +7,17 @@
 
 namespace mars {
 
-// Common base of every error the program reports; what() is the message.
+// Common base of every error the program reports. Message() is the whole
+// message (it may hold any character a text held); what() is the same text
+// up to its first NUL character.
 class Exception : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Exception(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+  const std::string& Message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Text that is not a number of the expected kind.

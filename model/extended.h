@@ -22,6 +22,7 @@ class Extended {
  public:
   constexpr Extended() = default;
   constexpr Extended(long double v) : v_(v) {}  // NOLINT: implicit by design
+  constexpr Extended(double v) : v_(static_cast<long double>(v)) {}  // NOLINT: exact
 
   constexpr long double value() const { return v_; }
 

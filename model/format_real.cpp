@@ -27,9 +27,9 @@ Decimal EighteenDigits(long double magnitude) {
   const int binary_exponent = ilogbl(magnitude);
   // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445.
   int exponent = FloorDiv(binary_exponent * 19728, 65536) + 1;
-  long double scaled = nearbyintl(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent));
+  long double scaled = rintl(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent));
   if (scaled >= 1e18L) {
-    scaled = nearbyintl(fpu::Opaque(scaled / 10.0L));
+    scaled = rintl(fpu::Opaque(scaled / 10.0L));
     ++exponent;
   }
   const auto integer = static_cast<std::uint64_t>(scaled);

@@ -1,6 +1,5 @@
 #include "model/fpu.h"
 
-#include <cfenv>
 #include <fpu_control.h>
 #include <xmmintrin.h>
 
@@ -17,43 +16,68 @@ constexpr fpu_control_t kX87Model = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
 // denormals-are-zero, flags clear.
 constexpr unsigned int kSseModel = 0x1F80;
 
-void Establish() noexcept {
-  fpu_control_t cw = kX87Model;
+// x87 status-word exception bits (IE, DE, ZE, OE, UE, PE) and their SSE twins.
+constexpr unsigned kInvalid = 0x01, kZeroDivide = 0x04, kOverflow = 0x08;
+
+unsigned short X87Control() noexcept {
+  fpu_control_t cw;
+  _FPU_GETCW(cw);
+  return static_cast<unsigned short>(cw);
+}
+
+void SetX87Control(unsigned short control) noexcept {
+  // Writing the control word is costly; skip it when nothing changes.
+  if (X87Control() == control) return;
+  fpu_control_t cw = control;
   _FPU_SETCW(cw);
-  _mm_setcsr(kSseModel);
-  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The pending exception bits of both units, in the x87 status-word layout.
+unsigned PendingFlags() noexcept {
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status));
+  return (status | _mm_getcsr()) & 0x3Fu;
+}
+
+constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
+
+// Control settings to the model's. Only the reported flags matter (the
+// others are never looked at), so the costly clearing is skipped while none
+// of them is pending.
+void Establish() noexcept {
+  SetX87Control(static_cast<unsigned short>(kX87Model));
+  if (PendingFlags() & kReported) {
+    asm volatile("fnclex");
+    _mm_setcsr(kSseModel);
+  } else if ((_mm_getcsr() & ~0x3Fu) != kSseModel) {
+    _mm_setcsr(kSseModel);
+  }
 }
 
 }  // namespace
 
-Scope::Scope() noexcept {
-  fpu_control_t cw;
-  _FPU_GETCW(cw);
-  x87_control_ = cw;
-  sse_control_ = _mm_getcsr();
-  Establish();
-}
+Scope::Scope() noexcept : x87_control_(X87Control()), sse_control_(_mm_getcsr()) { Establish(); }
 
 Scope::~Scope() {
-  fpu_control_t cw = x87_control_;
-  _FPU_SETCW(cw);
+  SetX87Control(x87_control_);
   // The caller's mode bits come back; flags raised in here stay ours.
-  _mm_setcsr(sse_control_ & ~0x3Fu);
+  const unsigned int sse = sse_control_ & ~0x3Fu;
+  if ((_mm_getcsr() & ~0x3Fu) != sse) _mm_setcsr(sse);
 }
 
-void Reset() noexcept { Establish(); }
+void Reset() noexcept {
+  SetX87Control(static_cast<unsigned short>(kX87Model));
+  asm volatile("fnclex");
+  _mm_setcsr(kSseModel);
+}
 
 void RaisePending() {
-  const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  if (flags == 0) return;
+  const unsigned flags = PendingFlags();
+  if ((flags & kReported) == 0) return;
   Reset();
-  if (flags & FE_INVALID) throw EInvalidOp();
-  if (flags & FE_DIVBYZERO) throw EZeroDivide();
+  if (flags & kInvalid) throw EInvalidOp();
+  if (flags & kZeroDivide) throw EZeroDivide();
   throw EOverflow();
-}
-
-bool InvalidOrOverflowPending() noexcept {
-  return std::fetestexcept(FE_INVALID | FE_OVERFLOW) != 0;
 }
 
 }  // namespace mars::fpu

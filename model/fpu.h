@@ -21,8 +21,9 @@ namespace mars::fpu {
 
 // Establishes the model's settings for the duration of a computation:
 // x87 precision control = 64-bit significand, rounding = nearest-even (x87 and
-// SSE), all exceptions masked, flags clear. Restores the caller's control
-// settings on exit. Nesting is allowed.
+// SSE), all exceptions masked, no invalid/zero-divide/overflow flag pending
+// (inexact, underflow and denormal flags are never read and may stay set).
+// Restores the caller's control settings on exit. Nesting is allowed.
 class Scope {
  public:
   Scope() noexcept;
@@ -41,11 +42,6 @@ void Reset() noexcept;
 // Throws the error of a pending invalid/zero-divide/overflow flag, after
 // Reset(); returns normally when none is pending.
 void RaisePending();
-
-// True when an invalid operation or an overflow was flagged since the last
-// Reset() or Scope entry (used by the text parser, which rejects instead of
-// throwing a math error).
-bool InvalidOrOverflowPending() noexcept;
 
 // Forces v to be computed before this point and hides its value from the
 // optimiser, so no operation is folded at compile time or moved across a

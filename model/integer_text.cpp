@@ -13,8 +13,8 @@ constexpr std::uint64_t kMaxMagnitude = 2147483648u;  // |INT32_MIN|
 std::optional<std::uint32_t> ScanHex(TextScanner& in) {
   std::uint64_t value = 0;
   bool any = false;
-  while (const auto digit = in.TakeHexDigit()) {
-    value = value * 16 + static_cast<std::uint64_t>(*digit);
+  for (int digit; (digit = in.TakeHexDigit()) >= 0;) {
+    value = value * 16 + static_cast<std::uint64_t>(digit);
     if (value > 0xFFFFFFFFu) return std::nullopt;
     any = true;
   }
@@ -41,8 +41,8 @@ std::optional<std::int32_t> Scan(std::string_view text) {
   } else {
     std::uint64_t magnitude = 0;
     bool any = false;
-    while (const auto digit = in.TakeDigit()) {
-      magnitude = magnitude * 10 + static_cast<std::uint64_t>(*digit);
+    for (int digit; (digit = in.TakeDigit()) >= 0;) {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit);
       if (magnitude > kMaxMagnitude) return std::nullopt;
       any = true;
     }

@@ -1,5 +1,6 @@
 #include "model/parse_real.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,22 +23,32 @@ std::optional<long double> Scan(std::string_view text, char separator) {
   const bool negative = in.Take('-');
   if (!negative) in.Take('+');
 
-  long double value = 0.0L;
-  std::int64_t fraction_digits = 0;
-  bool any_digit = false;
-  bool seen_separator = false;
-  for (;;) {
-    if (const auto digit = in.TakeDigit()) {
-      value = fpu::Opaque(fpu::Opaque(value * 10.0L) + static_cast<long double>(*digit));
-      any_digit = true;
-      if (seen_separator) ++fraction_digits;
-    } else if (!seen_separator && in.Take(separator)) {
-      seen_separator = true;
-    } else {
-      break;
+  // v = v * 10 + digit, rounded at each step. While v * 10 + 9 stays below
+  // 2^64 no step rounds, so those digits are gathered in an integer (same
+  // value, much faster) and the 80-bit steps start only after them.
+  constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+  std::uint64_t exact = 0;
+  long double rounded = 0.0L;  // used once the digits no longer fit `exact`
+  bool is_exact = true;
+  std::int64_t digits = 0;
+  auto accumulate = [&](int digit) {
+    ++digits;
+    if (is_exact && exact <= kExactLimit) {
+      exact = exact * 10 + static_cast<std::uint64_t>(digit);
+      return;
     }
+    if (is_exact) rounded = static_cast<long double>(exact), is_exact = false;
+    rounded = rounded * 10.0L + static_cast<long double>(digit);
+  };
+  for (int d; (d = in.TakeDigit()) >= 0;) accumulate(d);
+  const std::int64_t integer_digits = digits;
+  const bool seen_separator = in.Take(separator);
+  if (seen_separator) {
+    for (int d; (d = in.TakeDigit()) >= 0;) accumulate(d);
   }
-  if (!any_digit && !seen_separator) return std::nullopt;
+  if (digits == 0 && !seen_separator) return std::nullopt;
+  const std::int64_t fraction_digits = digits - integer_digits;
+  long double value = is_exact ? static_cast<long double>(exact) : rounded;
 
   std::int64_t exponent = 0;
   if (in.Take('E') || in.Take('e')) {
@@ -45,20 +56,24 @@ std::optional<long double> Scan(std::string_view text, char separator) {
     if (!exponent_negative) in.Take('+');
     int read = 0;
     while (read < kExponentReadLimit) {
-      const auto digit = in.TakeDigit();
-      if (!digit) break;
-      read = read * 10 + *digit;
+      const int digit = in.TakeDigit();
+      if (digit < 0) break;
+      read = read * 10 + digit;
     }
     exponent = exponent_negative ? -read : read;
   }
   in.SkipSpaces();
   if (!in.AtEnd()) return std::nullopt;
 
+  // Digits and factors are finite and non-zero, so the only exception these
+  // steps can raise is overflow, and an overflowed value stays infinite
+  // through every later step: the text is rejected exactly when the digits
+  // or the scaled value are infinite.
+  if (std::isinf(value)) return std::nullopt;
   const std::int64_t scale = exponent - fraction_digits;
   value = scale <= kUnderflowScale ? 0.0L : ScaleByPowerOfTen(value, static_cast<int>(scale));
-  if (negative) value = -value;
-  if (fpu::InvalidOrOverflowPending()) return std::nullopt;
-  return value;
+  if (std::isinf(value)) return std::nullopt;
+  return negative ? -value : value;
 }
 
 }  // namespace

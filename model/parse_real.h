@@ -12,7 +12,8 @@
 // masked: v = v * 10 + digit for every digit; n = exponent - digits after the
 // separator; v is scaled by 10^n with ScaleByPowerOfTen (zero when
 // n <= -5120); negated for "-" (so "-0" is negative zero). The text is
-// rejected when any step overflowed or was invalid; an underflow gives zero.
+// rejected when any step overflowed (no other exception can occur in these
+// steps); an underflow gives zero.
 // The result is therefore not always the nearest value: more than 19 digits
 // round at every digit.
 //

@@ -1,9 +1,7 @@
 #include "model/power_of_ten.h"
 
 #include <cassert>
-#include <cstdlib>
 
-#include "model/fpu.h"
 
 namespace mars {
 namespace {
@@ -36,13 +34,13 @@ long double PowerOfTenFactor(int k) {
 
 long double ScaleByPowerOfTen(long double v, int n) {
   assert(n > -5120 && n < 5120);
-  if (n == 0) return v;
-  const int m = std::abs(n);
-  const long double factors[3] = {kOnes[m % 32], kThirtyTwos[(m / 32) % 16],
-                                  kFiveTwelves[m / 512]};
-  for (long double f : factors) {
-    if (f == 1.0L) continue;
-    v = fpu::Opaque(n > 0 ? v * f : v / f);
+  const unsigned m = n < 0 ? static_cast<unsigned>(-n) : static_cast<unsigned>(n);
+  const unsigned steps[3] = {m % 32, (m / 32) % 16, m / 512};
+  const long double* const tables[3] = {kOnes, kThirtyTwos, kFiveTwelves};
+  for (int i = 0; i < 3; ++i) {
+    if (steps[i] == 0) continue;
+    const long double f = tables[i][steps[i]];
+    v = n > 0 ? v * f : v / f;
   }
   return v;
 }

@@ -7,8 +7,8 @@
 namespace mars {
 
 std::int64_t RoundHalfEven(Extended x) {
-  fpu::Scope scope;  // round-to-nearest-even is the mode in force here
-  const long double r = fpu::Opaque(nearbyintl(fpu::Opaque(x.value())));
+  fpu::Scope scope;  // rintl rounds with the mode in force: nearest, ties to even
+  const long double r = fpu::Opaque(rintl(fpu::Opaque(x.value())));
   if (!(r >= -0x1p63L && r < 0x1p63L)) {
     fpu::Reset();
     throw EInvalidOp();

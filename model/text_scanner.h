@@ -1,54 +1,55 @@
 #pragma once
 // A cursor over ASCII text for the number parsers.
 
-#include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace mars {
 
 class TextScanner {
  public:
-  explicit TextScanner(std::string_view text) : text_(text) {}
+  static constexpr int kEnd = -1;
 
-  bool AtEnd() const { return pos_ == text_.size(); }
-  std::optional<char> Peek(std::size_t ahead = 0) const {
-    return pos_ + ahead < text_.size() ? std::optional<char>(text_[pos_ + ahead]) : std::nullopt;
+  explicit TextScanner(std::string_view text)
+      : pos_(text.data()), end_(text.data() + text.size()) {}
+
+  bool AtEnd() const { return pos_ == end_; }
+  // The character `ahead` places on (as unsigned char), or kEnd.
+  int Peek(int ahead = 0) const {
+    return end_ - pos_ > ahead ? static_cast<unsigned char>(pos_[ahead]) : kEnd;
   }
   // Consumes c when it is next.
   bool Take(char c) {
-    if (Peek() != c) return false;
+    if (pos_ == end_ || *pos_ != c) return false;
     ++pos_;
     return true;
   }
-  // Consumes and returns the value of a decimal digit when one is next.
-  std::optional<int> TakeDigit() {
-    const auto c = Peek();
-    if (!c || *c < '0' || *c > '9') return std::nullopt;
+  // Consumes a decimal digit when one is next; returns its value or -1.
+  int TakeDigit() {
+    if (pos_ == end_) return -1;
+    const unsigned d = static_cast<unsigned char>(*pos_) - unsigned{'0'};
+    if (d > 9) return -1;
     ++pos_;
-    return *c - '0';
+    return static_cast<int>(d);
   }
-  // Consumes and returns the value of a hexadecimal digit (either case).
-  std::optional<int> TakeHexDigit() {
-    const auto c = Peek();
-    if (!c) return std::nullopt;
+  // Consumes a hexadecimal digit (either case) when one is next; returns its
+  // value or -1.
+  int TakeHexDigit() {
+    const int c = Peek();
     int v = -1;
-    if (*c >= '0' && *c <= '9') v = *c - '0';
-    else if (*c >= 'a' && *c <= 'f') v = *c - 'a' + 10;
-    else if (*c >= 'A' && *c <= 'F') v = *c - 'A' + 10;
-    if (v < 0) return std::nullopt;
-    ++pos_;
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (v >= 0) ++pos_;
     return v;
   }
   // Skips U+0020 only (not tabs, not no-break spaces).
   void SkipSpaces() {
-    while (Take(' ')) {
-    }
+    while (pos_ != end_ && *pos_ == ' ') ++pos_;
   }
 
  private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  const char* pos_;
+  const char* end_;
 };
 
 }  // namespace mars

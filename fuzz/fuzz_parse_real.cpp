@@ -1,0 +1,29 @@
+// Any text either reads as a finite 80-bit value or is refused with the
+// conversion error; a value read formats and reads back to the same text.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "model/errors.h"
+#include "model/number_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  mars::SetDecimalSeparator(data[0] & 1 ? ',' : '.');
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  long double value = 0;
+  try {
+    value = mars::ParseReal(text);
+  } catch (const mars::EConvertError& e) {
+    if (e.Message() != "'" + std::string(text) + "' is not a valid floating point value")
+      std::abort();
+    return 0;
+  }
+  if (!std::isfinite(value)) std::abort();
+  const std::string shown = mars::FormatReal(value);
+  if (std::fabs(value) >= 0x1p-16382L && mars::FormatReal(mars::ParseReal(shown)) != shown)
+    std::abort();
+  return 0;
+}
