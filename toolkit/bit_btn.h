@@ -1,0 +1,26 @@
+#pragma once
+// A push button with a stock glyph. The OK kind shows the stock OK glyph and
+// makes the button a default button (see TForm for Enter).
+
+#include <QPushButton>
+
+#include "toolkit/form.h"
+
+namespace tk {
+
+enum class TBitBtnKind { bkCustom, bkOK };
+
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TBitBtn(QWidget* parent);
+
+  void SetKind(TBitBtnKind kind);
+  bool Default = false;
+
+  // Runs guarded when the user clicks the button (mouse, Space, Enter).
+  TNotifyEvent OnClick;
+};
+
+}  // namespace tk

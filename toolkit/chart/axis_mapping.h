@@ -1,0 +1,21 @@
+#pragma once
+// The one mapping between an axis' values and pixels.
+
+namespace tk {
+
+struct AxisMapping {
+  double minimum = 0;      // value at pixel_start
+  double maximum = 1;      // value at pixel_end
+  double pixel_start = 0;  // left edge (horizontal) or bottom edge (vertical)
+  double pixel_end = 1;    // right edge (horizontal) or top edge (vertical)
+
+  // Pixel of a value, computed in extended precision so no finite range
+  // overflows; an empty range maps everything to the middle.
+  double ToPixel(double value) const;
+  // Value at a pixel; an empty range gives its minimum.
+  double ToValue(double pixel) const;
+  // Pixels per value unit (0 for an empty range).
+  double PixelsPerUnit() const;
+};
+
+}  // namespace tk

@@ -1,0 +1,67 @@
+#pragma once
+// A painted chart: a title, four axes (only those a series uses are drawn),
+// one bubble series, clipping to the plotting area, and mouse zoom and scroll
+// (see ChartZoom). It never takes the focus and ignores the wheel.
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "toolkit/chart/bubble_series.h"
+#include "toolkit/chart/chart_axis.h"
+#include "toolkit/chart/chart_style.h"
+#include "toolkit/chart/chart_zoom.h"
+
+namespace tk {
+
+class TChart : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TChart(QWidget* parent);
+  ~TChart() override;
+
+  void SetTitle(const QString& title);
+  QString Title() const { return title_; }
+  bool LegendVisible = true;
+  bool View3D = true;
+
+  TChartAxis& LeftAxis() { return left_; }
+  TChartAxis& RightAxis() { return right_; }
+  TChartAxis& TopAxis() { return top_; }
+  TChartAxis& BottomAxis() { return bottom_; }
+
+  // The chart's one series, on the bottom and left axes.
+  TBubbleSeries& Series() { return *series_; }
+
+  // The plotting area in widget pixels.
+  QRectF PlotRect() const;
+  AxisMapping HorizontalMapping() const;  // bottom axis
+  AxisMapping VerticalMapping() const;    // left axis
+  ChartRanges Ranges() const;
+  void SetRanges(const ChartRanges& ranges);
+
+  const ChartZoom& Zoom() const { return zoom_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void PaintAxes(class QPainter& p, const QRectF& plot) const;
+  void PaintSeries(QPainter& p, const QRectF& plot) const;
+
+  QString title_;
+  TChartAxis left_{false, -5, 5};
+  TChartAxis right_{false, -5, 5};
+  TChartAxis top_{true, -100, 100};
+  TChartAxis bottom_{true, -100, 100};
+  std::unique_ptr<TBubbleSeries> series_;
+  ChartZoom zoom_;
+  ChartStyle style_;
+};
+
+}  // namespace tk

@@ -1,0 +1,103 @@
+#include "toolkit/component_table.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "toolkit/bit_btn.h"
+#include "toolkit/chart/chart.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "toolkit/page_control.h"
+#include "toolkit/track_bar.h"
+
+namespace tk {
+
+QObject* TComponents::Find(const QString& name) const {
+  const auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+namespace {
+
+QWidget* Create(const TComponentSpec& row, QWidget* parent) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.component_class) {
+    case TComponentClass::TPageControl:
+      return new TPageControl(parent);
+    case TComponentClass::TTabSheet: {
+      auto* page_control = qobject_cast<TPageControl*>(parent);
+      if (page_control == nullptr) throw std::logic_error("a tab sheet needs a page control");
+      auto* sheet = new TTabSheet(page_control, caption);
+      if (row.options & kTabHidden) sheet->SetTabVisible(false);
+      return sheet;
+    }
+    case TComponentClass::TGroupBox: {
+      auto* box = new TGroupBox(parent);
+      box->setTitle(caption);
+      return box;
+    }
+    case TComponentClass::TLabel: {
+      auto* label = new TLabel(parent);
+      label->setText(caption);
+      return label;
+    }
+    case TComponentClass::TEdit: {
+      auto* edit = new TEdit(parent);
+      edit->SetReadOnly((row.options & kReadOnly) != 0);
+      return edit;
+    }
+    case TComponentClass::TBitBtn: {
+      auto* button = new TBitBtn(parent);
+      button->setText(caption);
+      button->SetKind((row.options & kOkKind) ? TBitBtnKind::bkOK : TBitBtnKind::bkCustom);
+      return button;
+    }
+    case TComponentClass::TTrackBar:
+      return new TTrackBar(parent);
+    case TComponentClass::TChart:
+      return new TChart(parent);
+  }
+  throw std::logic_error("unknown component class");
+}
+
+}  // namespace
+
+TComponents BuildComponents(TForm* form, const QString& form_name,
+                            std::span<const TComponentSpec> table) {
+  TComponents components;
+  components.Add(form_name, form);
+  const DesignScale& scale = form->Scale();
+  for (const TComponentSpec& row : table) {
+    auto* parent = qobject_cast<QWidget*>(components.Find(QString::fromUtf8(row.parent)));
+    if (parent == nullptr) throw std::logic_error(std::string("no parent for ") + row.name);
+    QWidget* widget = Create(row, parent);
+    widget->setObjectName(QString::fromUtf8(row.name));
+    if (row.component_class != TComponentClass::TTabSheet) {
+      widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
+    }
+    if (row.align != TAlign::alNone) SetAlign(widget, row.align);
+    components.Add(widget->objectName(), widget);
+  }
+
+  // Each parent's tab stops, chained in their order.
+  std::vector<const TComponentSpec*> stops;
+  for (const TComponentSpec& row : table) {
+    if (row.tab_order >= 0) stops.push_back(&row);
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const TComponentSpec* a, const TComponentSpec* b) {
+    const int by_parent = std::strcmp(a->parent, b->parent);
+    return by_parent != 0 ? by_parent < 0 : a->tab_order < b->tab_order;
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    if (std::strcmp(stops[i - 1]->parent, stops[i]->parent) != 0) continue;
+    QWidget::setTabOrder(components.Get<QWidget>(QString::fromUtf8(stops[i - 1]->name)),
+                         components.Get<QWidget>(QString::fromUtf8(stops[i]->name)));
+  }
+  return components;
+}
+
+}  // namespace tk

@@ -1,0 +1,63 @@
+#pragma once
+// Building a form's component tree from a table: one row per component with
+// its name, class, parent, designed position and size, caption and
+// properties. Positions are scaled by the form's DesignScale.
+
+#include <QObject>
+#include <QString>
+#include <map>
+#include <span>
+#include <stdexcept>
+
+#include "toolkit/dock.h"
+
+namespace tk {
+
+class TForm;
+
+enum class TComponentClass {
+  TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TBitBtn, TTrackBar, TChart
+};
+
+// Options of a row, combined with |.
+enum TComponentOption : unsigned {
+  kNoOptions = 0,
+  kReadOnly = 1u << 0,   // edits
+  kOkKind = 1u << 1,     // bitmap buttons: stock OK glyph, default button
+  kTabHidden = 1u << 2,  // tab sheets: no tab
+};
+
+struct TComponentSpec {
+  const char* name;
+  TComponentClass component_class;
+  const char* parent;  // the form's own name for top-level children
+  int left, top, width, height;
+  const char* caption = "";
+  TAlign align = TAlign::alNone;
+  int tab_order = -1;  // -1: not a tab stop of its parent's chain
+  unsigned options = kNoOptions;
+};
+
+class TComponents {
+ public:
+  QObject* Find(const QString& name) const;
+  // The component of that name and class; throws std::logic_error otherwise
+  // (a fault in the table, found at start-up).
+  template <class T>
+  T* Get(const QString& name) const {
+    auto* component = qobject_cast<T*>(Find(name));
+    if (component == nullptr) throw std::logic_error("no component " + name.toStdString());
+    return component;
+  }
+  void Add(const QString& name, QObject* component) { by_name_[name] = component; }
+
+ private:
+  std::map<QString, QObject*> by_name_;
+};
+
+// Creates every row's component, owned by `form`, in table order (a parent's
+// row comes before its children's), and chains each parent's tab order.
+TComponents BuildComponents(TForm* form, const QString& form_name,
+                            std::span<const TComponentSpec> table);
+
+}  // namespace tk

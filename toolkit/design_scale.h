@@ -1,0 +1,22 @@
+#pragma once
+// Layout units: positions and sizes are designed at 96 dots per inch with a
+// font whose text height is 13 pixels. At load the font height is scaled from
+// 96 dpi to the screen's, then every position and size by the resulting text
+// height divided by 13.
+
+#include <QRect>
+
+namespace tk {
+
+struct DesignScale {
+  int font_pixel_height = 11;  // designed -11 (8 points at 96 dpi)
+  int text_height = 13;        // line height of that font
+
+  // The scale for a screen of `dpi` logical dots per inch.
+  static DesignScale ForDpi(double dpi);
+
+  int Scale(int designed) const;
+  QRect Scale(const QRect& designed) const;
+};
+
+}  // namespace tk

@@ -1,0 +1,23 @@
+#pragma once
+// A single-line edit; read-only edits still show text set by the program.
+
+#include <QLineEdit>
+#include <string>
+
+namespace tk {
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+  // The text as UTF-8.
+  std::string Text() const { return text().toStdString(); }
+  void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+
+  bool ReadOnly() const { return isReadOnly(); }
+  void SetReadOnly(bool read_only) { setReadOnly(read_only); }
+};
+
+}  // namespace tk

@@ -1,0 +1,26 @@
+#pragma once
+// The application's error box: its text, its caption and the box itself.
+
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+
+// The message with a full stop appended when the code of its last character
+// is above that of the full stop: "abc" -> "abc.", "x)" and "x." unchanged,
+// "" unchanged.
+QString ErrorBoxText(const QString& message);
+
+// The application's title from its executable path: the file name without
+// its folder, cut at its first full stop, every character after the first in
+// lower case ("/opt/MARS.exe" -> "Mars").
+QString ApplicationTitle(const QString& executable_path);
+
+// Opens an application-modal box with an error icon, an OK button, `text`
+// and `caption`, and returns at once: the program carries on (timers keep
+// ticking) while the box is open, and the box deletes itself when closed.
+// Boxes opened while another is open stack on top of it.
+QWidget* ShowErrorBox(const QString& text, const QString& caption);
+
+}  // namespace tk

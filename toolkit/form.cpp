@@ -1,0 +1,56 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "toolkit/bit_btn.h"
+#include "toolkit/dock.h"
+
+namespace tk {
+
+TForm::TForm(const QString& caption, int client_width, int client_height)
+    : scale_(DesignScale::ForDpi(QApplication::primaryScreen() != nullptr
+                                     ? QApplication::primaryScreen()->logicalDotsPerInchY()
+                                     : 96.0)) {
+  setWindowTitle(caption);
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(scale_.font_pixel_height);
+  setFont(f);
+  setAutoFillBackground(true);
+  resize(scale_.Scale(client_width), scale_.Scale(client_height));
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  TBitBtn* target = qobject_cast<TBitBtn*>(QApplication::focusWidget());
+  if (target == nullptr || !target->isVisible()) {
+    target = nullptr;
+    for (TBitBtn* button : findChildren<TBitBtn*>()) {
+      if (button->Default && button->isVisible() && button->isEnabled()) {
+        target = button;
+        break;
+      }
+    }
+  }
+  if (target == nullptr) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  target->click();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangeDocked(this);
+}
+
+}  // namespace tk

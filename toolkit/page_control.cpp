@@ -1,0 +1,33 @@
+#include "toolkit/page_control.h"
+
+#include <QTabBar>
+
+#include "toolkit/dock.h"
+
+namespace tk {
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  tabBar()->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(tabBar());
+}
+
+TTabSheet::TTabSheet(TPageControl* page_control, const QString& caption)
+    : QWidget(page_control), page_control_(page_control) {
+  page_control->addTab(this, caption);
+}
+
+bool TTabSheet::TabVisible() const {
+  return page_control_->isTabVisible(page_control_->indexOf(const_cast<TTabSheet*>(this)));
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+  page_control_->setTabVisible(page_control_->indexOf(this), visible);
+}
+
+void TTabSheet::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangeDocked(this);
+}
+
+}  // namespace tk

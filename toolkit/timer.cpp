@@ -1,0 +1,49 @@
+#include "toolkit/timer.h"
+
+#include <QTimerEvent>
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/errors.h"
+
+namespace tk {
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {}
+
+TTimer::~TTimer() {
+  if (timer_id_ != 0) killTimer(timer_id_);
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(std::uint32_t interval) {
+  if (interval == interval_) return;
+  interval_ = interval;
+  UpdateTimer();
+}
+
+int TTimer::StartSystemTimer(int milliseconds) { return startTimer(milliseconds, Qt::PreciseTimer); }
+
+void TTimer::UpdateTimer() {
+  if (timer_id_ != 0) {
+    killTimer(timer_id_);
+    timer_id_ = 0;
+  }
+  if (!enabled_ || interval_ == 0) return;
+  timer_id_ = StartSystemTimer(static_cast<int>(std::min(interval_, kLongestPeriod)));
+  if (timer_id_ == 0) throw EOutOfResources("Not enough timers available");
+}
+
+void TTimer::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != timer_id_) {
+    QObject::timerEvent(event);
+    return;
+  }
+  if (OnTimer) Dispatch([this] { OnTimer(this); });
+}
+
+}  // namespace tk

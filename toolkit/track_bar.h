@@ -1,0 +1,64 @@
+#pragma once
+// A horizontal track bar with integer Min, Max and Position.
+//
+// Rules:
+//  - Position always lies in Min..Max; a value set by the program is clamped.
+//  - When the program sets Position, Min or Max, the new values are stored
+//    first and OnChange fires afterwards, directly (an error in it reaches
+//    the code that set the value), and only if the position changed.
+//  - Setting Max below Min (or Min above Max) is ignored. Setting Max below
+//    the position moves the position to the new maximum.
+//  - Every scroll notification caused by the user (dragging the thumb,
+//    clicking the channel, keys, wheel) re-reads the position from the control
+//    and fires OnChange, guarded, also when the position did not change.
+//  - Arrow keys move 1, Page Up/Down and clicks in the channel move 2.
+//  - Tick marks below the channel at every position, while Max - Min is at
+//    most 10000; none above that.
+
+#include <QSlider>
+#include <cstdint>
+
+#include "toolkit/form.h"
+
+namespace tk {
+
+class TTrackBar : public QSlider {
+  Q_OBJECT
+
+ public:
+  static constexpr std::int64_t kMaxTickedRange = 10000;
+
+  explicit TTrackBar(QWidget* parent);
+
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  void SetMin(int value);
+  void SetMax(int value);
+  void SetPosition(int value);
+
+  int ThumbLength = 20;
+  bool TicksAtEveryPosition() const { return tickPosition() != QSlider::NoTicks; }
+
+  TNotifyEvent OnChange;
+
+  // Ends a drag or a held click in the channel (the application does this
+  // before it reports an error).
+  void CancelDrag();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Apply(int min, int max, int position);
+  void NotifyUserScroll();
+
+  int min_ = 0;
+  int max_ = 10;
+  int position_ = 0;
+  bool pressed_ = false;
+  bool cancelling_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,91 @@
+#include "window/form1_layout.h"
+
+namespace mars {
+namespace {
+
+using tk::TAlign;
+using C = tk::TComponentClass;
+constexpr auto kNone = tk::kNoOptions;
+constexpr auto kRO = tk::kReadOnly;
+constexpr auto kOK = tk::kOkKind;
+
+// name, class, parent, left, top, width, height, caption, align, tab order, options
+// Positions and sizes in pixels at 96 dpi within the parent's client area.
+constexpr tk::TComponentSpec kLayout[] = {
+    {"PageControl1", C::TPageControl, "Form1", 0, 0, 641, 443, "", TAlign::alClient, 0, kNone},
+    {"TabSheet1", C::TTabSheet, "PageControl1", 0, 0, 0, 0, "Chart", TAlign::alNone, -1, kNone},
+    {"TabSheet3", C::TTabSheet, "PageControl1", 0, 0, 0, 0, "Supervisor", TAlign::alNone, -1,
+     tk::kTabHidden},
+
+    // The Chart page.
+    {"TrackBar1", C::TTrackBar, "TabSheet1", 0, 370, 633, 45, "", TAlign::alBottom, 0, kNone},
+    {"Chart1", C::TChart, "TabSheet1", 0, 224, 633, 146, "", TAlign::alBottom, -1, kNone},
+    {"Edit16", C::TEdit, "TabSheet1", 88, 21, 121, 21, "", TAlign::alNone, 2, kRO},
+    {"Edit17", C::TEdit, "TabSheet1", 89, 61, 121, 21, "", TAlign::alNone, 3, kRO},
+    {"Edit18", C::TEdit, "TabSheet1", 200, 117, 249, 21, "", TAlign::alNone, 4, kRO},
+    {"BitBtn2", C::TBitBtn, "TabSheet1", 374, 40, 75, 25, "Animate", TAlign::alNone, 5, kOK},
+    {"Label30", C::TLabel, "TabSheet1", 48, 24, 28, 13, "time="},
+    {"Label31", C::TLabel, "TabSheet1", 224, 24, 19, 13, "Day"},
+    {"Label32", C::TLabel, "TabSheet1", 48, 64, 35, 13, "Angle="},
+    {"Label33", C::TLabel, "TabSheet1", 224, 64, 35, 13, "Degree"},
+    {"Label35", C::TLabel, "TabSheet1", 48, 120, 129, 13, "Angular diameter of Mars="},
+    {"Label34", C::TLabel, "TabSheet1", 464, 120, 35, 13, "Degree"},
+
+    // The Supervisor page.
+    {"BitBtn1", C::TBitBtn, "TabSheet3", 522, 360, 75, 25, "Change", TAlign::alNone, 0, kOK},
+    {"GroupBox1", C::TGroupBox, "TabSheet3", 0, 0, 633, 121, "Planet Data", TAlign::alTop, 1, kNone},
+    {"GroupBox2", C::TGroupBox, "TabSheet3", 0, 121, 633, 160, "Visualisation", TAlign::alTop, 2,
+     kNone},
+
+    {"Label1", C::TLabel, "GroupBox1", 3, 24, 125, 13, "Radius of the Earth's orbit"},
+    {"Edit1", C::TEdit, "GroupBox1", 144, 21, 121, 21, "", TAlign::alNone, 0, kNone},
+    {"Label2", C::TLabel, "GroupBox1", 288, 24, 96, 13, "thousand kilometers"},
+    {"Label3", C::TLabel, "GroupBox1", 3, 51, 122, 13, "Radius of the Mars's orbit"},
+    {"Edit2", C::TEdit, "GroupBox1", 144, 48, 121, 21, "", TAlign::alNone, 1, kNone},
+    {"Label4", C::TLabel, "GroupBox1", 288, 51, 96, 13, "thousand kilometers"},
+    {"Label5", C::TLabel, "GroupBox1", 400, 24, 22, 13, "w1="},
+    {"Edit3", C::TEdit, "GroupBox1", 440, 21, 105, 21, "", TAlign::alNone, 2, kNone},
+    {"Label6", C::TLabel, "GroupBox1", 560, 24, 37, 13, "per day"},
+    {"Label7", C::TLabel, "GroupBox1", 400, 51, 22, 13, "w2="},
+    {"Edit4", C::TEdit, "GroupBox1", 440, 48, 105, 21, "", TAlign::alNone, 3, kRO},
+    {"Label8", C::TLabel, "GroupBox1", 560, 51, 37, 13, "per day"},
+    {"Label9", C::TLabel, "GroupBox1", 3, 80, 85, 13, "Diameter of Mars "},
+    {"Edit5", C::TEdit, "GroupBox1", 144, 77, 121, 21, "", TAlign::alNone, 4, kNone},
+    {"Label10", C::TLabel, "GroupBox1", 288, 80, 96, 13, "thousand kilometers"},
+
+    {"Label11", C::TLabel, "GroupBox2", 8, 24, 34, 13, "t_min="},
+    {"Edit6", C::TEdit, "GroupBox2", 48, 21, 90, 21, "", TAlign::alNone, 0, kNone},
+    {"Label12", C::TLabel, "GroupBox2", 144, 24, 19, 13, "Day"},
+    {"Label13", C::TLabel, "GroupBox2", 190, 24, 38, 13, "t_Max="},
+    {"Edit7", C::TEdit, "GroupBox2", 230, 21, 98, 21, "", TAlign::alNone, 1, kNone},
+    {"Label14", C::TLabel, "GroupBox2", 334, 24, 19, 13, "Day"},
+    {"Label16", C::TLabel, "GroupBox2", 416, 24, 24, 13, "t_0="},
+    {"Edit8", C::TEdit, "GroupBox2", 456, 21, 98, 21, "", TAlign::alNone, 2, kNone},
+    {"Label15", C::TLabel, "GroupBox2", 560, 24, 19, 13, "Day"},
+    {"Label17", C::TLabel, "GroupBox2", 8, 64, 56, 13, "tetay_min="},
+    {"Edit9", C::TEdit, "GroupBox2", 69, 61, 90, 21, "", TAlign::alNone, 3, kNone},
+    {"Label18", C::TLabel, "GroupBox2", 165, 64, 18, 13, "deg"},
+    {"Label19", C::TLabel, "GroupBox2", 190, 64, 60, 13, "tetay_Max="},
+    {"Edit10", C::TEdit, "GroupBox2", 252, 61, 98, 21, "", TAlign::alNone, 4, kNone},
+    {"Label20", C::TLabel, "GroupBox2", 356, 64, 18, 13, "deg"},
+    {"Label21", C::TLabel, "GroupBox2", 416, 64, 119, 13, "Number of time division="},
+    {"Edit11", C::TEdit, "GroupBox2", 541, 61, 76, 21, "", TAlign::alNone, 5, kNone},
+    {"Label22", C::TLabel, "GroupBox2", 7, 91, 56, 13, "tetax_min="},
+    {"Edit13", C::TEdit, "GroupBox2", 69, 88, 90, 21, "", TAlign::alNone, 6, kNone},
+    {"Label24", C::TLabel, "GroupBox2", 165, 91, 18, 13, "deg"},
+    {"Label23", C::TLabel, "GroupBox2", 190, 91, 60, 13, "tetax_Max="},
+    {"Edit14", C::TEdit, "GroupBox2", 252, 88, 98, 21, "", TAlign::alNone, 7, kNone},
+    {"Label25", C::TLabel, "GroupBox2", 356, 91, 18, 13, "deg"},
+    {"Label26", C::TLabel, "GroupBox2", 416, 91, 77, 13, "Animate Delay="},
+    {"Edit12", C::TEdit, "GroupBox2", 501, 88, 76, 21, "", TAlign::alNone, 8, kNone},
+    {"Label27", C::TLabel, "GroupBox2", 583, 91, 13, 13, "ms"},
+    {"Label28", C::TLabel, "GroupBox2", 7, 131, 46, 13, "tetax_0="},
+    {"Edit15", C::TEdit, "GroupBox2", 69, 128, 90, 21, "", TAlign::alNone, 9, kNone},
+    {"Label29", C::TLabel, "GroupBox2", 165, 131, 18, 13, "deg"},
+};
+
+}  // namespace
+
+std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
+
+}  // namespace mars

@@ -1,0 +1,15 @@
+#pragma once
+// The main window's component tree as data.
+
+#include <span>
+
+#include "toolkit/component_table.h"
+
+namespace mars {
+
+inline constexpr int kForm1ClientWidth = 641;
+inline constexpr int kForm1ClientHeight = 443;
+
+std::span<const tk::TComponentSpec> Form1Layout();
+
+}  // namespace mars
