@@ -1,0 +1,73 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/qt_test_support.h"
+#include "toolkit/error_box.h"
+
+namespace tk {
+namespace {
+
+TEST(ApplicationTest, GuardReportsWithTheFullStopRuleAndTheTitle) {
+  testing::ClearReports();
+  Application->Guard([] { throw std::runtime_error("Floating point overflow"); });
+  Application->Guard([] { throw std::runtime_error("ends in a parenthesis)"); });
+  Application->Guard([] {});
+  ASSERT_EQ(testing::Reports().size(), 2u);
+  EXPECT_EQ(testing::Reports()[0].text, "Floating point overflow.");
+  EXPECT_EQ(testing::Reports()[1].text, "ends in a parenthesis)");
+  EXPECT_EQ(testing::Reports()[0].caption, Application->Title());
+  EXPECT_EQ(Application->Title(), "toolkit_tests");
+}
+
+TEST(ApplicationTest, FormatSettingsAreReadAgainWhenTheSystemAnnouncesAChange) {
+  QString decimal_point = QStringLiteral(",");
+  std::vector<std::string> seen;
+  Application->SetDecimalPointSource([&] { return decimal_point; });
+  Application->SetFormatSettingsHandler([&](std::string_view d) { seen.emplace_back(d); });
+  Application->ReadFormatSettings();
+  decimal_point = QStringLiteral(".");
+  QEvent announce(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &announce);
+  EXPECT_EQ(seen, (std::vector<std::string>{",", "."}));
+
+  Application->UpdateFormatSettings = false;
+  decimal_point = QStringLiteral("٫");
+  QCoreApplication::sendEvent(qApp, &announce);
+  EXPECT_EQ(seen.size(), 2u) << "not read while UpdateFormatSettings is false";
+  Application->UpdateFormatSettings = true;
+  Application->SetFormatSettingsHandler({});
+  Application->SetDecimalPointSource([] { return QLocale::system().decimalPoint(); });
+}
+
+// The real box: application-modal, error icon, OK button; it does not block.
+TEST(ApplicationTest, TheRealErrorBoxOpensWithoutBlockingAndCloses) {
+  QWidget* box = ShowErrorBox(ErrorBoxText("Floating point division by zero"), Application->Title());
+  auto* message_box = qobject_cast<QMessageBox*>(box);
+  ASSERT_NE(message_box, nullptr);
+  EXPECT_TRUE(message_box->isVisible());
+  EXPECT_EQ(message_box->text(), "Floating point division by zero.");
+  EXPECT_EQ(message_box->windowTitle(), Application->Title());
+  EXPECT_EQ(message_box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(message_box->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(message_box->standardButtons(), QMessageBox::Ok);
+  // Timers still tick while it is open.
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(1);
+  EXPECT_TRUE(testing::ProcessUntil([&] { return ticks >= 3; }, 5000));
+  QPointer<QWidget> watch(box);
+  message_box->button(QMessageBox::Ok)->click();
+  EXPECT_TRUE(testing::ProcessUntil([&] { return watch.isNull(); }, 5000)) << "deleted when closed";
+}
+
+}  // namespace
+}  // namespace tk

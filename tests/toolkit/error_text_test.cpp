@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "tests/qstring_printer.h"
+#include "toolkit/error_box.h"
+
+namespace tk {
+namespace {
+
+TEST(ErrorBoxTextTest, FullStopOnlyAfterCharactersAboveIt) {
+  const struct {
+    const char* message;
+    const char* text;
+  } cases[] = {
+      {"Floating point division by zero", "Floating point division by zero."},
+      {"'12a' is not a valid floating point value", "'12a' is not a valid floating point value."},
+      {"ends in a digit 7", "ends in a digit 7."},
+      {"ends in a parenthesis)", "ends in a parenthesis)"},
+      {"ends in an apostrophe'", "ends in an apostrophe'"},
+      {"ends in a space ", "ends in a space "},
+      {"already a full stop.", "already a full stop."},
+      {"slash/", "slash/."},  // '/' comes right after '.'
+      {"minus-", "minus-"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), c.text);
+}
+
+TEST(ApplicationTitleTest, FileNameCutAtTheFirstFullStopTheRestInLowerCase) {
+  const struct {
+    const char* path;
+    const char* title;
+  } cases[] = {
+      {"/usr/local/bin/Mars", "Mars"},
+      {"C:\\Programs\\MARS.EXE", "Mars"},
+      {"./mars.orbit.exe", "mars"},  // the first character stays as it is
+      {"build/app/mARS", "mars"},
+      {"x", "x"},
+      {"/opt/.hidden", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), c.title);
+}
+
+}  // namespace
+}  // namespace tk

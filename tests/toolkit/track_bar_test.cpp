@@ -1,0 +1,137 @@
+#include "toolkit/track_bar.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+
+#include "tests/qt_test_support.h"
+
+namespace tk {
+namespace {
+
+class TrackBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ClearReports();
+    bar_.resize(633, 45);
+    bar_.SetMax(200);
+    bar_.OnChange = [this](QObject*) { seen_.push_back(bar_.Position()); };
+  }
+  QWidget window_;
+  TTrackBar bar_{&window_};
+  std::vector<int> seen_;  // the position at every change event
+};
+
+TEST_F(TrackBarTest, ProgramChangesFireOnlyWhenThePositionMoves) {
+  struct Step {
+    const char* what;
+    std::function<void(TTrackBar&)> act;
+    int position, max;
+    std::vector<int> fired;
+  };
+  const Step steps[] = {
+      {"same position", [](TTrackBar& b) { b.SetPosition(0); }, 0, 200, {}},
+      {"clamped above", [](TTrackBar& b) { b.SetPosition(500); }, 200, 200, {200}},
+      {"clamped below", [](TTrackBar& b) { b.SetPosition(-3); }, 0, 200, {0}},
+      {"same maximum", [](TTrackBar& b) { b.SetMax(200); }, 0, 200, {}},
+      {"move", [](TTrackBar& b) { b.SetPosition(120); }, 120, 200, {120}},
+      {"max below position pulls it back", [](TTrackBar& b) { b.SetMax(50); }, 50, 50, {50}},
+      {"max equal to position", [](TTrackBar& b) { b.SetMax(50); }, 50, 50, {}},
+      {"max below min ignored", [](TTrackBar& b) { b.SetMax(-1); }, 50, 50, {}},
+      {"max above position", [](TTrackBar& b) { b.SetMax(INT_MAX); }, 50, INT_MAX, {}},
+      {"to the top", [](TTrackBar& b) { b.SetPosition(INT_MAX); }, INT_MAX, INT_MAX, {INT_MAX}},
+      {"max 0", [](TTrackBar& b) { b.SetMax(0); }, 0, 0, {0}},
+  };
+  for (const Step& s : steps) {
+    seen_.clear();
+    s.act(bar_);
+    EXPECT_EQ(bar_.Position(), s.position) << s.what;
+    EXPECT_EQ(bar_.Max(), s.max) << s.what;
+    EXPECT_EQ(bar_.Min(), 0) << s.what;
+    EXPECT_EQ(seen_, s.fired) << s.what;
+    EXPECT_EQ(bar_.value(), s.position) << s.what << ": the control shows it";
+  }
+}
+
+TEST_F(TrackBarTest, ValuesAreStoredBeforeTheEventAndItsErrorsReachTheSetter) {
+  bar_.SetPosition(120);
+  bar_.OnChange = [this](QObject*) {
+    EXPECT_EQ(bar_.Max(), 50);
+    EXPECT_EQ(bar_.Position(), 50);
+    throw std::runtime_error("boom");
+  };
+  EXPECT_THROW(bar_.SetMax(50), std::runtime_error);
+  EXPECT_EQ(bar_.Position(), 50);
+  EXPECT_TRUE(testing::Reports().empty());
+}
+
+TEST_F(TrackBarTest, UserActionsAlwaysFireAfterTheControlMoved) {
+  bar_.setFocus();
+  struct Key {
+    Qt::Key key;
+    int position;
+  };
+  // At 0 a Left press cannot move the thumb, and still fires.
+  for (const Key k : {Key{Qt::Key_Left, 0}, Key{Qt::Key_Right, 1}, Key{Qt::Key_PageUp, 3},
+                      Key{Qt::Key_PageDown, 1}, Key{Qt::Key_End, 200}, Key{Qt::Key_Right, 200}}) {
+    seen_.clear();
+    QTest::keyClick(&bar_, k.key);
+    testing::ProcessPosted();
+    ASSERT_FALSE(seen_.empty()) << k.key;
+    for (int p : seen_) EXPECT_EQ(p, k.position) << k.key;
+    EXPECT_EQ(bar_.Position(), k.position);
+  }
+}
+
+TEST_F(TrackBarTest, AnErrorInAUserActionIsReportedAndTheProgramCarriesOn) {
+  bar_.OnChange = [](QObject*) { throw std::runtime_error("Floating point overflow"); };
+  QTest::keyClick(&bar_, Qt::Key_Right);
+  testing::ProcessPosted();
+  ASSERT_FALSE(testing::Reports().empty());
+  EXPECT_EQ(testing::Reports().front().text, "Floating point overflow.");
+  EXPECT_EQ(bar_.Position(), 1);
+}
+
+TEST_F(TrackBarTest, DraggingTheThumbFiresForEachMoveAndCancelDragEndsIt) {
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  bar_.SetPosition(100);
+  seen_.clear();
+  const QPoint thumb(bar_.width() / 2, bar_.height() / 3);
+  QTest::mousePress(&bar_, Qt::LeftButton, {}, thumb);
+  QTest::mouseMove(&bar_, thumb + QPoint(60, 0));
+  testing::ProcessPosted();
+  ASSERT_TRUE(bar_.isSliderDown());
+  const int dragged = bar_.Position();
+  EXPECT_GT(dragged, 100);
+  ASSERT_FALSE(seen_.empty());
+  EXPECT_EQ(seen_.back(), dragged);
+
+  bar_.CancelDrag();
+  EXPECT_FALSE(bar_.isSliderDown());
+  QTest::mouseMove(&bar_, thumb + QPoint(200, 0));
+  testing::ProcessPosted();
+  EXPECT_EQ(bar_.Position(), dragged) << "moves after a cancelled drag do nothing";
+  QTest::mouseRelease(&bar_, Qt::LeftButton, {}, thumb + QPoint(200, 0));
+}
+
+TEST_F(TrackBarTest, TicksAtEveryPositionOnlyUpToTenThousand) {
+  bar_.SetMax(10000);
+  EXPECT_TRUE(bar_.TicksAtEveryPosition());
+  bar_.SetMax(10001);
+  EXPECT_FALSE(bar_.TicksAtEveryPosition());
+  bar_.SetMax(100);
+  EXPECT_TRUE(bar_.TicksAtEveryPosition());
+}
+
+TEST_F(TrackBarTest, TheWidestRangePaintsAtOnce) {
+  bar_.SetMax(INT_MAX);
+  bar_.SetPosition(INT_MAX / 2);
+  // Painting one tick per position would hang here.
+  EXPECT_FALSE(bar_.grab().isNull());
+}
+
+}  // namespace
+}  // namespace tk
