@@ -2,10 +2,24 @@
 // offscreen platform and error boxes are recorded instead of shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/qt_test_support.h"
+
+namespace {
+
+// The offscreen platform says so for every window it cannot raise or size
+// by hints; those lines would bury real warnings.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietOffscreenNotes);
   ::testing::InitGoogleTest(&argc, argv);
   tk::TApplication application(argc, argv);
   application.Initialize();
