@@ -17,9 +17,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Free fonts of the designed families, where the system has them.
-constexpr const char* kFontFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                      "/usr/share/wine/fonts/tahomabd.ttf"};
+// A free font of the designed family, where the system has it (Debian's
+// fonts-wine); elsewhere the system substitutes a sans font.
+constexpr const char* kFontFile = "/usr/share/wine/fonts/tahoma.ttf";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  for (const char* file : kFontFiles) QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+  QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFile));
   ReadFormatSettings();
 }
 

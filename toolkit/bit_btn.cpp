@@ -1,10 +1,34 @@
 #include "toolkit/bit_btn.h"
 
-#include <QStyle>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "toolkit/application.h"
 
 namespace tk {
+namespace {
+
+// The stock OK glyph: a green check mark, painted once (no icon theme to
+// search at start-up).
+QIcon OkGlyph() {
+  static const QIcon glyph = [] {
+    constexpr int kSize = 16;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(13.5, 3.5);
+    p.setPen(QPen(QColor(0x1E, 0x8C, 0x2F), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return QIcon(pixmap);
+  }();
+  return glyph;
+}
+
+}  // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -16,7 +40,7 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
 void TBitBtn::SetKind(TBitBtnKind kind) {
   Default = kind == TBitBtnKind::bkOK;
   setDefault(Default);
-  setIcon(Default ? style()->standardIcon(QStyle::SP_DialogOkButton) : QIcon());
+  setIcon(Default ? OkGlyph() : QIcon());
 }
 
 }  // namespace tk

@@ -14,6 +14,9 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
 
 TTabSheet::TTabSheet(TPageControl* page_control, const QString& caption)
     : QWidget(page_control), page_control_(page_control) {
+  // The page paints its own plain background: a control repainting on it
+  // then never makes the page control redraw its frame underneath.
+  setAutoFillBackground(true);
   page_control->addTab(this, caption);
 }
 

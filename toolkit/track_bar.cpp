@@ -1,7 +1,11 @@
 #include "toolkit/track_bar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <vector>
 #include <algorithm>
 
 #include "toolkit/application.h"
@@ -11,9 +15,30 @@ namespace tk {
 namespace {
 constexpr int kLineSize = 1;
 constexpr int kPageSize = 2;
+constexpr int kThumbWidth = 11;  // along the channel
+
+// The application's style, with the thumb's size of this track bar.
+class TrackBarStyle : public QProxyStyle {
+ public:
+  explicit TrackBarStyle(const TTrackBar* owner) : owner_(owner) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (widget == owner_) {
+      if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) return owner_->ThumbLength;
+      if (metric == PM_SliderLength) return kThumbWidth;
+      if (metric == PM_SliderTickmarkOffset) return 0;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  const TTrackBar* owner_;
+};
 }  // namespace
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+  auto* thumb_style = new TrackBarStyle(this);
+  thumb_style->setParent(this);
+  setStyle(thumb_style);
   setFocusPolicy(Qt::StrongFocus);
   setSingleStep(kLineSize);
   setPageStep(kPageSize);
@@ -76,6 +101,57 @@ void TTrackBar::mousePressEvent(QMouseEvent* event) {
 void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   QSlider::mouseReleaseEvent(event);
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+  QStyleOptionSlider opt;
+  initStyleOption(&opt);
+  const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+  const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+  const QPalette& pal = palette();
+  QPainter p(this);
+
+  // The channel: a sunken strip through the middle of the handle's travel.
+  const int channel_y = handle.center().y() - 2;
+  const QRect channel(groove.left() + handle.width() / 2 - 2, channel_y,
+                      groove.width() - handle.width() + 4, 4);
+  p.setPen(pal.color(QPalette::Dark));
+  p.setBrush(pal.color(QPalette::Base));
+  p.drawRect(channel.adjusted(0, 0, -1, -1));
+
+  // Tick marks below the channel: one per position, the ends longer.
+  if (TicksAtEveryPosition() && max_ > min_) {
+    const std::int64_t range = static_cast<std::int64_t>(max_) - min_;
+    const int span = groove.width() - handle.width();
+    const double left = groove.left() + handle.width() / 2.0;
+    const int top = handle.bottom() + 3;
+    std::vector<QLineF> ticks;
+    ticks.reserve(static_cast<std::size_t>(range) + 1);
+    for (std::int64_t i = 0; i <= range; ++i) {
+      const double x = left + static_cast<double>(i) * span / static_cast<double>(range);
+      const int length = (i == 0 || i == range) ? 6 : 3;
+      ticks.emplace_back(x, top, x, top + length);
+    }
+    p.setPen(pal.color(QPalette::WindowText));
+    p.drawLines(ticks.data(), static_cast<int>(ticks.size()));
+  }
+
+  // The thumb: a raised body with a point towards the ticks.
+  const QRectF body = QRectF(handle).adjusted(1.5, 0.5, -1.5, -0.5);
+  const double tip = body.bottom();
+  const double shoulder = tip - body.width() / 2;
+  const QPointF outline[] = {{body.left(), body.top()},     {body.right(), body.top()},
+                             {body.right(), shoulder},      {body.center().x(), tip},
+                             {body.left(), shoulder}};
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(pal.color(QPalette::Shadow));
+  p.setBrush(isSliderDown() ? pal.color(QPalette::Midlight) : pal.color(QPalette::Button));
+  p.drawPolygon(outline, 5);
+  if (hasFocus()) {
+    p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void TTrackBar::CancelDrag() {

@@ -16,6 +16,7 @@
 //    most 10000; none above that.
 
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <cstdint>
 
 #include "toolkit/form.h"
@@ -49,6 +50,9 @@ class TTrackBar : public QSlider {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Channel, tick marks and thumb, drawn in the places the style gives for
+  // mouse handling; ticks are positioned with 64-bit arithmetic.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Apply(int min, int max, int position);

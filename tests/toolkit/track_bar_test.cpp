@@ -117,6 +117,22 @@ TEST_F(TrackBarTest, DraggingTheThumbFiresForEachMoveAndCancelDragEndsIt) {
   QTest::mouseRelease(&bar_, Qt::LeftButton, {}, thumb + QPoint(200, 0));
 }
 
+// The application's error handling ends a drag before it reports.
+TEST_F(TrackBarTest, AnErrorDuringADragEndsTheDrag) {
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  bar_.SetPosition(100);
+  bar_.OnChange = [](QObject*) { throw std::runtime_error("Floating point division by zero"); };
+  const QPoint thumb(bar_.width() / 2, bar_.height() / 3);
+  QTest::mousePress(&bar_, Qt::LeftButton, {}, thumb);
+  QTest::mouseMove(&bar_, thumb + QPoint(40, 0));
+  testing::ProcessPosted();
+  EXPECT_FALSE(bar_.isSliderDown());
+  ASSERT_FALSE(testing::Reports().empty());
+  EXPECT_EQ(testing::Reports().front().text, "Floating point division by zero.");
+  QTest::mouseRelease(&bar_, Qt::LeftButton, {}, thumb + QPoint(40, 0));
+}
+
 TEST_F(TrackBarTest, TicksAtEveryPositionOnlyUpToTenThousand) {
   bar_.SetMax(10000);
   EXPECT_TRUE(bar_.TicksAtEveryPosition());

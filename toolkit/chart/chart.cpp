@@ -19,16 +19,55 @@ QString TickLabel(double value) { return QString::number(value, 'g', 10); }
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  auto repaint = [this] { update(); };
-  for (TChartAxis* axis : {&left_, &right_, &top_, &bottom_}) axis->OnChange = repaint;
-  series_->OnChange = repaint;
+  auto rescaled = [this] {
+    InvalidateBackground();
+    update();
+  };
+  for (TChartAxis* axis : {&left_, &right_, &top_, &bottom_}) axis->OnChange = rescaled;
+  series_->OnChange = [this] { update(); };
 }
 
 TChart::~TChart() = default;
 
 void TChart::SetTitle(const QString& title) {
   title_ = title;
+  InvalidateBackground();
   update();
+}
+
+void TChart::InvalidateBackground() { background_valid_ = false; }
+
+void TChart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  InvalidateBackground();
+}
+
+void TChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    InvalidateBackground();
+  }
+}
+
+const QPixmap& TChart::Background() {
+  const qreal ratio = devicePixelRatioF();
+  if (background_valid_ && background_.size() == size() * ratio) return background_;
+  background_ = QPixmap(size() * ratio);
+  background_.setDevicePixelRatio(ratio);
+  QPainter p(&background_);
+  p.fillRect(rect(), style_.panel);
+  const QRectF plot = PlotRect();
+  p.fillRect(plot, style_.background);
+  if (!title_.isEmpty()) {
+    p.setPen(style_.text);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    p.drawText(QRectF(0, style_.margin, width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, title_);
+  }
+  p.setFont(font());
+  PaintAxes(p, plot);
+  background_valid_ = true;
+  return background_;
 }
 
 QRectF TChart::PlotRect() const {
@@ -65,17 +104,10 @@ void TChart::SetRanges(const ChartRanges& r) {
 }
 
 void TChart::paintEvent(QPaintEvent*) {
+  const QPixmap& background = Background();
   QPainter p(this);
-  p.fillRect(rect(), style_.panel);
+  p.drawPixmap(0, 0, background);
   const QRectF plot = PlotRect();
-  p.fillRect(plot, style_.background);
-
-  if (!title_.isEmpty()) {
-    p.setPen(style_.text);
-    const QFontMetrics fm(font());
-    p.drawText(QRectF(0, style_.margin, width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, title_);
-  }
-  PaintAxes(p, plot);
   PaintSeries(p, plot);
 
   p.setPen(style_.frame);

@@ -3,6 +3,7 @@
 // one bubble series, clipping to the plotting area, and mouse zoom and scroll
 // (see ChartZoom). It never takes the focus and ignores the wheel.
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -49,10 +50,16 @@ class TChart : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PaintAxes(class QPainter& p, const QRectF& plot) const;
   void PaintSeries(QPainter& p, const QRectF& plot) const;
+  // Everything but the points: panel, title, grid, ticks and labels. Drawn
+  // again only when the size, the title or an axis range changed.
+  const QPixmap& Background();
+  void InvalidateBackground();
 
   QString title_;
   TChartAxis left_{false, -5, 5};
@@ -62,6 +69,8 @@ class TChart : public QWidget {
   std::unique_ptr<TBubbleSeries> series_;
   ChartZoom zoom_;
   ChartStyle style_;
+  QPixmap background_;
+  bool background_valid_ = false;
 };
 
 }  // namespace tk

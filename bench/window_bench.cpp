@@ -1,0 +1,97 @@
+// One animation tick end to end (timer handler, change handler, model,
+// series, three texts, chart repaint), and one chart repaint alone, on Qt's
+// offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <climits>
+
+#include "model/decimal_separator.h"
+#include "toolkit/application.h"
+#include "window/form1.h"
+
+namespace {
+
+mars::TForm1* g_form = nullptr;
+
+void BM_AnimationTick(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.TrackBar1->SetMax(INT_MAX);  // never reaches the end; positions past 200 evaluate as well
+  f.TrackBar1->SetPosition(0);
+  for (auto _ : state) {
+    f.Timer1Timer(f.Timer1);
+    // The window repaints what changed (slider, texts, chart) in one pass.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+  f.Timer1->SetEnabled(false);
+  f.TrackBar1->SetMax(200);
+}
+BENCHMARK(BM_AnimationTick);
+
+void BM_TickWithoutPaint(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.TrackBar1->SetMax(INT_MAX);
+  f.TrackBar1->SetPosition(0);
+  for (auto _ : state) f.Timer1Timer(f.Timer1);
+  f.TrackBar1->SetMax(200);
+}
+BENCHMARK(BM_TickWithoutPaint);
+
+void BM_ChartRepaint(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.TrackBar1->SetPosition(64);
+  for (auto _ : state) f.Chart1->repaint();
+}
+BENCHMARK(BM_ChartRepaint);
+
+void BM_EditRepaint(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  int i = 0;
+  for (auto _ : state) {
+    f.Edit16->SetText(std::to_string(++i % 200));
+    f.Edit16->repaint();
+  }
+}
+BENCHMARK(BM_EditRepaint);
+
+void BM_SliderRepaint(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.TrackBar1->SetMax(200);
+  int i = 0;
+  for (auto _ : state) {
+    f.TrackBar1->setValue(++i % 200);
+    f.TrackBar1->repaint();
+  }
+}
+BENCHMARK(BM_SliderRepaint);
+
+void BM_SliderRepaintNoTicks(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.TrackBar1->SetMax(200);
+  f.TrackBar1->setTickPosition(QSlider::NoTicks);
+  int i = 0;
+  for (auto _ : state) {
+    f.TrackBar1->setValue(++i % 200);
+    f.TrackBar1->repaint();
+  }
+  f.TrackBar1->setTickPosition(QSlider::TicksBelow);
+}
+BENCHMARK(BM_SliderRepaintNoTicks);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tk::TApplication application(argc, argv);
+  application.SetFormatSettingsHandler([](std::string_view d) {
+    mars::SetDecimalSeparator(mars::SeparatorFromLocale(d));
+  });
+  application.Initialize();
+  g_form = application.CreateForm<mars::TForm1>();
+  g_form->show();
+  QApplication::processEvents();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
