@@ -68,6 +68,26 @@ void TForm1::LoadSettings() {
   Timer1->SetInterval(20);
 }
 
+void TForm1::SetVerticalMinimum(double value) {
+  Chart1->LeftAxis().SetMinimum(value);
+  Chart1->RightAxis().SetMinimum(value);
+}
+
+void TForm1::SetVerticalMaximum(double value) {
+  Chart1->LeftAxis().SetMaximum(value);
+  Chart1->RightAxis().SetMaximum(value);
+}
+
+void TForm1::SetHorizontalMinimum(double value) {
+  Chart1->BottomAxis().SetMinimum(value);
+  Chart1->TopAxis().SetMinimum(value);
+}
+
+void TForm1::SetHorizontalMaximum(double value) {
+  Chart1->BottomAxis().SetMaximum(value);
+  Chart1->TopAxis().SetMaximum(value);
+}
+
 void TForm1::BindEvents() {
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
   TrackBar1->OnChange = [this](QObject* sender) { TrackBar1Change(sender); };

@@ -51,6 +51,12 @@ class TForm1 : public tk::TForm {
  private:
   void LoadSettings();
   void BindEvents();
+  // The chart's axes are set in pairs: left then right, bottom then top. A
+  // refusal by the first leaves the second untouched.
+  void SetVerticalMinimum(double value);
+  void SetVerticalMaximum(double value);
+  void SetHorizontalMinimum(double value);
+  void SetHorizontalMaximum(double value);
 
   tk::TComponents components_;
 };

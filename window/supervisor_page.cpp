@@ -19,17 +19,13 @@ void TForm1::BitBtn1Click(QObject*) {
   ReadInt(p.n_div, Edit11);
   TrackBar1->SetMax(p.n_div);
   ReadReal(p.tetay_min, Edit9);
-  Chart1->LeftAxis().SetMinimum(p.tetay_min);
-  Chart1->RightAxis().SetMinimum(p.tetay_min);
+  SetVerticalMinimum(p.tetay_min);
   ReadReal(p.tetay_Max, Edit10);
-  Chart1->LeftAxis().SetMaximum(p.tetay_Max);
-  Chart1->RightAxis().SetMaximum(p.tetay_Max);
+  SetVerticalMaximum(p.tetay_Max);
   ReadReal(p.tetax_min, Edit13);
-  Chart1->BottomAxis().SetMinimum(p.tetax_min);
-  Chart1->TopAxis().SetMinimum(p.tetax_min);
+  SetHorizontalMinimum(p.tetax_min);
   ReadReal(p.tetax_Max, Edit14);
-  Chart1->BottomAxis().SetMaximum(p.tetax_Max);
-  Chart1->TopAxis().SetMaximum(p.tetax_Max);
+  SetHorizontalMaximum(p.tetax_Max);
   ReadInt(p.delay, Edit12);
   // The interval takes the integer's 32 bits as an unsigned number.
   Timer1->SetInterval(static_cast<std::uint32_t>(p.delay));
