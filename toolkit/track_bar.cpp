@@ -5,8 +5,8 @@
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <vector>
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/application.h"
 
@@ -16,6 +16,15 @@ namespace {
 constexpr int kLineSize = 1;
 constexpr int kPageSize = 2;
 constexpr int kThumbWidth = 11;  // along the channel
+
+// Sizes of the painted parts, in pixels.
+struct TrackBarLook {
+  static constexpr int kChannelThickness = 4;
+  static constexpr int kTickGap = 3;         // between thumb and ticks
+  static constexpr int kTickLength = 3;
+  static constexpr int kEndTickLength = 6;  // first and last position
+  static constexpr double kThumbInset = 1.5;
+};
 
 // The application's style, with the thumb's size of this track bar.
 class TrackBarStyle : public QProxyStyle {
@@ -69,13 +78,12 @@ void TTrackBar::SetPosition(int value) { Apply(min_, max_, std::clamp(value, min
 
 void TTrackBar::Apply(int min, int max, int position) {
   const bool moved = position != position_;
-  const bool range_changed = min != min_ || max != max_;
   min_ = min;
   max_ = max;
   position_ = position;
   {
     const QSignalBlocker block(this);
-    if (range_changed || minimum() != min || maximum() != max) {
+    if (minimum() != min || maximum() != max) {
       setRange(min, max);
       const bool ticks = static_cast<std::int64_t>(max) - min <= kMaxTickedRange;
       setTickPosition(ticks ? QSlider::TicksBelow : QSlider::NoTicks);
@@ -112,9 +120,11 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
 
   // The channel: a sunken strip through the middle of the handle's travel.
-  const int channel_y = handle.center().y() - 2;
-  const QRect channel(groove.left() + handle.width() / 2 - 2, channel_y,
-                      groove.width() - handle.width() + 4, 4);
+  using Look = TrackBarLook;
+  const int half = Look::kChannelThickness / 2;
+  const QRect channel(groove.left() + handle.width() / 2 - half, handle.center().y() - half,
+                      groove.width() - handle.width() + Look::kChannelThickness,
+                      Look::kChannelThickness);
   p.setPen(pal.color(QPalette::Dark));
   p.setBrush(pal.color(QPalette::Base));
   p.drawRect(channel.adjusted(0, 0, -1, -1));
@@ -124,12 +134,12 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     const std::int64_t range = static_cast<std::int64_t>(max_) - min_;
     const int span = groove.width() - handle.width();
     const double left = groove.left() + handle.width() / 2.0;
-    const int top = handle.bottom() + 3;
+    const int top = handle.bottom() + Look::kTickGap;
     std::vector<QLineF> ticks;
     ticks.reserve(static_cast<std::size_t>(range) + 1);
     for (std::int64_t i = 0; i <= range; ++i) {
       const double x = left + static_cast<double>(i) * span / static_cast<double>(range);
-      const int length = (i == 0 || i == range) ? 6 : 3;
+      const int length = (i == 0 || i == range) ? Look::kEndTickLength : Look::kTickLength;
       ticks.emplace_back(x, top, x, top + length);
     }
     p.setPen(pal.color(QPalette::WindowText));
@@ -137,7 +147,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   }
 
   // The thumb: a raised body with a point towards the ticks.
-  const QRectF body = QRectF(handle).adjusted(1.5, 0.5, -1.5, -0.5);
+  const QRectF body = QRectF(handle).adjusted(Look::kThumbInset, 0.5, -Look::kThumbInset, -0.5);
   const double tip = body.bottom();
   const double shoulder = tip - body.width() / 2;
   const QPointF outline[] = {{body.left(), body.top()},     {body.right(), body.top()},

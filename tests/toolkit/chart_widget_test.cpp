@@ -81,5 +81,16 @@ TEST_F(ChartWidgetTest, PaintsTheBubbleClippedToThePlot) {
   EXPECT_NE(clipped.pixelColor(right + 3, y), QColor(Qt::red));
 }
 
+// A tiny vertical range makes the bubble enormous: it covers the plot when
+// its centre is inside, and draws nothing when it is far away.
+TEST_F(ChartWidgetTest, EnormousBubblesStayWithinThePainterRange) {
+  chart_.LeftAxis().SetMinMax(-1e-12, 1e-12);
+  const QPoint inside = plot_.center().toPoint();
+  EXPECT_EQ(chart_.grab().toImage().pixelColor(inside), QColor(Qt::red));
+  chart_.Series().Clear();
+  chart_.Series().AddBubble(0, 1, 0.5, {}, Qt::red);  // centre two radii above the plot
+  EXPECT_NE(chart_.grab().toImage().pixelColor(inside), QColor(Qt::red));
+}
+
 }  // namespace
 }  // namespace tk

@@ -14,6 +14,16 @@ constexpr double kFarAway = 1e6;
 
 QString TickLabel(double value) { return QString::number(value, 'g', 10); }
 
+// True when every corner of `rect` lies inside the circle inscribed in `bounds`.
+bool CircleContains(const QRectF& bounds, const QRectF& rect) {
+  const QPointF c = bounds.center();
+  const double r = bounds.height() / 2;
+  for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
+    if (std::hypot(corner.x() - c.x(), corner.y() - c.y()) > r) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
@@ -168,8 +178,10 @@ void TChart::PaintSeries(QPainter& p, const QRectF& plot) const {
     if (!circle.isValid() || !circle.intersects(plot)) continue;
     if (std::fabs(circle.left()) > kFarAway || std::fabs(circle.top()) > kFarAway ||
         circle.width() > kFarAway || circle.height() > kFarAway) {
-      // Huge circles are drawn as the plot area they cover.
-      p.fillRect(plot, series_->Color(i));
+      // Beyond the painter's safe range: such a circle is seen only where it
+      // covers the whole plot area (a part of its edge would be a straight
+      // line at this scale, and is left out).
+      if (CircleContains(circle, plot)) p.fillRect(plot, series_->Color(i));
       continue;
     }
     p.setBrush(series_->Color(i));
