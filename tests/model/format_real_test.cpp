@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "model/errors.h"
 #include "model/integer_text.h"
@@ -48,8 +52,61 @@ TEST_F(FormatRealTest, Examples) {
       {2.0L / 3.0L, "0.666666666666667", "rounded up"},
       {9.95e-265, "9.95E-265", "digit estimate one too large: 17 digits used as they are"},
       {9.9e-206, "9.9E-206", "the same near 2^-681"},
+      {1.713809864377155e42, "1.71380986437716E42",
+       "80-bit scaling makes the 18-digit string a tie; the exact decimal ends ...7154999"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatReal(c.x), c.text) << c.why;
+}
+
+// An independent reference: the exact decimal value of x rounded to 18
+// digits by the C library, then the 15-digit rule and the layout.
+std::string ExactReference(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(x));  // d.ddddddddddddddddde+XX
+  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 17);
+  int e = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+  const bool up = digits[15] >= '5';
+  digits.resize(15);
+  if (up) {
+    int i = 14;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      digits = "1";
+      ++e;
+    } else {
+      ++digits[static_cast<std::size_t>(i)];
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const int n = static_cast<int>(digits.size());
+  std::string out = x < 0 ? "-" : "";
+  if (e < -3 || e > 15) {
+    out += digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "E" + std::to_string(e - 1);
+  } else if (e <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+  } else if (e >= n) {
+    out += digits + std::string(static_cast<std::size_t>(e - n), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(e)) + "." + digits.substr(static_cast<std::size_t>(e));
+  }
+  return out;
+}
+
+// The 80-bit digits agree with the exact decimal expansion for all but a few
+// values in a hundred thousand (where the scaling's rounding reaches the 18th
+// digit); a wrong exponent estimate, scale or layout would break thousands.
+TEST_F(FormatRealTest, AgreesWithExactDecimalRoundingAlmostAlways) {
+  std::mt19937_64 bits(20261215);
+  int differ = 0;
+  constexpr int kValues = 200000;
+  for (int i = 0; i < kValues; ++i) {
+    const std::uint64_t b = bits();
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    if (!std::isfinite(x) || x == 0) continue;
+    if (FormatReal(x) != ExactReference(x)) ++differ;
+  }
+  EXPECT_LT(differ, kValues / 10000) << differ << " of " << kValues;
 }
 
 TEST_F(FormatRealTest, TieIsDecidedOnTheEighteenDigitString) {
