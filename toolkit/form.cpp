@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/dock.h"
 
@@ -46,6 +47,11 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   target->click();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (Application != nullptr && Application->MainForm() == this) QCoreApplication::quit();
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

@@ -30,6 +30,8 @@ class TForm : public QWidget {
   // the first visible, enabled default button.
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Closing the main form ends the program, even while error boxes are open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   DesignScale scale_;

@@ -1,6 +1,9 @@
 // The window as it stands after start-up, before the user does anything.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <stdexcept>
 #include <QTabBar>
 
 #include "tests/window/form1_fixture.h"
@@ -75,6 +78,27 @@ TEST_F(StartupTest, DesignedLayoutAtNinetySixDpiAndDockingOnResize) {
   auto* group2 = f->Components().Get<QWidget>("GroupBox2");
   EXPECT_EQ(group1->geometry(), QRect(0, 0, f->TabSheet3->width(), 121));
   EXPECT_EQ(group2->geometry(), QRect(0, 121, f->TabSheet3->width(), 160));
+}
+
+// The main window is the one the application created first; closing it ends
+// the message loop, also while an error box is open.
+TEST(MainWindowTest, ClosingTheMainWindowEndsTheProgram) {
+  auto* form = tk::Application->MainForm() != nullptr
+                   ? tk::Application->MainForm()
+                   : tk::Application->CreateForm<TForm1>();
+  form->show();
+  tk::Application->SetErrorReporter({});
+  tk::Application->Guard([] { throw std::runtime_error("an open box"); });
+  tk::testing::InstallRecordingReporter();
+  QTimer::singleShot(0, form, [form] { form->close(); });
+  QTimer watchdog;  // a failure, not a hang
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(10000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(w) != nullptr) w->close();
+  }
 }
 
 }  // namespace
