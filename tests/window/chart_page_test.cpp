@@ -92,6 +92,18 @@ TEST_F(ChartPageTest, WithAMaximumOfZeroTheTimerRunsOnAndDrawsNothing) {
   EXPECT_EQ(f->Series1->Count(), 0);
 }
 
+// At the largest slider position a tick stays there: the step saturates
+// instead of wrapping round to the minimum.
+TEST_F(ChartPageTest, ATickAtTheLargestPositionStaysThere) {
+  f->Edit11->SetText("2147483647");
+  PressChange();
+  f->TrackBar1->SetPosition(INT32_MAX);
+  EXPECT_EQ(Results()[0], "200");  // the last position is t_Max on the time scale
+  f->Timer1Timer(f->Timer1);
+  EXPECT_EQ(f->TrackBar1->Position(), INT32_MAX);
+  EXPECT_TRUE(TakeReports().empty());
+}
+
 // Earth and Mars on one orbit at one speed: every evaluation fails. Each
 // tick reports again, in real boxes stacked on each other, and the program
 // carries on to the end of the slider.
