@@ -158,6 +158,18 @@ TEST_F(SupervisorPageTest, ACountOfZeroAboveZeroFailsInTheChangeEventAndStopsThe
   f->Timer1->SetEnabled(false);
 }
 
+// A negative count leaves the slider's range alone but is used by the time
+// mapping: position 1 is t = 200 * 1 / -5 + 0 - 100 = -140, shown as -40.
+TEST_F(SupervisorPageTest, ANegativeCountIsStoredButLeavesTheSliderRange) {
+  f->Edit11->SetText("-5");
+  PressChange();
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_EQ(OrbitParams.n_div, -5);
+  EXPECT_EQ(f->TrackBar1->Max(), 200);
+  PressKeyOnSlider(Qt::Key_Right);
+  EXPECT_EQ(Results()[0], "-40");
+}
+
 TEST_F(SupervisorPageTest, DelayIsTakenAsUnsigned32Bits) {
   f->Edit12->SetText("-1");
   PressChange();
