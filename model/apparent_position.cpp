@@ -22,8 +22,8 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
   fpu::Scope scope;
   const Extended p = static_cast<long double>(position);
   double t = 0;
-  Store(t, (Extended(params.t_Max) - params.t_min) * p / static_cast<long double>(params.n_div) + params.t_min -
-               params.t_0);
+  const Extended n_div = static_cast<long double>(params.n_div);
+  Store(t, (Extended(params.t_Max) - params.t_min) * p / n_div + params.t_min - params.t_0);
   // Operands of a sum are formed left to right, so the first failing
   // operation is the one reported.
   const Extended wt2 = Extended(params.w2) * t;

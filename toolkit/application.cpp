@@ -129,6 +129,8 @@ void Dispatch(const std::function<void()>& fn) noexcept {
     fn();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "Unknown error\n");
   }
 }
 

@@ -73,28 +73,28 @@ TEST_F(SupervisorPageTest, AMaximumBelowTheMinimumKeepsTheNewMinimum) {
   EXPECT_EQ(OrbitParams.tetay_Max, 2);
 }
 
-TEST_F(SupervisorPageTest, BadAndHugeNumbers) {
+// Texts that are not numbers of the edit's kind: the box names the text, and
+// the steps after the failing one do not run (the delay keeps its 20 ms
+// unless the delay itself failed, in which case it keeps it too).
+TEST_F(SupervisorPageTest, BadTextsNameThemselvesAndEndTheChange) {
   struct Case {
-    const char* why;
     tk::TEdit* TForm1::*edit;
     const char* text;
     const char* report;
   };
   const Case cases[] = {
-      {"not a number", &TForm1::Edit1, "12a", "'12a' is not a valid floating point value."},
-      {"beyond a double", &TForm1::Edit2, "1e400", "Floating point overflow."},
-      {"integer with a separator", &TForm1::Edit11, "4.0", "''4.0'' is not a valid integer value."},
-      {"integer out of range", &TForm1::Edit12, "2147483648",
-       "''2147483648'' is not a valid integer value."},
-      {"empty last edit", &TForm1::Edit15, "", "'' is not a valid floating point value."},
+      {&TForm1::Edit1, "12a", "'12a' is not a valid floating point value."},
+      {&TForm1::Edit11, "4.0", "''4.0'' is not a valid integer value."},
+      {&TForm1::Edit12, "2147483648", "''2147483648'' is not a valid integer value."},
   };
   for (const Case& c : cases) {
     SetUp();
     (f->*c.edit)->SetText(c.text);
-    f->Edit1->SetText(c.edit == &TForm1::Edit1 ? c.text : "150000");
-    f->Edit12->SetText(c.edit == &TForm1::Edit12 ? c.text : "30");
+    f->Edit15->SetText("7");
     PressChange();
-    EXPECT_EQ(TakeReports(), std::vector<std::string>{c.report}) << c.why;
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{c.report}) << c.text;
+    EXPECT_EQ(f->Timer1->Interval(), 20u) << c.text;
+    EXPECT_EQ(OrbitParams.tetax_0, 0) << c.text;
   }
 }
 

@@ -42,7 +42,6 @@ class TChart : public QWidget {
   ChartRanges Ranges() const;
   void SetRanges(const ChartRanges& ranges);
 
-  const ChartZoom& Zoom() const { return zoom_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
