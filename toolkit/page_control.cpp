@@ -25,7 +25,12 @@ bool TTabSheet::TabVisible() const {
 }
 
 void TTabSheet::SetTabVisible(bool visible) {
-  page_control_->setTabVisible(page_control_->indexOf(this), visible);
+  const int index = page_control_->indexOf(this);
+  page_control_->setTabVisible(index, visible);
+  // Qt's tab bar still steps onto a tab that is only hidden (arrow keys,
+  // Ctrl+Tab, the wheel); it never selects a disabled one. Disabling the tab
+  // in the bar alone keeps the page and its controls enabled.
+  page_control_->tabBar()->setTabEnabled(index, visible);
 }
 
 void TTabSheet::resizeEvent(QResizeEvent* event) {

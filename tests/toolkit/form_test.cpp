@@ -62,9 +62,15 @@ TEST_F(FormTest, AHiddenTabCannotBeSelectedButItsControlsLive) {
   EXPECT_TRUE(components_.Get<TTabSheet>("Shown")->TabVisible());
   EXPECT_FALSE(components_.Get<TTabSheet>("Hidden")->TabVisible());
   pages->setFocus();
+  // Each action is checked on its own: two page switches in a row would
+  // cancel out.
   QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+  EXPECT_EQ(pages->ActivePage(), components_.Get<TTabSheet>("Shown")) << "Right";
   QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(pages->ActivePage(), components_.Get<TTabSheet>("Shown"));
+  EXPECT_EQ(pages->ActivePage(), components_.Get<TTabSheet>("Shown")) << "Ctrl+Tab";
+  components_.Get<TTabSheet>("Hidden")->SetTabVisible(true);
+  QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+  EXPECT_EQ(pages->ActivePage(), components_.Get<TTabSheet>("Hidden")) << "a shown tab is reachable";
   components_.Get<TEdit>("Top")->SetText("still there");
   EXPECT_EQ(components_.Get<TEdit>("Top")->Text(), "still there");
 }
