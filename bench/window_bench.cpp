@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <climits>
 
 #include "model/decimal_separator.h"
@@ -64,6 +65,28 @@ void BM_SliderRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliderRepaint);
+
+// A Right or Left key press on the slider, as the user gives it: the step,
+// the change handler (model, chart, texts) and the window's repaint, at the
+// range given (200: the default; 10000: the most ticks; 2147483647: none).
+void BM_SliderKeyStep(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  const int range = static_cast<int>(state.range(0));
+  f.TrackBar1->SetMax(range);
+  f.TrackBar1->SetPosition(range / 2);
+  f.TrackBar1->setFocus();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  bool right = true;
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(f.TrackBar1, &press);
+    QCoreApplication::sendPostedEvents();  // the user's notification: evaluate and show
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    right = !right;
+  }
+  f.TrackBar1->SetMax(200);
+}
+BENCHMARK(BM_SliderKeyStep)->Arg(200)->Arg(10000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
 
 void BM_SliderRepaintNoTicks(benchmark::State& state) {
   mars::TForm1& f = *g_form;

@@ -15,28 +15,45 @@ namespace tk {
 namespace {
 constexpr int kLineSize = 1;
 constexpr int kPageSize = 2;
-constexpr int kThumbWidth = 11;  // along the channel
 
 // Sizes of the painted parts, in pixels.
 struct TrackBarLook {
+  static constexpr int kThumbWidth = 11;  // along the channel; odd, so it has a centre column
+  static constexpr int kThumbTop = 4;
   static constexpr int kChannelThickness = 4;
   static constexpr int kTickGap = 3;         // between thumb and ticks
   static constexpr int kTickLength = 3;
   static constexpr int kEndTickLength = 6;  // first and last position
-  static constexpr double kThumbInset = 1.5;
+  static constexpr double kOutlineInset = 0.5;
 };
 
-// The application's style, with the thumb's size of this track bar.
+// The application's style, with this track bar's geometry for the thumb and
+// its travel, so the mouse hits the thumb where it is painted.
 class TrackBarStyle : public QProxyStyle {
  public:
   explicit TrackBarStyle(const TTrackBar* owner) : owner_(owner) {}
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (widget == owner_) {
       if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) return owner_->ThumbLength;
-      if (metric == PM_SliderLength) return kThumbWidth;
+      if (metric == PM_SliderLength) return TrackBarLook::kThumbWidth;
       if (metric == PM_SliderTickmarkOffset) return 0;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (widget == owner_ && control == CC_Slider) {
+      const TrackBarGeometry g = owner_->Geometry();
+      const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+      const int position = slider != nullptr ? slider->sliderPosition : owner_->Position();
+      if (sub == SC_SliderHandle) {
+        return {g.ThumbLeft(position), TrackBarLook::kThumbTop, g.thumb_width, owner_->ThumbLength};
+      }
+      if (sub == SC_SliderGroove) {
+        return {g.TravelLeft(), TrackBarLook::kThumbTop, g.TravelWidth(), owner_->ThumbLength};
+      }
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
   }
 
  private:
@@ -111,43 +128,77 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
   QSlider::mouseReleaseEvent(event);
 }
 
-void TTrackBar::paintEvent(QPaintEvent*) {
+TrackBarGeometry TTrackBar::Geometry() const {
+  return {width(), TrackBarLook::kThumbWidth, min_, max_};
+}
+
+QRect TTrackBar::ThumbRect() const {
   QStyleOptionSlider opt;
   initStyleOption(&opt);
-  const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
-  const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+  return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+}
+
+int TTrackBar::TicksTop() const { return TrackBarLook::kThumbTop + ThumbLength + TrackBarLook::kTickGap; }
+
+// One mark per position, the ends longer, in the column of each position;
+// positions that share a device pixel column share one mark.
+const QPixmap& TTrackBar::Ticks() {
+  using Look = TrackBarLook;
+  const qreal ratio = devicePixelRatioF();
+  const QColor colour = palette().color(QPalette::WindowText);
+  const TicksKey key{size(), min_, max_, ratio, colour.rgba()};
+  if (key == ticks_key_ && !ticks_.isNull()) return ticks_;
+  ticks_key_ = key;
+  const QSize strip(width(), Look::kEndTickLength);
+  ticks_ = QPixmap(strip * ratio);
+  ticks_.setDevicePixelRatio(ratio);
+  ticks_.fill(Qt::transparent);
+  const TrackBarGeometry g = Geometry();
+  const std::int64_t range = static_cast<std::int64_t>(max_) - min_;
+  const int device_width = ticks_.width();
+  std::vector<int> length(static_cast<std::size_t>(device_width), 0);  // per device column
+  auto mark = [&](std::int64_t position, int tick_length) {
+    const int column = static_cast<int>(g.CentreX(position) * ratio);
+    if (column < 0 || column >= device_width) return;
+    int& l = length[static_cast<std::size_t>(column)];
+    l = std::max(l, tick_length);
+  };
+  for (std::int64_t i = 1; i < range; ++i) mark(min_ + i, Look::kTickLength);
+  mark(min_, Look::kEndTickLength);
+  mark(max_, Look::kEndTickLength);
+  QPainter p(&ticks_);
+  p.scale(1 / ratio, 1 / ratio);  // device pixels
+  for (int column = 0; column < device_width; ++column) {
+    const int l = length[static_cast<std::size_t>(column)];
+    if (l > 0) p.fillRect(QRectF(column, 0, 1, l * ratio), colour);
+  }
+  return ticks_;
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+  using Look = TrackBarLook;
+  const TrackBarGeometry g = Geometry();
+  const QRect handle = ThumbRect();
   const QPalette& pal = palette();
   QPainter p(this);
 
-  // The channel: a sunken strip through the middle of the handle's travel.
-  using Look = TrackBarLook;
+  // The channel: a sunken strip from the first to the last column, through
+  // the middle of the thumb's body.
   const int half = Look::kChannelThickness / 2;
-  const QRect channel(groove.left() + handle.width() / 2 - half, handle.center().y() - half,
-                      groove.width() - handle.width() + Look::kChannelThickness,
+  const int body_middle = handle.top() + (handle.height() - handle.width() / 2) / 2;
+  const QRect channel(g.FirstColumn() - half, body_middle - half,
+                      g.LastColumn() - g.FirstColumn() + Look::kChannelThickness,
                       Look::kChannelThickness);
   p.setPen(pal.color(QPalette::Dark));
   p.setBrush(pal.color(QPalette::Base));
   p.drawRect(channel.adjusted(0, 0, -1, -1));
 
-  // Tick marks below the channel: one per position, the ends longer.
-  if (TicksAtEveryPosition() && max_ > min_) {
-    const std::int64_t range = static_cast<std::int64_t>(max_) - min_;
-    const int span = groove.width() - handle.width();
-    const double left = groove.left() + handle.width() / 2.0;
-    const int top = handle.bottom() + Look::kTickGap;
-    std::vector<QLineF> ticks;
-    ticks.reserve(static_cast<std::size_t>(range) + 1);
-    for (std::int64_t i = 0; i <= range; ++i) {
-      const double x = left + static_cast<double>(i) * span / static_cast<double>(range);
-      const int length = (i == 0 || i == range) ? Look::kEndTickLength : Look::kTickLength;
-      ticks.emplace_back(x, top, x, top + length);
-    }
-    p.setPen(pal.color(QPalette::WindowText));
-    p.drawLines(ticks.data(), static_cast<int>(ticks.size()));
-  }
+  if (TicksAtEveryPosition()) p.drawPixmap(0, TicksTop(), Ticks());
 
-  // The thumb: a raised body with a point towards the ticks.
-  const QRectF body = QRectF(handle).adjusted(Look::kThumbInset, 0.5, -Look::kThumbInset, -0.5);
+  // The thumb: a raised body with a point towards the ticks, centred on the
+  // column of its position.
+  const QRectF body = QRectF(handle).adjusted(Look::kOutlineInset, Look::kOutlineInset,
+                                              -Look::kOutlineInset, -Look::kOutlineInset);
   const double tip = body.bottom();
   const double shoulder = tip - body.width() / 2;
   const QPointF outline[] = {{body.left(), body.top()},     {body.right(), body.top()},
@@ -158,6 +209,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   p.setBrush(isSliderDown() ? pal.color(QPalette::Midlight) : pal.color(QPalette::Button));
   p.drawPolygon(outline, 5);
   if (hasFocus()) {
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -13,13 +13,18 @@
 //    and fires OnChange, guarded, also when the position did not change.
 //  - Arrow keys move 1, Page Up/Down and clicks in the channel move 2.
 //  - Tick marks below the channel at every position, while Max - Min is at
-//    most 10000; none above that.
+//    most 10000; none above that. The thumb sits centred on the tick of its
+//    position and always inside the control (see TrackBarGeometry). Ticks
+//    are drawn once per size, range and pixel ratio into an image, never more
+//    than one per device pixel column.
 
+#include <QPixmap>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <cstdint>
 
 #include "toolkit/form.h"
+#include "toolkit/track_bar_geometry.h"
 
 namespace tk {
 
@@ -38,8 +43,17 @@ class TTrackBar : public QSlider {
   void SetMax(int value);
   void SetPosition(int value);
 
+  // The thumb's extent across the channel, pixels.
   int ThumbLength = 20;
   bool TicksAtEveryPosition() const { return tickPosition() != QSlider::NoTicks; }
+
+  // Where the thumb and the ticks are drawn at the control's current size.
+  TrackBarGeometry Geometry() const;
+  // The thumb's rectangle at the current position (painted and hit by the
+  // mouse alike).
+  QRect ThumbRect() const;
+  // The top of the tick marks.
+  int TicksTop() const;
 
   TNotifyEvent OnChange;
 
@@ -57,6 +71,16 @@ class TTrackBar : public QSlider {
  private:
   void Apply(int min, int max, int position);
   void NotifyUserScroll();
+  const QPixmap& Ticks();
+
+  QPixmap ticks_;
+  struct TicksKey {
+    QSize size;
+    int min = 0, max = -1;
+    qreal ratio = 0;
+    QRgb colour = 0;
+    bool operator==(const TicksKey&) const = default;
+  } ticks_key_;
 
   int min_ = 0;
   int max_ = 10;

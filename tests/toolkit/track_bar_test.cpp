@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <stdexcept>
 
 #include "tests/qt_test_support.h"
@@ -142,11 +144,72 @@ TEST_F(TrackBarTest, TicksAtEveryPositionOnlyUpToTenThousand) {
   EXPECT_TRUE(bar_.TicksAtEveryPosition());
 }
 
-TEST_F(TrackBarTest, TheWidestRangePaintsAtOnce) {
-  bar_.SetMax(INT_MAX);
-  bar_.SetPosition(INT_MAX / 2);
-  // Painting one tick per position would hang here.
-  EXPECT_FALSE(bar_.grab().isNull());
+// The thumb is centred on its position's tick and lies inside the control,
+// for any width and any range.
+TEST_F(TrackBarTest, TheThumbSitsOnItsTickInsideTheControl) {
+  struct Range {
+    int min, max;
+  };
+  const Range ranges[] = {{0, 0}, {0, 1}, {0, 200}, {-5, 5}, {0, 10000}, {0, INT_MAX}, {INT_MIN, INT_MAX}};
+  for (int width : {24, 100, 633, 1901}) {
+    bar_.resize(width, 45);
+    for (const Range r : ranges) {
+      bar_.SetMin(INT_MIN);
+      bar_.SetMax(r.max);
+      bar_.SetMin(r.min);
+      const std::int64_t span = static_cast<std::int64_t>(r.max) - r.min;
+      for (std::int64_t offset : {std::int64_t{0}, span / 3, span / 2, span - 1, span}) {
+        if (offset < 0) continue;
+        const int position = static_cast<int>(r.min + offset);
+        bar_.SetPosition(position);
+        const QRect thumb = bar_.ThumbRect();
+        const double centre = thumb.left() + thumb.width() / 2.0;
+        const double tick = bar_.Geometry().CentreX(position);
+        const std::string where = "width " + std::to_string(width) + ", range " +
+                                  std::to_string(r.min) + ".." + std::to_string(r.max) +
+                                  ", position " + std::to_string(position);
+        EXPECT_LE(std::abs(centre - tick), 0.5) << where;
+        EXPECT_GE(thumb.left(), 0) << where;
+        EXPECT_LE(thumb.right(), width - 1) << where;
+        EXPECT_EQ(thumb.height(), bar_.ThumbLength) << where;
+      }
+      // The ends are the first and last columns, and the columns never go back.
+      const TrackBarGeometry g = bar_.Geometry();
+      EXPECT_EQ(g.Column(r.min), g.FirstColumn());
+      EXPECT_EQ(g.Column(r.max), r.max > r.min ? g.LastColumn() : g.FirstColumn());
+      EXPECT_LE(g.Column(r.min + span / 3), g.Column(r.min + span / 2));
+    }
+  }
+}
+
+// What is painted: at the maximum the thumb's outline lies inside the control
+// and is centred on the last (long) tick mark.
+TEST_F(TrackBarTest, ThePaintedThumbAtTheMaximumIsWholeAndOnTheLastTick) {
+  bar_.resize(633, 45);
+  bar_.SetMax(200);
+  bar_.SetPosition(200);
+  const QImage image = bar_.grab().toImage();
+  const QColor shadow = bar_.palette().color(QPalette::Shadow);
+  const QRect thumb = bar_.ThumbRect();
+  int left = image.width(), right = -1;
+  for (int y = thumb.top(); y <= thumb.top() + 3; ++y) {  // above the channel
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < qGray(shadow.rgb()) + 60) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  ASSERT_LE(left, right) << "no thumb painted";
+  EXPECT_LT(right, image.width() - 1) << "the thumb reaches the control's edge";
+  // The long end tick, in its row below the short ones.
+  const int long_tick_row = bar_.TicksTop() + 4;
+  std::vector<int> ticks;
+  for (int x = 0; x < image.width(); ++x) {
+    if (qGray(image.pixel(x, long_tick_row)) < 128) ticks.push_back(x);
+  }
+  ASSERT_EQ(ticks.size(), 2u) << "one long tick at each end";
+  EXPECT_LE(std::abs((left + right + 1) / 2.0 - (ticks[1] + 0.5)), 0.5);
 }
 
 }  // namespace
