@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "toolkit/application.h"
+#include "toolkit/focus_rect.h"
 
 namespace tk {
 namespace {
@@ -28,6 +29,8 @@ QIcon OkGlyph() {
   return glyph;
 }
 
+constexpr int kFocusInset = 3;
+
 }  // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
@@ -35,6 +38,13 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
   connect(this, &QPushButton::clicked, this, [this] {
     if (OnClick) Dispatch([this] { OnClick(this); });
   });
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  PaintFocusRect(p, this, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {

@@ -21,6 +21,12 @@ class TBitBtn : public QPushButton {
 
   // Runs guarded when the user clicks the button (mouse, Space, Enter).
   TNotifyEvent OnClick;
+
+ protected:
+  // The button as the style draws it, with the style's focus rectangle
+  // inside it while it has the focus (the style alone shows none until the
+  // keyboard was used, and draws default and focused buttons alike).
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tk

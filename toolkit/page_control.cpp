@@ -1,12 +1,35 @@
 #include "toolkit/page_control.h"
 
+#include <QPainter>
 #include <QTabBar>
 
 #include "toolkit/dock.h"
+#include "toolkit/focus_rect.h"
 
 namespace tk {
+namespace {
+
+// Tabs as the style draws them, with the style's focus rectangle round the
+// current tab's caption while the bar has the focus, also before the
+// keyboard was used (the arrow keys go there).
+class TabBar : public QTabBar {
+ public:
+  explicit TabBar(QWidget* parent) : QTabBar(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTabBar::paintEvent(event);
+    if (!hasFocus() || currentIndex() < 0) return;
+    constexpr int kInset = 3;
+    QPainter p(this);
+    PaintFocusRect(p, this, tabRect(currentIndex()).adjusted(kInset, kInset, -kInset, -kInset));
+  }
+};
+
+}  // namespace
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  setTabBar(new TabBar(this));
   setFocusPolicy(Qt::TabFocus);
   tabBar()->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(tabBar());

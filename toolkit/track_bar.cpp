@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/focus_rect.h"
 
 namespace tk {
 
@@ -210,9 +211,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   p.drawPolygon(outline, 5);
   if (hasFocus()) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintFocusRect(p, this, rect());
   }
 }
 

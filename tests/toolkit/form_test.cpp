@@ -90,6 +90,24 @@ TEST_F(FormTest, DockedControlsFollowResizingOthersKeepTheirPlace) {
   EXPECT_EQ(top->y(), 0);
 }
 
+// Every control that takes the focus shows that it has it, also before the
+// keyboard was used: what it paints with the focus differs from what it
+// paints without.
+TEST_F(FormTest, TheFocusedControlShowsAFocusCue) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  auto* pages = components_.Get<TPageControl>("Pages");
+  QWidget* controls[] = {pages->tabBar(), components_.Get<QWidget>("Slider"),
+                         components_.Get<QWidget>("Go"), components_.Get<QWidget>("Plain")};
+  for (QWidget* control : controls) {
+    components_.Get<QWidget>("Result")->setFocus(Qt::OtherFocusReason);
+    const QImage without = control->grab().toImage();
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    EXPECT_NE(control->grab().toImage(), without) << control->objectName().toStdString();
+  }
+}
+
 TEST_F(FormTest, TabOrderFollowsTheTable) {
   auto* slider = components_.Get<QWidget>("Slider");
   EXPECT_EQ(slider->nextInFocusChain(), components_.Get<QWidget>("Result"));
