@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/apparent_position.h"
+#include "model/errors.h"
+#include "model/errors.h"
 #include "model/number_text.h"
 
 namespace {
@@ -78,6 +80,23 @@ void BM_ParseReal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseReal);
+
+// Long texts of a million digits: "0.000…01" stays finite and is read;
+// nines overflow after about 4,933 digits and are rejected (the message
+// quotes the whole text). The cost per byte should be alike.
+void BM_ParseRealLong(benchmark::State& state) {
+  constexpr std::size_t kLength = 1000000;
+  const std::string text = state.range(0) == 0 ? "0." + std::string(kLength - 3, '0') + "1"
+                                               : std::string(kLength, '9');
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(ParseReal(text));
+    } catch (const EConvertError&) {
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseRealLong)->ArgName("overflowing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FromChars(benchmark::State& state) {
   const auto texts = SampleTexts();

@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <climits>
 
 #include "model/decimal_separator.h"
 #include "toolkit/application.h"
+#include "toolkit/error_box.h"
 #include "window/form1.h"
 
 namespace {
@@ -87,6 +90,30 @@ void BM_SliderKeyStep(benchmark::State& state) {
   f.TrackBar1->SetMax(200);
 }
 BENCHMARK(BM_SliderKeyStep)->Arg(200)->Arg(10000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+
+// A megabyte pasted into a Supervisor edit, then "Change" reads it: spaces
+// and a number (accepted), or digits and a letter (refused, the message
+// quoting the whole text goes to the error box).
+void BM_PasteMegabyteAndChange(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  const bool refused = state.range(0) != 0;
+  const QString text = refused ? QString(1 << 20, u'7') + u'x' : QString(1 << 20, u' ') + u'1';
+  QGuiApplication::clipboard()->setText(text);
+  QString shown;
+  tk::Application->SetErrorReporter([&](const QString& message, const QString&) {
+    shown = tk::ErrorBoxDisplayText(message);
+  });
+  for (auto _ : state) {
+    f.Edit15->selectAll();
+    f.Edit15->paste();
+    f.BitBtn1->click();
+    benchmark::DoNotOptimize(shown);
+  }
+  tk::Application->SetErrorReporter({});
+  f.Edit15->setText(QStringLiteral("0"));
+  f.BitBtn1->click();
+}
+BENCHMARK(BM_PasteMegabyteAndChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SliderRepaintNoTicks(benchmark::State& state) {
   mars::TForm1& f = *g_form;

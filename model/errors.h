@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace mars {
 
@@ -12,8 +13,8 @@ namespace mars {
 // up to its first NUL character.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message)
-      : std::runtime_error(message), message_(message) {}
+  explicit Exception(std::string message)
+      : std::runtime_error(message), message_(std::move(message)) {}
   const std::string& Message() const noexcept { return message_; }
 
  private:

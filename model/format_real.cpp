@@ -22,24 +22,34 @@ struct Decimal {
   int exponent = 0;    // value = 0.digits * 10^exponent
 };
 
+// The magnitude scaled by 10^(18 - exponent) and rounded to an integer,
+// ties to even.
+long double Scaled(long double magnitude, int exponent) {
+  return rintl(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent));
+}
+
 // 18 significant digits of a finite, non-zero magnitude.
 Decimal EighteenDigits(long double magnitude) {
   const int binary_exponent = ilogbl(magnitude);
-  // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445.
+  // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445. It is
+  // never too small, and one too large for a few narrow ranges of negative
+  // exponents (near 1e-265 and 1e-206 for doubles).
   int exponent = FloorDiv(binary_exponent * 19728, 65536) + 1;
-  long double scaled = rintl(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent));
+  long double scaled = Scaled(magnitude, exponent);
+  if (scaled < 1e17L) {
+    // Only 17 digits: scale the value itself again one decade further, so
+    // the 18 digits come from one rounding of the value (using the 17 digits
+    // with a zero appended would round twice).
+    --exponent;
+    scaled = Scaled(magnitude, exponent);
+  }
   if (scaled >= 1e18L) {
     scaled = rintl(fpu::Opaque(scaled / 10.0L));
     ++exponent;
   }
   const auto integer = static_cast<std::uint64_t>(scaled);
-  Decimal d{std::to_string(integer), 0};
-  assert(!d.digits.empty() && d.digits.size() <= kWorkDigits);
-  // A short integer means the estimate was too large: the digits stand as
-  // they are, followed by zeros, one decade lower for each missing digit.
-  exponent -= kWorkDigits - static_cast<int>(d.digits.size());
-  d.digits.resize(kWorkDigits, '0');
-  d.exponent = exponent;
+  Decimal d{std::to_string(integer), exponent};
+  assert(d.digits.size() == kWorkDigits);
   return d;
 }
 

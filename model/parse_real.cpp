@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/decimal_separator.h"
 #include "model/errors.h"
@@ -40,12 +41,21 @@ std::optional<long double> Scan(std::string_view text, char separator) {
     if (is_exact) rounded = static_cast<long double>(exact), is_exact = false;
     rounded = rounded * 10.0L + static_cast<long double>(digit);
   };
-  for (int d; (d = in.TakeDigit()) >= 0;) accumulate(d);
+  // Once the value is infinite it stays so and the text is rejected: the
+  // remaining digits are only counted, with no arithmetic on infinity.
+  auto digit_run = [&] {
+    for (int d; (d = in.TakeDigit()) >= 0;) {
+      accumulate(d);
+      if (!is_exact && std::isinf(rounded)) {
+        digits += in.SkipDigits();
+        return;
+      }
+    }
+  };
+  digit_run();
   const std::int64_t integer_digits = digits;
   const bool seen_separator = in.Take(separator);
-  if (seen_separator) {
-    for (int d; (d = in.TakeDigit()) >= 0;) accumulate(d);
-  }
+  if (seen_separator) digit_run();
   if (digits == 0 && !seen_separator) return std::nullopt;
   const std::int64_t fraction_digits = digits - integer_digits;
   long double value = is_exact ? static_cast<long double>(exact) : rounded;
@@ -85,7 +95,12 @@ long double ParseReal(std::string_view text) {
     value = Scan(text, DecimalSeparator());
   }
   if (!value) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    // One buffer: the text may be megabytes long.
+    constexpr std::string_view kTail = "' is not a valid floating point value";
+    std::string message;
+    message.reserve(1 + text.size() + kTail.size());
+    message.append(1, '\'').append(text).append(kTail);
+    throw EConvertError(std::move(message));
   }
   return *value;
 }

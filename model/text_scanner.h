@@ -1,6 +1,7 @@
 #pragma once
 // A cursor over ASCII text for the number parsers.
 
+#include <cstdint>
 #include <string_view>
 
 namespace mars {
@@ -30,6 +31,12 @@ class TextScanner {
     if (d > 9) return -1;
     ++pos_;
     return static_cast<int>(d);
+  }
+  // Consumes a run of decimal digits; returns how many.
+  std::int64_t SkipDigits() {
+    const char* start = pos_;
+    while (pos_ != end_ && static_cast<unsigned char>(*pos_) - unsigned{'0'} <= 9) ++pos_;
+    return end_ - start - (end_ - pos_);
   }
   // Consumes a hexadecimal digit (either case) when one is next; returns its
   // value or -1.

@@ -2,6 +2,7 @@
 // A single-line edit; read-only edits still show text set by the program.
 
 #include <QLineEdit>
+#include <limits>
 #include <string>
 
 namespace tk {
@@ -10,7 +11,8 @@ class TEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit TEdit(QWidget* parent) : QLineEdit(parent) {}
+  // No limit on the text's length (Qt's line edit cuts at 32767 otherwise).
+  explicit TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
   // The text as UTF-8.
   std::string Text() const { return text().toStdString(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QMessageBox>
+#include <QStringList>
 
 namespace tk {
 
@@ -20,8 +21,27 @@ QString ApplicationTitle(const QString& executable_path) {
   return name;
 }
 
+QString ErrorBoxDisplayText(const QString& text) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(u'\n')) {
+    if (paragraph.isEmpty()) lines.append(QString());
+    for (qsizetype at = 0; at < paragraph.size(); at += kErrorBoxLineLength) {
+      lines.append(paragraph.mid(at, kErrorBoxLineLength));
+    }
+  }
+  if (lines.size() > kErrorBoxMaxLines) {
+    constexpr int kHead = kErrorBoxMaxLines / 2;
+    constexpr int kTail = kErrorBoxMaxLines - kHead - 1;
+    lines = lines.mid(0, kHead) + QStringList{QStringLiteral("\u2026")} + lines.mid(lines.size() - kTail);
+  }
+  return lines.join(u'\n');
+}
+
 QWidget* ShowErrorBox(const QString& text, const QString& caption) {
-  auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  auto* box = new QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok);
+  // The message may quote what the user typed: never read it as markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(ErrorBoxDisplayText(text));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   box->show();

@@ -17,8 +17,17 @@ QString ErrorBoxText(const QString& message);
 // lower case ("/opt/MARS.exe" -> "Mars").
 QString ApplicationTitle(const QString& executable_path);
 
+// What the box displays of `text`: the text itself, broken into lines of at
+// most kErrorBoxLineLength characters, and of a very long text only the first and
+// the last lines with an ellipsis line between them, so the box fits on any
+// screen. Line breaks already in the text stay.
+inline constexpr int kErrorBoxLineLength = 60;
+inline constexpr int kErrorBoxMaxLines = 20;
+QString ErrorBoxDisplayText(const QString& text);
+
 // Opens an application-modal box with an error icon, an OK button, `text`
-// and `caption`, and returns at once: the program carries on (timers keep
+// (displayed as plain text, see ErrorBoxDisplayText) and `caption`, and
+// returns at once: the program carries on (timers keep
 // ticking) while the box is open, and the box deletes itself when closed.
 // Boxes opened while another is open stack on top of it.
 QWidget* ShowErrorBox(const QString& text, const QString& caption);

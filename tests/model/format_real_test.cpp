@@ -50,8 +50,10 @@ TEST_F(FormatRealTest, Examples) {
       {0.1L + 0.2L, "0.3", "80-bit sum rounds back to 15 digits"},
       {1.0L / 3.0L, "0.333333333333333", "15 digits only"},
       {2.0L / 3.0L, "0.666666666666667", "rounded up"},
-      {9.95e-265, "9.95E-265", "digit estimate one too large: 17 digits used as they are"},
+      {9.95e-265, "9.95E-265", "digit estimate one too large: scaled again one decade further"},
       {9.9e-206, "9.9E-206", "the same near 2^-681"},
+      {9.924161033297365e-265, "9.92416103329736E-265",
+       "exactly 9.92416103329736495...e-265: 18 digits of the value, not 17 and a zero"},
       {1.713809864377155e42, "1.71380986437716E42",
        "80-bit scaling makes the 18-digit string a tie; the exact decimal ends ...7154999"},
   };
@@ -92,21 +94,34 @@ std::string ExactReference(double x) {
   return out;
 }
 
-// The 80-bit digits agree with the exact decimal expansion for all but a few
-// values in a hundred thousand (where the scaling's rounding reaches the 18th
-// digit); a wrong exponent estimate, scale or layout would break thousands.
-TEST_F(FormatRealTest, AgreesWithExactDecimalRoundingAlmostAlways) {
+// The 80-bit digits agree with the exact decimal expansion except where the
+// scaling's own rounding reaches the 18th digit; over a fixed sweep of
+// random doubles those places are exactly the ones listed (a wrong exponent
+// estimate, scale or layout would add thousands).
+TEST_F(FormatRealTest, AgreesWithExactDecimalRoundingExceptWhereScalingRounds) {
   std::mt19937_64 bits(20261215);
-  int differ = 0;
+  std::vector<std::uint64_t> differ;
   constexpr int kValues = 200000;
   for (int i = 0; i < kValues; ++i) {
     const std::uint64_t b = bits();
     double x;
     std::memcpy(&x, &b, sizeof x);
     if (!std::isfinite(x) || x == 0) continue;
-    if (FormatReal(x) != ExactReference(x)) ++differ;
+    if (FormatReal(x) != ExactReference(x)) differ.push_back(b);
   }
-  EXPECT_LT(differ, kValues / 10000) << differ << " of " << kValues;
+  EXPECT_EQ(differ, (std::vector<std::uint64_t>{0x4e0b6512a879e299ull, 0xaf4b7706f1339fadull, 0x811967d30dba6c54ull}));
+}
+
+// Around the two places where the digit estimate is one too large, the text
+// is that of the exact value, for each neighbour.
+TEST_F(FormatRealTest, NeighboursWhereTheDigitEstimateIsTooLarge) {
+  for (double centre : {9.924161033297365e-265, 9.95e-265, 9.9e-206, 9.96e-206}) {
+    double x = centre;
+    for (int i = 0; i < 4; ++i) x = std::nextafter(x, 0.0);
+    for (int i = 0; i < 9; ++i, x = std::nextafter(x, 1.0)) {
+      EXPECT_EQ(FormatReal(x), ExactReference(x)) << std::hexfloat << x;
+    }
+  }
 }
 
 TEST_F(FormatRealTest, TieIsDecidedOnTheEighteenDigitString) {

@@ -59,6 +59,12 @@ TEST_F(ParseRealTest, RangeLimitsOfTheResultAndOfTheStore) {
   // Beyond the 80-bit range: rejected as text.
   EXPECT_THROW(ParseReal("1e4933"), EConvertError);
   EXPECT_THROW(ParseReal(std::string(5000, '9')), EConvertError);
+  // Digits that overflowed stay rejected whatever follows: more digits, a
+  // fraction, an exponent that would scale the value back into range.
+  for (const std::string& text : {std::string(5000, '9') + "e-4990", std::string(6000, '1') + ".5",
+                                  std::string(5000, '9') + "." + std::string(5000, '0')}) {
+    EXPECT_THROW(ParseReal(text), EConvertError) << text.size();
+  }
   // Within 80 bits but beyond a double: the store raises and keeps the old value.
   fpu::Scope scope;
   double dst = 7;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +68,22 @@ TEST(ApplicationTest, TheRealErrorBoxOpensWithoutBlockingAndCloses) {
   QPointer<QWidget> watch(box);
   message_box->button(QMessageBox::Ok)->click();
   EXPECT_TRUE(testing::ProcessUntil([&] { return watch.isNull(); }, 5000)) << "deleted when closed";
+}
+
+// A message that quotes a huge or markup-like text: the box shows it as plain
+// text and stays within the screen.
+TEST(ApplicationTest, TheErrorBoxShowsAnyTextPlainAndFitsOnTheScreen) {
+  const QString huge = "'" + QString(1 << 20, u'5') + "x' is not a valid floating point value.";
+  for (const QString& text : {huge, QStringLiteral("'<b>1</b>' is not a valid floating point value.")}) {
+    auto* box = qobject_cast<QMessageBox*>(ShowErrorBox(text, Application->Title()));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const QSize available = box->screen()->availableGeometry().size();
+    EXPECT_LE(box->sizeHint().width(), available.width());
+    EXPECT_LE(box->sizeHint().height(), available.height());
+    box->close();
+  }
+  testing::ProcessPosted();
 }
 
 }  // namespace

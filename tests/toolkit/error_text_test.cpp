@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "tests/qstring_printer.h"
 #include "toolkit/error_box.h"
 
@@ -23,6 +25,23 @@ TEST(ErrorBoxTextTest, FullStopOnlyAfterCharactersAboveIt) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), c.text);
+}
+
+TEST(ErrorBoxDisplayTextTest, LongTextsAreBrokenIntoLinesAndElidedInTheMiddle) {
+  const QString hundred(kErrorBoxLineLength, u'a');
+  EXPECT_EQ(ErrorBoxDisplayText("short message."), "short message.");
+  EXPECT_EQ(ErrorBoxDisplayText("two\nlines"), "two\nlines");
+  EXPECT_EQ(ErrorBoxDisplayText(hundred), hundred) << "a full line stays one line";
+  EXPECT_EQ(ErrorBoxDisplayText(hundred + "bc"), hundred + "\nbc");
+
+  // A megabyte quoted in a message: the head and the tail, within the limit.
+  const QString text = "'" + QString(1 << 20, u'9') + "x' is not a valid floating point value.";
+  const QStringList lines = ErrorBoxDisplayText(text).split(u'\n');
+  ASSERT_EQ(lines.size(), kErrorBoxMaxLines);
+  EXPECT_EQ(lines.front(), text.left(kErrorBoxLineLength));
+  EXPECT_EQ(lines[kErrorBoxMaxLines / 2], QStringLiteral("\u2026"));
+  EXPECT_TRUE(text.endsWith(lines.back()));
+  for (const QString& line : lines) EXPECT_LE(line.size(), kErrorBoxLineLength);
 }
 
 TEST(ApplicationTitleTest, FileNameCutAtTheFirstFullStopTheRestInLowerCase) {

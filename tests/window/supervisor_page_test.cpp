@@ -1,5 +1,7 @@
 // "Change" on the Supervisor page: each step in order, the first failing one
 // ends it, and everything before it stays done.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "tests/window/form1_fixture.h"
@@ -26,6 +28,35 @@ TEST_F(SupervisorPageTest, ChangeWithoutEditsChangesNothing) {
   EXPECT_EQ(f->Timer1->Interval(), 20u);
   EXPECT_EQ(Results(), results);
   EXPECT_EQ(f->Edit4->Text(), "0.00914662163565167");
+}
+
+// Texts longer than a line edit's usual limit are read whole, as pasted.
+TEST_F(SupervisorPageTest, LongPastedTextsAreReadWhole) {
+  const std::string spaces(40000, ' ');
+  const struct {
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {spaces + "1.5", true},
+      {"5" + spaces + "x", false},
+      {std::string(1 << 20, '7') + "x", false},  // a megabyte, refused
+  };
+  for (const auto& c : cases) {
+    OrbitParams.tetax_0 = 0;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+    f->Edit15->setFocus(Qt::OtherFocusReason);
+    f->Edit15->selectAll();
+    QTest::keySequence(f->Edit15, QKeySequence::Paste);
+    ASSERT_EQ(f->Edit15->Text().size(), c.text.size());
+    PressChange();
+    if (c.accepted) {
+      EXPECT_TRUE(TakeReports().empty());
+      EXPECT_EQ(OrbitParams.tetax_0, 1.5);
+    } else {
+      EXPECT_EQ(TakeReports(), std::vector<std::string>{"'" + c.text +
+                                                        "' is not a valid floating point value."});
+    }
+  }
 }
 
 TEST_F(SupervisorPageTest, HorizontalRangeExamples) {
