@@ -94,7 +94,7 @@ void BM_ParseRealLong(benchmark::State& state) {
     } catch (const EConvertError&) {
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseRealLong)->ArgName("overflowing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
