@@ -92,5 +92,28 @@ TEST_F(ChartWidgetTest, EnormousBubblesStayWithinThePainterRange) {
   EXPECT_NE(chart_.grab().toImage().pixelColor(inside), QColor(Qt::red));
 }
 
+// Every tick label lies wholly inside the chart, bottom labels centred on
+// their ticks, for ranges whose labels are long.
+TEST_F(ChartWidgetTest, NoTickLabelIsCut) {
+  const AxisRange ranges[] = {{-14, 14},          {0, 5e-324},   {0.1234567, 0.1234568},
+                              {-1e300, 1e300},    {1e15, 1e15 + 1000}, {-123456.789, -123456.7}};
+  for (const AxisRange& r : ranges) {
+    chart_.SetRanges({r, r, r, r});
+    const QRectF widget = chart_.rect();
+    const AxisMapping h = chart_.HorizontalMapping();
+    ASSERT_FALSE(chart_.HorizontalTicks().empty());
+    ASSERT_FALSE(chart_.VerticalTicks().empty());
+    for (const auto& tick : chart_.HorizontalTicks()) {
+      EXPECT_TRUE(widget.contains(tick.label_rect)) << tick.label.toStdString();
+      EXPECT_NEAR(tick.label_rect.center().x(), h.ToPixel(tick.value), 0.5) << tick.label.toStdString();
+      EXPECT_GE(tick.label_rect.width(), chart_.fontMetrics().horizontalAdvance(tick.label));
+    }
+    for (const auto& tick : chart_.VerticalTicks()) {
+      EXPECT_GE(tick.label_rect.left(), 0) << tick.label.toStdString();
+      EXPECT_LE(tick.label_rect.right(), chart_.PlotRect().left()) << tick.label.toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tk

@@ -1,9 +1,20 @@
 #pragma once
 // The one mapping between an axis' values and pixels.
 
+#include <QRectF>
+
 namespace tk {
 
 struct AxisMapping {
+  // A horizontal axis along the plot's width (minimum at the left edge), or
+  // a vertical one along its height (minimum at the bottom edge).
+  static AxisMapping Horizontal(double minimum, double maximum, const QRectF& plot) {
+    return {minimum, maximum, plot.left(), plot.right()};
+  }
+  static AxisMapping Vertical(double minimum, double maximum, const QRectF& plot) {
+    return {minimum, maximum, plot.bottom(), plot.top()};
+  }
+
   double minimum = 0;      // value at pixel_start
   double maximum = 1;      // value at pixel_end
   double pixel_start = 0;  // left edge (horizontal) or bottom edge (vertical)

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace tk {
@@ -45,7 +46,10 @@ void TChart::SetTitle(const QString& title) {
   update();
 }
 
-void TChart::InvalidateBackground() { background_valid_ = false; }
+void TChart::InvalidateBackground() {
+  background_valid_ = false;
+  layout_valid_ = false;
+}
 
 void TChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -75,30 +79,92 @@ const QPixmap& TChart::Background() {
     p.drawText(QRectF(0, style_.margin, width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, title_);
   }
   p.setFont(font());
-  PaintAxes(p, plot);
+  PaintAxes(p);
   background_valid_ = true;
   return background_;
 }
 
-QRectF TChart::PlotRect() const {
-  const QFontMetrics fm(font());
-  const int title_height = title_.isEmpty() ? 0 : fm.height() + style_.margin;
-  const double left = style_.margin + fm.horizontalAdvance(QStringLiteral("-00.00")) +
-                      style_.tick_length + style_.label_gap;
-  const double top = style_.margin + title_height;
-  const double bottom = height() - style_.margin - fm.height() - style_.tick_length - style_.label_gap;
-  const double right = width() - style_.margin - fm.horizontalAdvance(QStringLiteral("00")) / 2.0;
-  return QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+const TChart::ChartLayout& TChart::Layout() const {
+  if (!layout_valid_) {
+    layout_ = ComputeLayout();
+    layout_valid_ = true;
+  }
+  return layout_;
 }
 
+// The left edge leaves room for the widest label of the left axis (at least
+// that of "-00.00"), both edges for the bottom axis' labels that stick out
+// beyond them (labels are centred on their ticks; at the right at least half
+// of "00"). The bottom axis' ticks depend on the plot's width, so its labels
+// are measured again until the room they need is there.
+TChart::ChartLayout TChart::ComputeLayout() const {
+  const QFontMetrics fm(font());
+  const int title_height = title_.isEmpty() ? 0 : fm.height() + style_.margin;
+  const double top = style_.margin + title_height;
+  const double bottom =
+      std::max(top + 1, double(height() - style_.margin - fm.height() - style_.tick_length - style_.label_gap));
+  auto label_width = [&fm](const QString& label) { return double(fm.horizontalAdvance(label)); };
+
+  ChartLayout layout;
+  const int v_count = std::max(1, static_cast<int>(bottom - top) / (2 * fm.height()));
+  double widest_v = label_width(QStringLiteral("-00.00"));
+  for (double value : AxisTicks(left_.Minimum(), left_.Maximum(), v_count)) {
+    layout.vertical.push_back({value, TickLabel(value), {}});
+    widest_v = std::max(widest_v, label_width(layout.vertical.back().label));
+  }
+
+  // Room beyond the plot's ends for the bottom labels that stick out there.
+  double left_room = 0;
+  double right_room = label_width(QStringLiteral("00")) / 2;
+  constexpr int kPasses = 4;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const double left =
+        style_.margin + std::max(widest_v + style_.tick_length + style_.label_gap, left_room);
+    const double right = std::max(left + 1, width() - style_.margin - right_room);
+    layout.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
+    const AxisMapping h = AxisMapping::Horizontal(bottom_.Minimum(), bottom_.Maximum(), layout.plot);
+    const int h_count = std::max(1, static_cast<int>(layout.plot.width()) / style_.min_tick_spacing);
+    layout.horizontal.clear();
+    double need_left = 0, need_right = 0;
+    for (double value : AxisTicks(bottom_.Minimum(), bottom_.Maximum(), h_count)) {
+      layout.horizontal.push_back({value, TickLabel(value), {}});
+      const double half = label_width(layout.horizontal.back().label) / 2;
+      const double x = h.ToPixel(value);
+      need_left = std::max(need_left, half - (x - layout.plot.left()));
+      need_right = std::max(need_right, half - (layout.plot.right() - x));
+    }
+    if (need_left <= left_room && need_right <= right_room) break;
+    left_room = std::max(left_room, need_left);
+    right_room = std::max(right_room, need_right);
+  }
+
+  const QRectF& plot = layout.plot;
+  const AxisMapping h = AxisMapping::Horizontal(bottom_.Minimum(), bottom_.Maximum(), plot);
+  const AxisMapping v = AxisMapping::Vertical(left_.Minimum(), left_.Maximum(), plot);
+  const double label_top = plot.bottom() + style_.tick_length + style_.label_gap;
+  for (Tick& tick : layout.horizontal) {
+    const double w = label_width(tick.label);
+    // Centred on the tick, and kept inside the widget should the passes not
+    // have made room (a label wider than half the widget).
+    const double x = std::clamp(h.ToPixel(tick.value) - w / 2, 0.0, std::max(0.0, width() - w));
+    tick.label_rect = QRectF(x, label_top, w, fm.height());
+  }
+  for (Tick& tick : layout.vertical) {
+    const double w = label_width(tick.label);
+    const double y = v.ToPixel(tick.value) - fm.height() / 2.0;
+    tick.label_rect = QRectF(plot.left() - style_.tick_length - style_.label_gap - w, y, w, fm.height());
+  }
+  return layout;
+}
+
+QRectF TChart::PlotRect() const { return Layout().plot; }
+
 AxisMapping TChart::HorizontalMapping() const {
-  const QRectF plot = PlotRect();
-  return {bottom_.Minimum(), bottom_.Maximum(), plot.left(), plot.right()};
+  return AxisMapping::Horizontal(bottom_.Minimum(), bottom_.Maximum(), PlotRect());
 }
 
 AxisMapping TChart::VerticalMapping() const {
-  const QRectF plot = PlotRect();
-  return {left_.Minimum(), left_.Maximum(), plot.bottom(), plot.top()};
+  return AxisMapping::Vertical(left_.Minimum(), left_.Maximum(), PlotRect());
 }
 
 ChartRanges TChart::Ranges() const {
@@ -117,12 +183,11 @@ void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
   p.drawPixmap(0, 0, background);
-  const QRectF plot = PlotRect();
-  PaintSeries(p, plot);
+  PaintSeries(p);
 
   p.setPen(style_.frame);
   p.setBrush(Qt::NoBrush);
-  p.drawRect(plot.adjusted(0, 0, -1, -1));
+  p.drawRect(PlotRect().adjusted(0, 0, -1, -1));
 
   if (const auto dragged = zoom_.DraggedRect()) {
     p.setPen(QPen(style_.zoom_rect, 1, Qt::DashLine));
@@ -131,44 +196,37 @@ void TChart::paintEvent(QPaintEvent*) {
 }
 
 // The bottom and left axes, which the series uses: grid, ticks and labels.
-void TChart::PaintAxes(QPainter& p, const QRectF& plot) const {
+void TChart::PaintAxes(QPainter& p) const {
   const QFontMetrics fm(font());
-  const AxisMapping h{bottom_.Minimum(), bottom_.Maximum(), plot.left(), plot.right()};
-  const AxisMapping v{left_.Minimum(), left_.Maximum(), plot.bottom(), plot.top()};
-
-  const int h_ticks = std::max(1, static_cast<int>(plot.width()) / style_.min_tick_spacing);
-  for (double value : AxisTicks(h.minimum, h.maximum, h_ticks)) {
-    const double x = h.ToPixel(value);
+  const ChartLayout& layout = Layout();
+  const QRectF& plot = layout.plot;
+  const AxisMapping h = HorizontalMapping();
+  const AxisMapping v = VerticalMapping();
+  for (const Tick& tick : layout.horizontal) {
+    const double x = h.ToPixel(tick.value);
     p.setPen(style_.grid);
     p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     p.setPen(style_.axis);
     p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + style_.tick_length));
-    const QString label = TickLabel(value);
-    const double w = fm.horizontalAdvance(label);
-    p.drawText(QPointF(x - w / 2, plot.bottom() + style_.tick_length + style_.label_gap + fm.ascent()),
-               label);
+    p.drawText(QPointF(tick.label_rect.left(), tick.label_rect.top() + fm.ascent()), tick.label);
   }
-  const int v_ticks = std::max(1, static_cast<int>(plot.height()) / (2 * fm.height()));
-  for (double value : AxisTicks(v.minimum, v.maximum, v_ticks)) {
-    const double y = v.ToPixel(value);
+  for (const Tick& tick : layout.vertical) {
+    const double y = v.ToPixel(tick.value);
     p.setPen(style_.grid);
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(style_.axis);
     p.drawLine(QPointF(plot.left() - style_.tick_length, y), QPointF(plot.left(), y));
-    const QString label = TickLabel(value);
-    const double w = fm.horizontalAdvance(label);
-    p.drawText(QPointF(plot.left() - style_.tick_length - style_.label_gap - w,
-                       y + (fm.ascent() - fm.descent()) / 2.0),
-               label);
+    p.drawText(QPointF(tick.label_rect.left(), y + (fm.ascent() - fm.descent()) / 2.0), tick.label);
   }
   p.setPen(style_.axis);
   p.drawLine(plot.bottomLeft(), plot.bottomRight());
   p.drawLine(plot.bottomLeft(), plot.topLeft());
 }
 
-void TChart::PaintSeries(QPainter& p, const QRectF& plot) const {
-  const AxisMapping h{bottom_.Minimum(), bottom_.Maximum(), plot.left(), plot.right()};
-  const AxisMapping v{left_.Minimum(), left_.Maximum(), plot.bottom(), plot.top()};
+void TChart::PaintSeries(QPainter& p) const {
+  const QRectF plot = PlotRect();
+  const AxisMapping h = HorizontalMapping();
+  const AxisMapping v = VerticalMapping();
   p.save();
   p.setClipRect(plot);
   p.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "toolkit/chart/bubble_series.h"
 #include "toolkit/chart/chart_axis.h"
@@ -35,10 +36,23 @@ class TChart : public QWidget {
   // The chart's one series, on the bottom and left axes.
   TBubbleSeries& Series() { return *series_; }
 
-  // The plotting area in widget pixels.
+  // The plotting area in widget pixels. It leaves room for every tick
+  // label of the bottom and left axes, so no label is cut.
   QRectF PlotRect() const;
-  AxisMapping HorizontalMapping() const;  // bottom axis
-  AxisMapping VerticalMapping() const;    // left axis
+  // The one mapping between data and pixels: bottom axis across, left axis
+  // up, over the plotting area.
+  AxisMapping HorizontalMapping() const;
+  AxisMapping VerticalMapping() const;
+
+  // A tick of the bottom or the left axis: its value and where its label is
+  // drawn (always inside the widget).
+  struct Tick {
+    double value;
+    QString label;
+    QRectF label_rect;
+  };
+  const std::vector<Tick>& HorizontalTicks() const { return Layout().horizontal; }
+  const std::vector<Tick>& VerticalTicks() const { return Layout().vertical; }
   ChartRanges Ranges() const;
   void SetRanges(const ChartRanges& ranges);
 
@@ -53,8 +67,17 @@ class TChart : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void PaintAxes(class QPainter& p, const QRectF& plot) const;
-  void PaintSeries(QPainter& p, const QRectF& plot) const;
+  // The plotting area and the ticks with their labels, worked out together
+  // when the size, the font, the title or a range changed.
+  struct ChartLayout {
+    QRectF plot;
+    std::vector<Tick> horizontal, vertical;
+  };
+  const ChartLayout& Layout() const;
+  ChartLayout ComputeLayout() const;
+
+  void PaintAxes(class QPainter& p) const;
+  void PaintSeries(QPainter& p) const;
   // Everything but the points: panel, title, grid, ticks and labels. Drawn
   // again only when the size, the title or an axis range changed.
   const QPixmap& Background();
@@ -70,6 +93,8 @@ class TChart : public QWidget {
   ChartStyle style_;
   QPixmap background_;
   bool background_valid_ = false;
+  mutable ChartLayout layout_;
+  mutable bool layout_valid_ = false;
 };
 
 }  // namespace tk

@@ -6,10 +6,10 @@ namespace tk {
 namespace {
 
 AxisMapping Horizontal(const AxisRange& r, const QRectF& plot) {
-  return {r.minimum, r.maximum, plot.left(), plot.right()};
+  return AxisMapping::Horizontal(r.minimum, r.maximum, plot);
 }
 AxisMapping Vertical(const AxisRange& r, const QRectF& plot) {
-  return {r.minimum, r.maximum, plot.bottom(), plot.top()};
+  return AxisMapping::Vertical(r.minimum, r.maximum, plot);
 }
 
 AxisRange Between(const AxisMapping& m, double pixel_a, double pixel_b) {
