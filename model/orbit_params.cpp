@@ -1,6 +1,7 @@
 #include "model/orbit_params.h"
 
 #include "model/extended.h"
+#include "model/param_fields.h"
 
 namespace mars {
 
@@ -20,21 +21,13 @@ void DeriveMarsRate(TOrbitParams& params) {
 
 void ResetToDefaults(TOrbitParams& params) {
   DerivePi(params);
-  params.r1 = defaults::r1;
-  params.r2 = defaults::r2;
-  params.w1 = defaults::w1;
-  DeriveMarsRate(params);
-  params.d2 = defaults::d2;
-  params.t_min = defaults::t_min;
-  params.t_Max = defaults::t_Max;
-  params.t_0 = defaults::t_0;
-  params.n_div = defaults::n_div;
-  params.tetay_min = defaults::tetay_min;
-  params.tetay_Max = defaults::tetay_Max;
-  params.tetax_min = defaults::tetax_min;
-  params.tetax_Max = defaults::tetax_Max;
-  params.delay = defaults::delay;
-  params.tetax_0 = defaults::tetax_0;
+  for (const TParamField& field : ParamFields()) {
+    if (field.kind == TFieldKind::kDerived) {
+      DeriveMarsRate(params);
+    } else {
+      SetDefault(params, field);
+    }
+  }
 }
 
 }  // namespace mars

@@ -30,24 +30,6 @@ struct TOrbitParams {
   double deg = 0;        // radians per degree, pi_val / 180
 };
 
-// The built-in defaults; each is the double nearest to the decimal shown.
-namespace defaults {
-inline constexpr double r1 = 149598.261;
-inline constexpr double r2 = 227939.1;
-inline constexpr double w1 = 0.0172028;
-inline constexpr double d2 = 6.779;
-inline constexpr double t_min = 0;
-inline constexpr double t_Max = 200;
-inline constexpr double t_0 = 100;
-inline constexpr std::int32_t n_div = 200;
-inline constexpr double tetay_min = -5;
-inline constexpr double tetay_Max = 5;
-inline constexpr double tetax_min = -14;
-inline constexpr double tetax_Max = 14;
-inline constexpr std::int32_t delay = 20;
-inline constexpr double tetax_0 = 0;
-}  // namespace defaults
-
 // pi_val = arctan(1) * 4 in extended precision, stored; deg = pi_val / 180,
 // stored.
 void DerivePi(TOrbitParams& params);
@@ -59,9 +41,8 @@ void DerivePi(TOrbitParams& params);
 // previous value.
 void DeriveMarsRate(TOrbitParams& params);
 
-// Every field to its default, with pi_val, deg and w2 derived, in this order:
-// pi_val, deg, r1, r2, w1, w2, d2, t_min, t_Max, t_0, n_div, tetay_min,
-// tetay_Max, tetax_min, tetax_Max, delay, tetax_0.
+// Every field to its default (see ParamFields), with pi_val, deg and w2
+// derived, in this order: pi_val, deg, then the rows of ParamFields().
 void ResetToDefaults(TOrbitParams& params);
 
 }  // namespace mars

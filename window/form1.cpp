@@ -68,24 +68,42 @@ void TForm1::LoadSettings() {
   Timer1->SetInterval(20);
 }
 
-void TForm1::SetVerticalMinimum(double value) {
-  Chart1->LeftAxis().SetMinimum(value);
-  Chart1->RightAxis().SetMinimum(value);
+tk::TEdit* TForm1::EditOf(const TParamRow& row) const {
+  return components_.Get<tk::TEdit>(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
 }
 
-void TForm1::SetVerticalMaximum(double value) {
-  Chart1->LeftAxis().SetMaximum(value);
-  Chart1->RightAxis().SetMaximum(value);
-}
+void TForm1::ShowField(const TParamRow& row) { EditOf(row)->SetText(FieldText(OrbitParams, *row.field)); }
 
-void TForm1::SetHorizontalMinimum(double value) {
-  Chart1->BottomAxis().SetMinimum(value);
-  Chart1->TopAxis().SetMinimum(value);
-}
-
-void TForm1::SetHorizontalMaximum(double value) {
-  Chart1->BottomAxis().SetMaximum(value);
-  Chart1->TopAxis().SetMaximum(value);
+void TForm1::ApplyField(const TParamRow& row) {
+  const TOrbitParams& p = OrbitParams;
+  using Setter = void (tk::TChartAxis::*)(double);
+  const auto pair = [&](tk::TChartAxis& first, tk::TChartAxis& second, Setter set) {
+    (first.*set)(p.*row.field->real);
+    (second.*set)(p.*row.field->real);
+  };
+  switch (row.apply) {
+    case TApplyStep::kNone:
+      break;
+    case TApplyStep::kSliderMax:
+      TrackBar1->SetMax(p.*row.field->integer);
+      break;
+    case TApplyStep::kVerticalMinimum:
+      pair(Chart1->LeftAxis(), Chart1->RightAxis(), &tk::TChartAxis::SetMinimum);
+      break;
+    case TApplyStep::kVerticalMaximum:
+      pair(Chart1->LeftAxis(), Chart1->RightAxis(), &tk::TChartAxis::SetMaximum);
+      break;
+    case TApplyStep::kHorizontalMinimum:
+      pair(Chart1->BottomAxis(), Chart1->TopAxis(), &tk::TChartAxis::SetMinimum);
+      break;
+    case TApplyStep::kHorizontalMaximum:
+      pair(Chart1->BottomAxis(), Chart1->TopAxis(), &tk::TChartAxis::SetMaximum);
+      break;
+    case TApplyStep::kTimerInterval:
+      // The interval takes the integer's 32 bits as an unsigned number.
+      Timer1->SetInterval(static_cast<std::uint32_t>(p.*row.field->integer));
+      break;
+  }
 }
 
 void TForm1::BindEvents() {

@@ -11,6 +11,7 @@
 #include "toolkit/page_control.h"
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
+#include "window/param_rows.h"
 
 namespace mars {
 
@@ -51,12 +52,13 @@ class TForm1 : public tk::TForm {
  private:
   void LoadSettings();
   void BindEvents();
-  // The chart's axes are set in pairs: left then right, bottom then top. A
-  // refusal by the first leaves the second untouched.
-  void SetVerticalMinimum(double value);
-  void SetVerticalMaximum(double value);
-  void SetHorizontalMinimum(double value);
-  void SetHorizontalMaximum(double value);
+  // A parameter row's edit; its field's text shown there; its value pushed
+  // into the slider, the axes or the timer. The chart's axes are set in
+  // pairs, left then right, bottom then top; a refusal by the first leaves
+  // the second untouched.
+  tk::TEdit* EditOf(const TParamRow& row) const;
+  void ShowField(const TParamRow& row);
+  void ApplyField(const TParamRow& row);
 
   tk::TComponents components_;
 };

@@ -14,16 +14,26 @@ namespace {
 using StartupTest = Form1Test;
 
 TEST_F(StartupTest, SupervisorEditsHoldTheDefaults) {
-  const tk::TEdit* edits[] = {f->Edit1,  f->Edit2,  f->Edit3,  f->Edit4,  f->Edit5,
-                              f->Edit6,  f->Edit7,  f->Edit8,  f->Edit9,  f->Edit10,
-                              f->Edit11, f->Edit12, f->Edit13, f->Edit14, f->Edit15};
+  // The texts of Edit1 to Edit15, by edit number (not in the fields' order).
   const char* expected[] = {"149598.261", "227939.1", "0.0172028", "0.00914662163565167",
                             "6.779",      "0",        "200",       "100",
                             "-5",         "5",        "200",       "20",
                             "-14",        "14",       "0"};
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(edits[i]->Text(), expected[i]) << "Edit" << i + 1;
+  for (int i = 0; i < 15; ++i) {
+    const QString name = QStringLiteral("Edit%1").arg(i + 1);
+    EXPECT_EQ(f->Components().Get<tk::TEdit>(name)->Text(), expected[i]) << name.toStdString();
+  }
   EXPECT_TRUE(f->Edit4->ReadOnly());
   EXPECT_TRUE(TakeReports().empty());
+}
+
+// Start-up and "Change" walk the rows in the fields' fill order, each field
+// once (the edit texts above show each row's edit).
+TEST_F(StartupTest, ParameterRowsFollowTheFields) {
+  const auto rows = ParamRows();
+  const auto fields = ParamFields();
+  ASSERT_EQ(rows.size(), fields.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].field, &fields[i]) << i;
 }
 
 TEST_F(StartupTest, ChartPageIsEmptyAndIdle) {
