@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
     mars::SetDecimalSeparator(mars::SeparatorFromLocale(decimal_point));
   });
   application.Initialize();
-  application.MainFormOnTaskBar = true;
   application.CreateForm<mars::TForm1>();
   return application.Run();
 }

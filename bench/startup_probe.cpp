@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
     mars::SetDecimalSeparator(mars::SeparatorFromLocale(d));
   });
   application.Initialize();
-  application.MainFormOnTaskBar = true;
   auto* form = application.CreateForm<mars::TForm1>();
   form->installEventFilter(&first_paint);
   return application.Run();

@@ -41,10 +41,6 @@ class TApplication {
   // Loads the application's fonts and reads the format settings.
   void Initialize();
 
-  // The main window owns the task-bar button (always so here: it is the only
-  // top-level window besides error boxes).
-  bool MainFormOnTaskBar = false;
-
   // Creates a form; the first one created is the main form. Its creation
   // handler runs guarded: an error in it is reported and the form is still
   // created and shown.

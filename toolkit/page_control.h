@@ -17,7 +17,6 @@ class TTabSheet : public QWidget {
 
   bool TabVisible() const;
   void SetTabVisible(bool visible);
-  TPageControl* PageControl() const { return page_control_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

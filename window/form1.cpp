@@ -29,8 +29,10 @@ TForm1::TForm1()
   BindEvents();
 }
 
-// Property values the table does not hold: slider range, chart settings,
-// timer.
+// Property values the table does not hold: slider range, chart title and
+// ranges, timer. The chart has no legend and no third dimension, its axes
+// are never automatic, and its series draws circles without marks: that is
+// all the chart component does, so none of it needs a setting here.
 void TForm1::LoadSettings() {
   PageControl1->SetActivePage(TabSheet1);
   TrackBar1->SetMin(0);
@@ -38,31 +40,10 @@ void TForm1::LoadSettings() {
   TrackBar1->SetPosition(0);
 
   Chart1->SetTitle(QStringLiteral("Mars position Degree"));
-  Chart1->LegendVisible = false;
-  Chart1->View3D = false;
-  for (tk::TChartAxis* axis :
-       {&Chart1->LeftAxis(), &Chart1->RightAxis(), &Chart1->TopAxis(), &Chart1->BottomAxis()}) {
-    axis->Automatic = axis->AutomaticMinimum = axis->AutomaticMaximum = false;
-  }
   Chart1->BottomAxis().SetMinMax(-100, 100);
   Chart1->TopAxis().SetMinMax(-100, 100);
   Chart1->LeftAxis().SetMinMax(-5, 5);
   Chart1->RightAxis().SetMinMax(-5, 5);
-
-  Series1->Marks.Visible = false;
-  Series1->Marks.FrameVisible = false;
-  Series1->Marks.ArrowVisible = true;
-  Series1->Marks.CalloutArrowVisible = true;
-  Series1->Marks.CalloutBrushColor = Qt::black;
-  Series1->ClickableLine = false;
-  Series1->Pointer.PointerStyle = tk::TSeriesPointer::Style::psCircle;
-  Series1->Pointer.Visible = true;
-  Series1->Pointer.InflateMargins = false;
-  Series1->Pointer.HorizSize = 989;
-  Series1->Pointer.VertSize = 989;
-  Series1->XValues().SetOrder(tk::TChartListOrder::loAscending);
-  Series1->YValues().SetOrder(tk::TChartListOrder::loNone);
-  Series1->RadiusValues().SetOrder(tk::TChartListOrder::loNone);
 
   Timer1->SetEnabled(false);
   Timer1->SetInterval(20);

@@ -7,9 +7,6 @@ namespace {
 
 TEST(BubbleSeriesTest, ValueListsAndOrdering) {
   TBubbleSeries s;
-  EXPECT_EQ(s.XValues().Name(), "X");
-  EXPECT_EQ(s.YValues().Name(), "Y");
-  EXPECT_EQ(s.RadiusValues().Name(), "Radius");
   EXPECT_EQ(s.XValues().Order(), TChartListOrder::loAscending);
 
   int changes = 0;

@@ -27,7 +27,7 @@ TEST(ChartAxisTest, RangeChecksRefuseAndLeaveTheAxisUnchanged) {
       {"maximum below minimum", false, -15, "Axis Maximum Value must be >= Minimum", -14, 14},
   };
   for (const Case& c : cases) {
-    TChartAxis axis(true, -14, 14);
+    TChartAxis axis(-14, 14);
     int changes = 0;
     axis.OnChange = [&] { ++changes; };
     try {
@@ -44,7 +44,7 @@ TEST(ChartAxisTest, RangeChecksRefuseAndLeaveTheAxisUnchanged) {
 }
 
 TEST(ChartAxisTest, SettingTheSameValueDoesNotRepaint) {
-  TChartAxis axis(false, -5, 5);
+  TChartAxis axis(-5, 5);
   int changes = 0;
   axis.OnChange = [&] { ++changes; };
   axis.SetMinimum(-5);

@@ -12,11 +12,10 @@ void TBubbleSeries::Clear() {
   y_.values_.clear();
   radius_.values_.clear();
   colors_.clear();
-  labels_.clear();
   Changed();
 }
 
-int TBubbleSeries::AddBubble(double x, double y, double radius, const QString& label,
+int TBubbleSeries::AddBubble(double x, double y, double radius, const QString& /*label*/,
                              const QColor& color) {
   auto& xs = x_.values_;
   std::size_t at = xs.size();
@@ -31,7 +30,6 @@ int TBubbleSeries::AddBubble(double x, double y, double radius, const QString& l
   y_.values_.insert(y_.values_.begin() + offset, y);
   radius_.values_.insert(radius_.values_.begin() + offset, radius);
   colors_.insert(colors_.begin() + offset, color);
-  labels_.insert(labels_.begin() + offset, label);
   Changed();
   return static_cast<int>(at);
 }

@@ -14,12 +14,10 @@ namespace tk {
 
 enum class TChartListOrder { loNone, loAscending, loDescending };
 
-// A named list of one kind of value of the series' points.
+// A list of one kind of value of the series' points.
 class TChartValueList {
  public:
-  TChartValueList(QString name, TChartListOrder order) : name_(std::move(name)), order_(order) {}
-  const QString& Name() const { return name_; }
-  void SetName(const QString& name) { name_ = name; }
+  explicit TChartValueList(TChartListOrder order) : order_(order) {}
   TChartListOrder Order() const { return order_; }
   void SetOrder(TChartListOrder order) { order_ = order; }
   double Value(int index) const { return values_.at(static_cast<std::size_t>(index)); }
@@ -27,26 +25,8 @@ class TChartValueList {
 
  private:
   friend class TBubbleSeries;
-  QString name_;
   TChartListOrder order_;
   std::vector<double> values_;
-};
-
-struct TSeriesMarks {
-  bool Visible = true;
-  bool FrameVisible = true;
-  bool ArrowVisible = true;
-  bool CalloutArrowVisible = true;
-  QColor CalloutBrushColor = Qt::black;
-};
-
-struct TSeriesPointer {
-  enum class Style { psRectangle, psCircle };
-  Style PointerStyle = Style::psCircle;
-  bool Visible = true;
-  bool InflateMargins = true;
-  int HorizSize = 4;
-  int VertSize = 4;
 };
 
 class TBubbleSeries {
@@ -62,18 +42,14 @@ class TBubbleSeries {
 
   int Count() const { return x_.Count(); }
   QColor Color(int index) const { return colors_.at(static_cast<std::size_t>(index)); }
-  QString Label(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 
   // Removes every point.
   void Clear();
-  // Adds a point, kept in the X list's order; returns its index.
+  // Adds a point, kept in the X list's order; returns its index. The series
+  // draws no marks, so the label is not kept.
   int AddBubble(double x, double y, double radius, const QString& label, const QColor& color);
 
-  TSeriesMarks Marks;
-  TSeriesPointer Pointer;
-  bool ClickableLine = true;
-  bool Squared = true;       // circles: the radius in vertical units both ways
-  bool ColorEachPoint = true;
+  bool Squared = true;  // circles: the radius in vertical units both ways
 
   // The circle of a point in pixels: centre from both axes, radius from the
   // vertical axis' scale.
@@ -85,11 +61,10 @@ class TBubbleSeries {
  private:
   void Changed();
 
-  TChartValueList x_{QStringLiteral("X"), TChartListOrder::loAscending};
-  TChartValueList y_{QStringLiteral("Y"), TChartListOrder::loNone};
-  TChartValueList radius_{QStringLiteral("Radius"), TChartListOrder::loNone};
+  TChartValueList x_{TChartListOrder::loAscending};
+  TChartValueList y_{TChartListOrder::loNone};
+  TChartValueList radius_{TChartListOrder::loNone};
   std::vector<QColor> colors_;
-  std::vector<QString> labels_;
 };
 
 }  // namespace tk

@@ -25,8 +25,6 @@ class TChart : public QWidget {
 
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
-  bool LegendVisible = true;
-  bool View3D = true;
 
   TChartAxis& LeftAxis() { return left_; }
   TChartAxis& RightAxis() { return right_; }
@@ -84,10 +82,10 @@ class TChart : public QWidget {
   void InvalidateBackground();
 
   QString title_;
-  TChartAxis left_{false, -5, 5};
-  TChartAxis right_{false, -5, 5};
-  TChartAxis top_{true, -100, 100};
-  TChartAxis bottom_{true, -100, 100};
+  TChartAxis left_{-5, 5};
+  TChartAxis right_{-5, 5};
+  TChartAxis top_{-100, 100};
+  TChartAxis bottom_{-100, 100};
   std::unique_ptr<TBubbleSeries> series_;
   ChartZoom zoom_;
   ChartStyle style_;

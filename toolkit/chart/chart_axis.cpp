@@ -6,8 +6,8 @@
 
 namespace tk {
 
-TChartAxis::TChartAxis(bool horizontal, double minimum, double maximum)
-    : horizontal_(horizontal), minimum_(minimum), maximum_(maximum) {}
+TChartAxis::TChartAxis(double minimum, double maximum)
+    : minimum_(minimum), maximum_(maximum) {}
 
 void TChartAxis::SetMinimum(double value) {
   if (value > maximum_) throw AxisException("Axis Minimum Value must be <= Maximum");

@@ -9,9 +9,8 @@ namespace tk {
 
 class TChartAxis {
  public:
-  explicit TChartAxis(bool horizontal, double minimum = 0, double maximum = 0);
+  TChartAxis(double minimum, double maximum);
 
-  bool Horizontal() const { return horizontal_; }
   double Minimum() const { return minimum_; }
   double Maximum() const { return maximum_; }
 
@@ -24,17 +23,12 @@ class TChartAxis {
   // Both limits at once, unchecked beyond minimum <= maximum (zoom, scroll).
   void SetMinMax(double minimum, double maximum);
 
-  bool Automatic = true;
-  bool AutomaticMinimum = true;
-  bool AutomaticMaximum = true;
-
   // Called after a setter changed a limit (the chart repaints).
   std::function<void()> OnChange;
 
  private:
   void Changed();
 
-  bool horizontal_;
   double minimum_;
   double maximum_;
 };
