@@ -8,9 +8,8 @@
 #include <QWidget>
 #include <cstring>
 
-#include "model/decimal_separator.h"
 #include "toolkit/application.h"
-#include "window/form1.h"
+#include "window/program.h"
 
 namespace {
 
@@ -39,11 +38,7 @@ int main(int argc, char** argv) {
     return QApplication::exec();
   }
   tk::TApplication application(argc, argv);
-  application.SetFormatSettingsHandler([](std::string_view d) {
-    mars::SetDecimalSeparator(mars::SeparatorFromLocale(d));
-  });
-  application.Initialize();
-  auto* form = application.CreateForm<mars::TForm1>();
+  auto* form = mars::StartProgram(application);
   form->installEventFilter(&first_paint);
   return application.Run();
 }

@@ -9,10 +9,9 @@
 #include <QKeyEvent>
 #include <climits>
 
-#include "model/decimal_separator.h"
 #include "toolkit/application.h"
 #include "toolkit/error_box.h"
-#include "window/form1.h"
+#include "window/program.h"
 
 namespace {
 
@@ -133,11 +132,7 @@ BENCHMARK(BM_SliderRepaintNoTicks);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   tk::TApplication application(argc, argv);
-  application.SetFormatSettingsHandler([](std::string_view d) {
-    mars::SetDecimalSeparator(mars::SeparatorFromLocale(d));
-  });
-  application.Initialize();
-  g_form = application.CreateForm<mars::TForm1>();
+  g_form = mars::StartProgram(application);
   g_form->show();
   QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
