@@ -2,26 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QWidget>
 #include <cstdio>
 
 #include "toolkit/error_box.h"
 #include "toolkit/form.h"
-#include "toolkit/track_bar.h"
+#include "toolkit/cancel_capture.h"
 
 namespace tk {
 
 TApplication* Application = nullptr;
-
-namespace {
-
-// A free font of the designed family, where the system has it (Debian's
-// fonts-wine); elsewhere the system substitutes a sans font.
-constexpr const char* kFontFile = "/usr/share/wine/fonts/tahoma.ttf";
-
-}  // namespace
 
 // Re-reads the format settings when the system announces a change.
 class TApplication::SettingsWatcher : public QObject {
@@ -53,10 +44,7 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {
-  QFontDatabase::addApplicationFont(QString::fromUtf8(kFontFile));
-  ReadFormatSettings();
-}
+void TApplication::Initialize() { ReadFormatSettings(); }
 
 void TApplication::AdoptForm(TForm* form) {
   if (main_form_ == nullptr) main_form_ = form;
@@ -95,13 +83,6 @@ void TApplication::Report(const QString& message) noexcept {
     return;
   }
   ShowErrorBox(text, title_);
-}
-
-void TApplication::CancelMouseCapture() {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (auto* track_bar = qobject_cast<TTrackBar*>(widget)) track_bar->CancelDrag();
-  }
 }
 
 void TApplication::SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }

@@ -38,7 +38,7 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Loads the application's fonts and reads the format settings.
+  // Reads the format settings.
   void Initialize();
 
   // Creates a form; the first one created is the main form. Its creation
@@ -76,7 +76,6 @@ class TApplication {
   class SettingsWatcher;
   void AdoptForm(TForm* form);
   void Report(const QString& message) noexcept;
-  static void CancelMouseCapture();
 
   std::unique_ptr<QApplication> qt_;
   std::unique_ptr<SettingsWatcher> watcher_;

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "toolkit/form.h"
+#include "toolkit/notify_event.h"
 
 namespace tk {
 

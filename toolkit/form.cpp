@@ -10,12 +10,13 @@
 
 namespace tk {
 
-TForm::TForm(const QString& caption, int client_width, int client_height)
+TForm::TForm(const QString& caption, int client_width, int client_height, const QString& font_family)
     : scale_(DesignScale::ForDpi(QApplication::primaryScreen() != nullptr
                                      ? QApplication::primaryScreen()->logicalDotsPerInchY()
                                      : 96.0)) {
   setWindowTitle(caption);
-  QFont f(QStringLiteral("Tahoma"));
+  QFont f(font_family);
+  f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(scale_.font_pixel_height);
   setFont(f);
   setAutoFillBackground(true);

@@ -3,21 +3,21 @@
 // event, docked children, and the default-button rule for Enter.
 
 #include <QWidget>
-#include <functional>
 
 #include "toolkit/design_scale.h"
+#include "toolkit/notify_event.h"
 
 namespace tk {
-
-using TNotifyEvent = std::function<void(QObject* sender)>;
 
 class TForm : public QWidget {
   Q_OBJECT
 
  public:
-  // `client_width` x `client_height` at 96 dpi; the designed font is
-  // Tahoma at 11 pixels.
-  TForm(const QString& caption, int client_width, int client_height);
+  // `client_width` x `client_height` at 96 dpi; the designed font is the
+  // family `font_family` at 11 pixels (8 points at 96 dpi), found through
+  // the system's font configuration. Where the system lacks the family, its
+  // sans-serif font at the same size stands in.
+  TForm(const QString& caption, int client_width, int client_height, const QString& font_family);
 
   const DesignScale& Scale() const { return scale_; }
 

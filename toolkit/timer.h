@@ -18,7 +18,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "toolkit/form.h"
+#include "toolkit/notify_event.h"
 
 namespace tk {
 

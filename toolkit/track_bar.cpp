@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/cancel_capture.h"
 #include "toolkit/focus_rect.h"
 
 namespace tk {
@@ -213,6 +214,14 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     PaintFocusRect(p, this, rect());
   }
+}
+
+bool TTrackBar::event(QEvent* event) {
+  if (event->type() == CancelCaptureEvent()) {
+    CancelDrag();
+    return true;
+  }
+  return QSlider::event(event);
 }
 
 void TTrackBar::CancelDrag() {

@@ -23,7 +23,7 @@
 #include <QStyleOptionSlider>
 #include <cstdint>
 
-#include "toolkit/form.h"
+#include "toolkit/notify_event.h"
 #include "toolkit/track_bar_geometry.h"
 
 namespace tk {
@@ -44,7 +44,7 @@ class TTrackBar : public QSlider {
   void SetPosition(int value);
 
   // The thumb's extent across the channel, pixels.
-  int ThumbLength = 20;
+  int ThumbLength = 16;
   bool TicksAtEveryPosition() const { return tickPosition() != QSlider::NoTicks; }
 
   // Where the thumb and the ticks are drawn at the control's current size.
@@ -58,10 +58,11 @@ class TTrackBar : public QSlider {
   TNotifyEvent OnChange;
 
   // Ends a drag or a held click in the channel (the application does this
-  // before it reports an error).
+  // before it reports an error, through CancelCaptureEvent()).
   void CancelDrag();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   // Channel, tick marks and thumb, drawn in the places the style gives for

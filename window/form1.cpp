@@ -7,7 +7,8 @@ namespace mars {
 TOrbitParams OrbitParams;
 
 TForm1::TForm1()
-    : tk::TForm(QStringLiteral("Mars"), kForm1ClientWidth, kForm1ClientHeight),
+    : tk::TForm(QStringLiteral("Mars"), kForm1ClientWidth, kForm1ClientHeight,
+                QString::fromUtf8(kForm1FontFamily)),
       components_(tk::BuildComponents(this, QStringLiteral("Form1"), Form1Layout())) {
   setObjectName(QStringLiteral("Form1"));
   const auto& c = components_;
@@ -38,6 +39,7 @@ void TForm1::LoadSettings() {
   TrackBar1->SetMin(0);
   TrackBar1->SetMax(200);
   TrackBar1->SetPosition(0);
+  TrackBar1->ThumbLength = kTrackBar1ThumbLength;
 
   Chart1->SetTitle(QStringLiteral("Mars position Degree"));
   Chart1->BottomAxis().SetMinMax(-100, 100);

@@ -9,6 +9,8 @@ namespace mars {
 
 inline constexpr int kForm1ClientWidth = 641;
 inline constexpr int kForm1ClientHeight = 443;
+inline constexpr const char* kForm1FontFamily = "Tahoma";
+inline constexpr int kTrackBar1ThumbLength = 20;
 
 std::span<const tk::TComponentSpec> Form1Layout();
 

@@ -13,8 +13,7 @@ class ChartWidgetTest : public ::testing::Test {
   void SetUp() override {
     chart_.resize(633, 146);
     chart_.SetTitle("Title");
-    chart_.BottomAxis().SetMinMax(-14, 14);
-    chart_.TopAxis().SetMinMax(-14, 14);
+    chart_.SetRanges({{-5, 5}, {-5, 5}, {-14, 14}, {-14, 14}});
     chart_.Series().AddBubble(0, 0, 0.5, {}, Qt::red);
     chart_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));

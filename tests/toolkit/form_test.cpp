@@ -44,7 +44,7 @@ class FormTest : public ::testing::Test {
     QTest::keyClick(focus, Qt::Key_Return);
     testing::ProcessPosted();
   }
-  TForm form_{"Form", 300, 200};
+  TForm form_{"Form", 300, 200, "Tahoma"};
   TComponents components_;
   std::vector<std::string> clicked_;
 };

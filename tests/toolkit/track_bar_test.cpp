@@ -192,7 +192,7 @@ TEST_F(TrackBarTest, ThePaintedThumbAtTheMaximumIsWholeAndOnTheLastTick) {
   const QColor shadow = bar_.palette().color(QPalette::Shadow);
   const QRect thumb = bar_.ThumbRect();
   int left = image.width(), right = -1;
-  for (int y = thumb.top(); y <= thumb.top() + 3; ++y) {  // above the channel
+  for (int y = thumb.top(); y <= thumb.top() + 1; ++y) {  // its top edge, above the channel
     for (int x = 0; x < image.width(); ++x) {
       if (qGray(image.pixel(x, y)) < qGray(shadow.rgb()) + 60) {
         left = std::min(left, x);

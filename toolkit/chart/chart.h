@@ -82,10 +82,10 @@ class TChart : public QWidget {
   void InvalidateBackground();
 
   QString title_;
-  TChartAxis left_{-5, 5};
-  TChartAxis right_{-5, 5};
-  TChartAxis top_{-100, 100};
-  TChartAxis bottom_{-100, 100};
+  TChartAxis left_{0, 1};
+  TChartAxis right_{0, 1};
+  TChartAxis top_{0, 1};
+  TChartAxis bottom_{0, 1};
   std::unique_ptr<TBubbleSeries> series_;
   ChartZoom zoom_;
   ChartStyle style_;
