@@ -1,7 +1,5 @@
 #include "tests/qt_test_support.h"
 
-#include <QThread>
-
 namespace tk::testing {
 
 std::vector<ReportedError>& Reports() {
@@ -12,15 +10,6 @@ std::vector<ReportedError>& Reports() {
 void InstallRecordingReporter() {
   Application->SetErrorReporter(
       [](const QString& text, const QString& caption) { Reports().push_back({text, caption}); });
-}
-
-bool ProcessUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
-  return done();
 }
 
 }  // namespace tk::testing

@@ -2,9 +2,7 @@
 // Helpers for tests of widgets: recorded error boxes and event processing.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "tests/qstring_printer.h"
@@ -23,9 +21,6 @@ inline void ClearReports() { Reports().clear(); }
 
 // Routes the application's error reports into Reports().
 void InstallRecordingReporter();
-
-// Runs the event loop until `done` holds or `ms` pass; returns `done()`.
-bool ProcessUntil(const std::function<bool()>& done, int ms);
 
 // Delivers posted events (queued notifications) without waiting.
 inline void ProcessPosted() {

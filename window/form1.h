@@ -18,6 +18,10 @@ namespace mars {
 // The program's one parameter record; only the main window's handlers use it.
 extern TOrbitParams OrbitParams;
 
+// Handlers live beside their page: FormCreate in form1_create.cpp,
+// TrackBar1Change, BitBtn2Click and Timer1Timer in form1_chart_page.cpp,
+// BitBtn1Click in form1_supervisor_page.cpp; construction and the parameter
+// rows' helpers in form1.cpp.
 class TForm1 : public tk::TForm {
   Q_OBJECT
 
@@ -37,17 +41,38 @@ class TForm1 : public tk::TForm {
 
   const tk::TComponents& Components() const { return components_; }
 
-  tk::TPageControl* PageControl1;
-  tk::TTabSheet* TabSheet1;
-  tk::TTabSheet* TabSheet3;
-  tk::TTrackBar* TrackBar1;
-  tk::TChart* Chart1;
-  tk::TBubbleSeries* Series1;
-  tk::TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
-      *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18;
-  tk::TBitBtn* BitBtn1;
-  tk::TBitBtn* BitBtn2;
-  tk::TTimer* Timer1;
+  tk::TPageControl* PageControl1;  // the two pages, filling the window
+  tk::TTabSheet* TabSheet1;        // "Chart"
+  tk::TTabSheet* TabSheet3;        // "Supervisor", without a tab
+
+  // The Chart page.
+  tk::TTrackBar* TrackBar1;    // the moment: 0..n_div
+  tk::TChart* Chart1;          // "Mars position Degree"
+  tk::TBubbleSeries* Series1;  // its one series: Mars as a red bubble
+  tk::TEdit* Edit16;           // time, days (read-only)
+  tk::TEdit* Edit17;           // angle, degrees (read-only)
+  tk::TEdit* Edit18;           // angular diameter of Mars, degrees (read-only)
+  tk::TBitBtn* BitBtn2;        // "Animate"
+  tk::TTimer* Timer1;          // the animation's step, delay ms
+
+  // The Supervisor page: one edit per parameter field (see ParamRows; the
+  // numbers do not follow the fields).
+  tk::TEdit* Edit1;   // r1, radius of Earth's orbit
+  tk::TEdit* Edit2;   // r2, radius of Mars's orbit
+  tk::TEdit* Edit3;   // w1, Earth's angular speed
+  tk::TEdit* Edit4;   // w2, Mars's angular speed (derived, read-only)
+  tk::TEdit* Edit5;   // d2, diameter of Mars
+  tk::TEdit* Edit6;   // t_min
+  tk::TEdit* Edit7;   // t_Max
+  tk::TEdit* Edit8;   // t_0, time of opposition
+  tk::TEdit* Edit9;   // tetay_min
+  tk::TEdit* Edit10;  // tetay_Max
+  tk::TEdit* Edit11;  // n_div, number of time divisions
+  tk::TEdit* Edit12;  // delay, ms
+  tk::TEdit* Edit13;  // tetax_min
+  tk::TEdit* Edit14;  // tetax_Max
+  tk::TEdit* Edit15;  // tetax_0, angle offset
+  tk::TBitBtn* BitBtn1;  // "Change"
 
  private:
   void LoadSettings();

@@ -148,12 +148,5 @@ TEST_F(FormatRealTest, TextReadsBackToTheSameText) {
   }
 }
 
-TEST(FormatIntTest, Examples) {
-  EXPECT_EQ(FormatInt(200), "200");
-  EXPECT_EQ(FormatInt(20), "20");
-  EXPECT_EQ(FormatInt(-2147483647 - 1), "-2147483648");
-  EXPECT_EQ(FormatInt(1234567), "1234567");
-}
-
 }  // namespace
 }  // namespace mars

@@ -7,6 +7,13 @@
 namespace mars {
 namespace {
 
+TEST(FormatIntTest, Examples) {
+  EXPECT_EQ(FormatInt(200), "200");
+  EXPECT_EQ(FormatInt(20), "20");
+  EXPECT_EQ(FormatInt(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(FormatInt(1234567), "1234567");
+}
+
 TEST(ParseIntTest, AcceptedTexts) {
   const struct {
     const char* text;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -64,10 +65,10 @@ TEST(ApplicationTest, TheRealErrorBoxOpensWithoutBlockingAndCloses) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(1);
-  EXPECT_TRUE(testing::ProcessUntil([&] { return ticks >= 3; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
   QPointer<QWidget> watch(box);
   message_box->button(QMessageBox::Ok)->click();
-  EXPECT_TRUE(testing::ProcessUntil([&] { return watch.isNull(); }, 5000)) << "deleted when closed";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 5000)) << "deleted when closed";
 }
 
 // A message that quotes a huge or markup-like text: the box shows it as plain

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "tests/qstring_printer.h"
-#include "toolkit/error_box.h"
+#include "toolkit/error_text.h"
 
 namespace tk {
 namespace {

@@ -1,5 +1,6 @@
 #include "toolkit/timer.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -73,7 +74,7 @@ TEST(TimerTest, TicksKeepComingAfterAHandlerError) {
     throw std::runtime_error("Invalid floating point operation");
   };
   t.SetEnabled(true);
-  EXPECT_TRUE(testing::ProcessUntil([&] { return ticks >= 3; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
   EXPECT_GE(testing::Reports().size(), 3u);
   EXPECT_EQ(testing::Reports().front().text, "Invalid floating point operation.");
   EXPECT_TRUE(t.Enabled());

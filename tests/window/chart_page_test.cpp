@@ -43,9 +43,9 @@ TEST_F(ChartPageTest, AnimateRunsFromOneToTheEndAndStops) {
   f->BitBtn2->click();
   EXPECT_TRUE(f->Timer1->Enabled());
   EXPECT_EQ(f->Series1->Count(), 0) << "position 0 is not drawn: the slider did not move";
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return f->Series1->Count() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Series1->Count() == 1; }, 5000));
   EXPECT_EQ(Results(), (std::vector<std::string>{"1", "-10.949", "0.00238"}));
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return !f->Timer1->Enabled(); }, 15000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Timer1->Enabled(); }, 15000));
   EXPECT_EQ(f->TrackBar1->Position(), 200);
   EXPECT_EQ(Results(), (std::vector<std::string>{"200", "11.451", "0.00236"}));
   EXPECT_TRUE(TakeReports().empty());
@@ -53,16 +53,16 @@ TEST_F(ChartPageTest, AnimateRunsFromOneToTheEndAndStops) {
 
 TEST_F(ChartPageTest, AnimateWhileRunningRewindsAndKeepsRunning) {
   f->BitBtn2->click();
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return f->TrackBar1->Position() >= 5; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 5; }, 5000));
   f->BitBtn2->click();
   EXPECT_EQ(f->TrackBar1->Position(), 0);
   EXPECT_EQ(Results()[0], "0") << "rewinding moved the slider, so position 0 is drawn";
   EXPECT_TRUE(f->Timer1->Enabled());
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return f->TrackBar1->Position() >= 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 2; }, 5000));
   // Dragging elsewhere while running: the animation goes on from there.
   f->TrackBar1->setSliderPosition(150);
   tk::testing::ProcessPosted();
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return f->TrackBar1->Position() >= 152; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 152; }, 5000));
   // Dragging to the end stops it.
   f->TrackBar1->setSliderPosition(200);
   tk::testing::ProcessPosted();
@@ -86,7 +86,7 @@ TEST_F(ChartPageTest, WithAMaximumOfZeroTheTimerRunsOnAndDrawsNothing) {
     ++ticks;
     f->Timer1Timer(sender);
   };
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return ticks >= 5; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
   EXPECT_TRUE(f->Timer1->Enabled());
   EXPECT_EQ(f->TrackBar1->Position(), 0);
   EXPECT_EQ(f->Series1->Count(), 0);
@@ -115,7 +115,7 @@ TEST_F(ChartPageTest, AFailingEvaluationReportsOnEveryTickAndTheProgramSurvives)
   tk::Application->SetErrorReporter({});  // the real boxes
   f->BitBtn2->click();
   const bool reached_end =
-      tk::testing::ProcessUntil([&] { return f->TrackBar1->Position() == 200; }, 20000);
+      QTest::qWaitFor([&] { return f->TrackBar1->Position() == 200; }, 20000);
   tk::testing::InstallRecordingReporter();
   ASSERT_TRUE(reached_end);
   int boxes = 0;

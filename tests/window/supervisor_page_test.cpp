@@ -107,38 +107,41 @@ TEST_F(SupervisorPageTest, AMaximumBelowTheMinimumKeepsTheNewMinimum) {
 // Texts that are not numbers of the edit's kind: the box names the text, and
 // the steps after the failing one do not run (the delay keeps its 20 ms
 // unless the delay itself failed, in which case it keeps it too).
-TEST_F(SupervisorPageTest, BadTextsNameThemselvesAndEndTheChange) {
-  struct Case {
-    tk::TEdit* TForm1::*edit;
-    const char* text;
-    const char* report;
-  };
-  const Case cases[] = {
-      {&TForm1::Edit1, "12a", "'12a' is not a valid floating point value."},
-      {&TForm1::Edit11, "4.0", "''4.0'' is not a valid integer value."},
-      {&TForm1::Edit12, "2147483648", "''2147483648'' is not a valid integer value."},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    (f->*c.edit)->SetText(c.text);
-    f->Edit15->SetText("7");
-    PressChange();
-    EXPECT_EQ(TakeReports(), std::vector<std::string>{c.report}) << c.text;
-    EXPECT_EQ(f->Timer1->Interval(), 20u) << c.text;
-    EXPECT_EQ(OrbitParams.tetax_0, 0) << c.text;
-  }
+struct BadText {
+  tk::TEdit* TForm1::*edit;
+  const char* text;
+  const char* report;
+};
+
+class BadTextTest : public SupervisorPageTest, public ::testing::WithParamInterface<BadText> {};
+
+TEST_P(BadTextTest, NamesItselfAndEndsTheChange) {
+  const BadText& c = GetParam();
+  (f->*c.edit)->SetText(c.text);
+  f->Edit15->SetText("7");
+  PressChange();
+  EXPECT_EQ(TakeReports(), std::vector<std::string>{c.report});
+  EXPECT_EQ(f->Timer1->Interval(), 20u);
+  EXPECT_EQ(OrbitParams.tetax_0, 0);
 }
 
-TEST_F(SupervisorPageTest, FailedStoresKeepTheFieldAndLaterStepsDoNotRun) {
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadTextTest,
+    ::testing::Values(BadText{&TForm1::Edit1, "12a", "'12a' is not a valid floating point value."},
+                      BadText{&TForm1::Edit11, "4.0", "''4.0'' is not a valid integer value."},
+                      BadText{&TForm1::Edit12, "2147483648",
+                              "''2147483648'' is not a valid integer value."}));
+
+TEST_F(SupervisorPageTest, AFailedStoreKeepsTheFieldAndLaterStepsDoNotRun) {
   f->Edit1->SetText("150000");
   f->Edit2->SetText("1e400");
   PressChange();
   EXPECT_EQ(TakeReports(), std::vector<std::string>{"Floating point overflow."});
   EXPECT_EQ(OrbitParams.r1, 150000);
   EXPECT_EQ(OrbitParams.r2, 227939.1);
+}
 
-  // An empty last edit: everything else applied, tetax_0 keeps its value.
-  SetUp();
+TEST_F(SupervisorPageTest, AnEmptyLastEditFailsAfterEverythingElseIsApplied) {
   f->Edit12->SetText("30");
   f->Edit15->SetText("");
   PressChange();
@@ -218,7 +221,7 @@ TEST_F(SupervisorPageTest, DelayIsTakenAsUnsigned32Bits) {
 
 TEST_F(SupervisorPageTest, ACountEqualToTheRunningPositionFreezesTheAnimation) {
   f->BitBtn2->click();
-  ASSERT_TRUE(tk::testing::ProcessUntil([&] { return f->TrackBar1->Position() >= 3; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 3; }, 5000));
   f->Timer1->SetEnabled(false);  // hold it still while the count is typed
   const int at = f->TrackBar1->Position();
   f->Timer1->SetEnabled(true);
@@ -226,7 +229,13 @@ TEST_F(SupervisorPageTest, ACountEqualToTheRunningPositionFreezesTheAnimation) {
   PressChange();
   EXPECT_EQ(f->TrackBar1->Max(), at);
   EXPECT_TRUE(TakeReports().empty());
-  tk::testing::ProcessUntil([] { return false; }, 100);  // several ticks
+  int ticks = 0;
+  const tk::TNotifyEvent tick = f->Timer1->OnTimer;
+  f->Timer1->OnTimer = [&](QObject* sender) {
+    ++ticks;
+    tick(sender);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000)) << "the timer ticks on";
   EXPECT_TRUE(f->Timer1->Enabled()) << "no change event fired, so nothing stopped it";
   EXPECT_EQ(f->TrackBar1->Position(), at);
   PressKeyOnSlider(Qt::Key_Right);  // the user acts: the event sees Max and stops
