@@ -1,9 +1,24 @@
-// The program: the application object, the main window, the message loop.
+// The program: its command line, the application object, the main window,
+// the message loop.
+#include <QCoreApplication>
+
+#include "app/command_line.h"
 #include "toolkit/application.h"
+#include "toolkit/error_text.h"
 #include "window/program.h"
 
 int main(int argc, char** argv) {
+  const QString name = tk::ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
+  mars::TCommandLineResult command_line;
+  {
+    // Only the arguments: --help and --version need no window system.
+    const QCoreApplication arguments(argc, argv);
+    command_line = mars::ParseCommandLine(QCoreApplication::arguments(), name);
+  }
+  if (!command_line.run) return command_line.exit_status;
+
   tk::TApplication application(argc, argv);
-  mars::StartProgram(application);
+  mars::TForm1* form = mars::StartProgram(application);
+  if (command_line.run->supervisor) form->ShowSupervisorPage();
   return application.Run();
 }

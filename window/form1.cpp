@@ -51,6 +51,8 @@ void TForm1::LoadSettings() {
   Timer1->SetInterval(20);
 }
 
+void TForm1::ShowSupervisorPage() { TabSheet3->SetTabVisible(true); }
+
 tk::TEdit* TForm1::EditOf(const TParamRow& row) const {
   return components_.Get<tk::TEdit>(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
 }

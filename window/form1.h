@@ -41,6 +41,10 @@ class TForm1 : public tk::TForm {
 
   const tk::TComponents& Components() const { return components_; }
 
+  // Supervisor mode: the Supervisor page gets its tab, so the user can
+  // select it like any tab ("Change" then answers Enter on that page).
+  void ShowSupervisorPage();
+
   tk::TPageControl* PageControl1;  // the two pages, filling the window
   tk::TTabSheet* TabSheet1;        // "Chart"
   tk::TTabSheet* TabSheet3;        // "Supervisor", without a tab

@@ -115,5 +115,49 @@ TEST_F(HiddenPageTest, EnterNeverPressesChange) {
   f->Timer1->SetEnabled(false);
 }
 
+// Supervisor mode: the tab is there and behaves as any tab; each page's
+// default button answers Enter only while its page shows.
+class SupervisorModeTest : public HiddenPageTest {
+ protected:
+  void SetUp() override {
+    HiddenPageTest::SetUp();
+    f->ShowSupervisorPage();
+  }
+};
+
+TEST_F(SupervisorModeTest, TheTabIsReachedByKeysAndTheMouse) {
+  QTabBar* tabs = f->PageControl1->tabBar();
+  EXPECT_TRUE(f->TabSheet3->TabVisible());
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1) << "the Chart page still comes first";
+  tabs->setFocus(Qt::OtherFocusReason);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet3);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1);
+  Key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet3);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet3);
+}
+
+TEST_F(SupervisorModeTest, EnterPressesThePageShownsDefaultButton) {
+  f->Edit11->SetText("50");
+  f->PageControl1->SetActivePage(f->TabSheet3);
+  f->Edit11->setFocus(Qt::OtherFocusReason);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(f->TrackBar1->Max(), 50) << "Change applied the count";
+  EXPECT_FALSE(f->Timer1->Enabled()) << "Animate did not run";
+
+  f->PageControl1->SetActivePage(f->TabSheet1);
+  f->PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+  f->Edit11->SetText("60");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(f->Timer1->Enabled()) << "Animate ran";
+  EXPECT_EQ(f->TrackBar1->Max(), 50) << "Change did not";
+  f->Timer1->SetEnabled(false);
+}
+
 }  // namespace
 }  // namespace mars::testing

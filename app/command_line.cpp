@@ -1,0 +1,86 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace mars {
+namespace {
+
+// Qt's own command-line options: the application object takes them, so they
+// are accepted here and not listed in the help.
+struct QtOption {
+  const char* name;
+  bool takes_value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},    {"style", true},              {"stylesheet", true},
+    {"display", true},   {"geometry", true},           {"qwindowgeometry", true},
+    {"title", true},     {"qwindowtitle", true},       {"qwindowicon", true},
+    {"name", true},      {"session", true},            {"dialogs", true},
+    {"reverse", false},  {"widgetcount", false},       {"nograb", false},
+    {"dograb", false},   {"sync", false},              {"qmljsdebugger", true},
+};
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+QString ProgramVersion() { return QStringLiteral(MARS_VERSION); }
+
+TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString& program_name) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Shows how Mars is seen from Earth over the days around opposition: its direction "
+      "and angular diameter, with Earth and Mars on circular, coplanar orbits."));
+  // -platform and --platform alike, as Qt reads them.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help and ends."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Shows the program's version and ends."));
+  const QCommandLineOption supervisor(
+      QStringLiteral("supervisor"),
+      QStringLiteral("Shows the Supervisor page, which holds every parameter of the model, with "
+                     "its \"Change\" button."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(supervisor);
+  for (const QtOption& o : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(o.name));
+    if (o.takes_value) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  TCommandLineResult result;
+  const QString usage = QStringLiteral("Usage: %1 [--supervisor] [--help] [--version]\n").arg(program_name);
+  if (!parser.parse(arguments)) {
+    Print(stderr, program_name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage);
+    result.exit_status = 2;
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    Print(stderr, program_name + QStringLiteral(": unexpected argument '") +
+                      parser.positionalArguments().front() + QStringLiteral("'.\n") + usage);
+    result.exit_status = 2;
+    return result;
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, parser.helpText());
+    return result;
+  }
+  if (parser.isSet(version)) {
+    Print(stdout, program_name + u' ' + ProgramVersion() + u'\n');
+    return result;
+  }
+  TCommandLine options;
+  options.supervisor = parser.isSet(supervisor);
+  result.run = options;
+  return result;
+}
+
+}  // namespace mars

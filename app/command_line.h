@@ -1,0 +1,35 @@
+#pragma once
+// The program's command line.
+//
+//   Mars [--supervisor] [Qt's own options, e.g. -platform offscreen, -style fusion]
+//   Mars --help | --version
+//
+// --help and --version print to standard output and end the program with
+// status 0 before any window exists. An unknown option or a missing value
+// prints one line of error and the usage to standard error and ends it with
+// status 2. Qt's own options pass through to Qt.
+
+#include <QStringList>
+#include <optional>
+
+namespace mars {
+
+struct TCommandLine {
+  bool supervisor = false;  // the Supervisor page's tab is shown
+};
+
+// What to do after parsing `arguments` (the program's name first).
+struct TCommandLineResult {
+  std::optional<TCommandLine> run;  // start the program with these options
+  int exit_status = 0;              // otherwise end it with this status
+};
+
+// Parses the arguments; prints help, version or the error as described
+// above (the texts name the program `program_name`). Needs the core
+// application object (for the help's usage line), not a window system.
+TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString& program_name);
+
+// The version the build gives the program.
+QString ProgramVersion();
+
+}  // namespace mars
