@@ -1,5 +1,7 @@
 #include "toolkit/component_table.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
 #include <cstring>
@@ -41,9 +43,7 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent) {
       return box;
     }
     case TComponentClass::TLabel: {
-      auto* label = new TLabel(parent);
-      label->setText(caption);
-      return label;
+      return new TLabel(parent);  // its caption once it has its place
     }
     case TComponentClass::TEdit: {
       auto* edit = new TEdit(parent);
@@ -64,12 +64,33 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent) {
   throw std::logic_error("unknown component class");
 }
 
+// The stand-in for a missing family, at the same pixel size, narrowed so the
+// widest caption (relative to its designed width) fits.
+void NarrowStandInFont(TForm* form, std::span<const TComponentSpec> table) {
+  QFont font = form->font();
+  if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0) return;
+  const QFontMetricsF metrics(font);
+  const DesignScale& scale = form->Scale();
+  double fits = 1;
+  for (const TComponentSpec& row : table) {
+    if (row.component_class != TComponentClass::TLabel) continue;
+    const double advance = metrics.horizontalAdvance(QString::fromUtf8(row.caption));
+    // A pixel to spare: a label's own size rounds its text's extent up.
+    if (advance > 0) fits = std::min(fits, (scale.Scale(row.width) - 1) / advance);
+  }
+  if (fits >= 1) return;
+  constexpr int kNarrowest = 50;  // per cent
+  font.setStretch(std::max(kNarrowest, static_cast<int>(fits * 100)));
+  form->setFont(font);
+}
+
 }  // namespace
 
 TComponents BuildComponents(TForm* form, const QString& form_name,
                             std::span<const TComponentSpec> table) {
   TComponents components;
   components.Add(form_name, form);
+  NarrowStandInFont(form, table);
   const DesignScale& scale = form->Scale();
   for (const TComponentSpec& row : table) {
     auto* parent = qobject_cast<QWidget*>(components.Find(QString::fromUtf8(row.parent)));
@@ -80,6 +101,7 @@ TComponents BuildComponents(TForm* form, const QString& form_name,
       widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
     }
     if (row.align != TAlign::alNone) SetAlign(widget, row.align);
+    if (auto* label = qobject_cast<TLabel*>(widget)) label->SetCaption(QString::fromUtf8(row.caption));
     components.Add(widget->objectName(), widget);
   }
 

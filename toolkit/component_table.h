@@ -57,6 +57,9 @@ class TComponents {
 
 // Creates every row's component, owned by `form`, in table order (a parent's
 // row comes before its children's), and chains each parent's tab order.
+// Where the system lacks the form's font family, the font that stands in is
+// narrowed just enough that every label's caption fits its designed width,
+// so the designed places still hold.
 TComponents BuildComponents(TForm* form, const QString& form_name,
                             std::span<const TComponentSpec> table);
 

@@ -16,7 +16,11 @@ class TEdit : public QLineEdit {
 
   // The text as UTF-8.
   std::string Text() const { return text().toStdString(); }
-  void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+  // Shows the start of the text, as after typing Home.
+  void SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    setCursorPosition(0);
+  }
 
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool read_only) { setReadOnly(read_only); }

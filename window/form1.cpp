@@ -6,9 +6,9 @@ namespace mars {
 
 TOrbitParams OrbitParams;
 
-TForm1::TForm1()
+TForm1::TForm1(const char* font_family)
     : tk::TForm(QStringLiteral("Mars"), kForm1ClientWidth, kForm1ClientHeight,
-                QString::fromUtf8(kForm1FontFamily)),
+                QString::fromUtf8(font_family)),
       components_(tk::BuildComponents(this, QStringLiteral("Form1"), Form1Layout())) {
   setObjectName(QStringLiteral("Form1"));
   const auto& c = components_;

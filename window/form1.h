@@ -11,6 +11,7 @@
 #include "toolkit/page_control.h"
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
+#include "window/form1_layout.h"
 #include "window/param_rows.h"
 
 namespace mars {
@@ -26,7 +27,8 @@ class TForm1 : public tk::TForm {
   Q_OBJECT
 
  public:
-  TForm1();
+  // `font_family`: the designed one; tests name a missing one.
+  explicit TForm1(const char* font_family = kForm1FontFamily);
 
   // Creation: fills the parameter record with the defaults and shows them.
   void FormCreate(QObject* sender);
