@@ -2,6 +2,10 @@
 
 #include "window/form1_layout.h"
 
+#include <exception>
+
+#include "model/apparent_position.h"
+
 namespace mars {
 
 TOrbitParams OrbitParams;
@@ -28,6 +32,22 @@ TForm1::TForm1(const char* font_family)
   Timer1->setObjectName(QStringLiteral("Timer1"));
   LoadSettings();
   BindEvents();
+  for (const TAccessibleText& text : Form1AccessibleTexts()) {
+    auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
+    widget->setAccessibleName(QString::fromUtf8(text.name));
+    widget->setAccessibleDescription(QString::fromUtf8(text.description));
+  }
+  // The chart's bubble, spoken as the angle field shows it.
+  Chart1->SetPointsDescriber([](const tk::TBubbleSeries& series) {
+    if (series.Count() == 0) return QStringLiteral("Mars is not shown yet");
+    try {
+      TApparentPosition shown;
+      shown.angle = series.XValues().Value(0);
+      return QStringLiteral("Mars at an angle of %1 degrees").arg(QString::fromStdString(AngleText(shown)));
+    } catch (const std::exception&) {
+      return QStringLiteral("Mars off the scale");
+    }
+  });
 }
 
 // Property values the table does not hold: slider range, chart title and

@@ -84,8 +84,35 @@ constexpr tk::TComponentSpec kLayout[] = {
     {"Label29", C::TLabel, "GroupBox2", 165, 131, 18, 13, "deg"},
 };
 
+constexpr TAccessibleText kAccessible[] = {
+    {"TrackBar1", "moment", "Picks the moment shown, from the start of the time span to its end"},
+    {"Edit16", "time, days", "The moment shown, in days"},
+    {"Edit17", "angle, degrees", "The direction of Mars seen from Earth, in degrees"},
+    {"Edit18", "angular diameter of Mars, degrees", "How large Mars looks from Earth, in degrees"},
+    {"BitBtn2", "Animate",
+     "Runs the slider from start to end, so the bubble traces the apparent motion of Mars"},
+    {"BitBtn1", "Change", "Applies the parameters of this page"},
+    {"Edit1", "radius of the Earth's orbit, thousand kilometers", ""},
+    {"Edit2", "radius of the Mars's orbit, thousand kilometers", ""},
+    {"Edit3", "w1, Earth's angular speed, radians per day", ""},
+    {"Edit4", "w2, Mars's angular speed, radians per day", "Derived from w1 and the two radii"},
+    {"Edit5", "diameter of Mars, thousand kilometers", ""},
+    {"Edit6", "t_min, day at the start of the slider", ""},
+    {"Edit7", "t_Max, day at the end of the slider", ""},
+    {"Edit8", "t_0, day of opposition", ""},
+    {"Edit9", "tetay_min, lower end of the vertical axis, degrees", ""},
+    {"Edit10", "tetay_Max, upper end of the vertical axis, degrees", ""},
+    {"Edit11", "number of time divisions", ""},
+    {"Edit12", "animate delay, milliseconds", ""},
+    {"Edit13", "tetax_min, left end of the horizontal axis, degrees", ""},
+    {"Edit14", "tetax_Max, right end of the horizontal axis, degrees", ""},
+    {"Edit15", "tetax_0, offset added to the angle, degrees", ""},
+};
+
 }  // namespace
 
 std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
+
+std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 
 }  // namespace mars

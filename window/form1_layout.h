@@ -14,4 +14,13 @@ inline constexpr int kTrackBar1ThumbLength = 20;
 
 std::span<const tk::TComponentSpec> Form1Layout();
 
+// What a screen reader says of a control: its name (with the unit where it
+// shows a number) and a description.
+struct TAccessibleText {
+  const char* component;
+  const char* name;
+  const char* description;
+};
+std::span<const TAccessibleText> Form1AccessibleTexts();
+
 }  // namespace mars

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,37 @@ TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBub
     update();
   };
   for (TChartAxis* axis : {&left_, &right_, &top_, &bottom_}) axis->OnChange = rescaled;
-  series_->OnChange = [this] { update(); };
+  series_->OnChange = [this] {
+    UpdateDescription();
+    update();
+  };
+  UpdateDescription();
+}
+
+void TChart::SetPointsDescriber(PointsDescriber describe) {
+  describe_points_ = std::move(describe);
+  UpdateDescription();
+}
+
+void TChart::UpdateDescription() {
+  QString text;
+  if (describe_points_) {
+    text = describe_points_(*series_);
+  } else if (series_->Count() == 0) {
+    text = QStringLiteral("No points");
+  } else {
+    QStringList xs;
+    for (int i = 0; i < series_->Count(); ++i) xs << QString::number(series_->XValues().Value(i), 'g', 6);
+    text = QStringLiteral("Points at ") + xs.join(QStringLiteral(", "));
+  }
+  setAccessibleDescription(text);
 }
 
 TChart::~TChart() = default;
 
 void TChart::SetTitle(const QString& title) {
   title_ = title;
+  setAccessibleName(title);
   InvalidateBackground();
   update();
 }

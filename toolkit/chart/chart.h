@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,15 @@ class TChart : public QWidget {
   explicit TChart(QWidget* parent);
   ~TChart() override;
 
+  // The title; it is also the chart's accessible name.
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
+
+  // The chart's accessible description of its points, as a screen reader
+  // speaks it; by default their x values. `describe` runs whenever the points
+  // change, and must not throw.
+  using PointsDescriber = std::function<QString(const TBubbleSeries&)>;
+  void SetPointsDescriber(PointsDescriber describe);
 
   TChartAxis& LeftAxis() { return left_; }
   TChartAxis& RightAxis() { return right_; }
@@ -74,6 +82,7 @@ class TChart : public QWidget {
   const ChartLayout& Layout() const;
   ChartLayout ComputeLayout() const;
 
+  void UpdateDescription();
   void PaintAxes(class QPainter& p) const;
   void PaintSeries(QPainter& p) const;
   // Everything but the points: panel, title, grid, ticks and labels. Drawn
@@ -82,6 +91,7 @@ class TChart : public QWidget {
   void InvalidateBackground();
 
   QString title_;
+  PointsDescriber describe_points_;
   TChartAxis left_{0, 1};
   TChartAxis right_{0, 1};
   TChartAxis top_{0, 1};
