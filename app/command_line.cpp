@@ -46,9 +46,21 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
       QStringLiteral("supervisor"),
       QStringLiteral("Shows the Supervisor page, which holds every parameter of the model, with "
                      "its \"Change\" button."));
+  const QCommandLineOption table(
+      QStringLiteral("table"),
+      QStringLiteral("Writes the series as CSV to standard output, one row per slider position, "
+                     "and ends without a window."));
+  const QCommandLineOption set(
+      QStringLiteral("set"),
+      QStringLiteral("With --table: gives parameter NAME (r1, r2, w1, d2, t_min, t_Max, t_0, n_div, "
+                     "tetay_min, tetay_Max, tetax_min, tetax_Max, delay, tetax_0) the value VALUE, "
+                     "read as the Supervisor page reads it."),
+      QStringLiteral("NAME=VALUE"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(supervisor);
+  parser.addOption(table);
+  parser.addOption(set);
   for (const QtOption& o : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(o.name));
     if (o.takes_value) option.setValueName(QStringLiteral("value"));
@@ -57,7 +69,9 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   }
 
   TCommandLineResult result;
-  const QString usage = QStringLiteral("Usage: %1 [--supervisor] [--help] [--version]\n").arg(program_name);
+  const QString usage =
+      QStringLiteral("Usage: %1 [--supervisor] | --table [--set NAME=VALUE]... | --help | --version\n")
+          .arg(program_name);
   if (!parser.parse(arguments)) {
     Print(stderr, program_name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage);
     result.exit_status = 2;
@@ -77,8 +91,15 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
     Print(stdout, program_name + u' ' + ProgramVersion() + u'\n');
     return result;
   }
+  if (parser.isSet(set) && !parser.isSet(table)) {
+    Print(stderr, program_name + QStringLiteral(": --set goes with --table.\n") + usage);
+    result.exit_status = 2;
+    return result;
+  }
   TCommandLine options;
   options.supervisor = parser.isSet(supervisor);
+  options.table = parser.isSet(table);
+  options.sets = parser.values(set);
   result.run = options;
   return result;
 }

@@ -2,6 +2,7 @@
 // The program's command line.
 //
 //   Mars [--supervisor] [Qt's own options, e.g. -platform offscreen, -style fusion]
+//   Mars --table [--set NAME=VALUE]...
 //   Mars --help | --version
 //
 // --help and --version print to standard output and end the program with
@@ -16,6 +17,8 @@ namespace mars {
 
 struct TCommandLine {
   bool supervisor = false;  // the Supervisor page's tab is shown
+  bool table = false;       // the series as CSV on standard output, no window
+  QStringList sets;         // NAME=VALUE, in order, for the table's parameters
 };
 
 // What to do after parsing `arguments` (the program's name first).

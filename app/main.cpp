@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/command_line.h"
+#include "app/table_command.h"
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "window/program.h"
@@ -11,9 +12,10 @@ int main(int argc, char** argv) {
   const QString name = tk::ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   mars::TCommandLineResult command_line;
   {
-    // Only the arguments: --help and --version need no window system.
+    // No window system for the arguments, --help, --version and --table.
     const QCoreApplication arguments(argc, argv);
     command_line = mars::ParseCommandLine(QCoreApplication::arguments(), name);
+    if (command_line.run && command_line.run->table) return mars::RunTableCommand(*command_line.run, name);
   }
   if (!command_line.run) return command_line.exit_status;
 

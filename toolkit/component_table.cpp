@@ -9,6 +9,7 @@
 
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
@@ -60,6 +61,8 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent) {
       return new TTrackBar(parent);
     case TComponentClass::TChart:
       return new TChart(parent);
+    case TComponentClass::TComboBox:
+      return new TComboBox(parent);
   }
   throw std::logic_error("unknown component class");
 }
@@ -91,6 +94,11 @@ TComponents BuildComponents(TForm* form, const QString& form_name,
   TComponents components;
   components.Add(form_name, form);
   NarrowStandInFont(form, table);
+  AddComponents(form, components, table);
+  return components;
+}
+
+void AddComponents(TForm* form, TComponents& components, std::span<const TComponentSpec> table) {
   const DesignScale& scale = form->Scale();
   for (const TComponentSpec& row : table) {
     auto* parent = qobject_cast<QWidget*>(components.Find(QString::fromUtf8(row.parent)));
@@ -119,7 +127,6 @@ TComponents BuildComponents(TForm* form, const QString& form_name,
     QWidget::setTabOrder(components.Get<QWidget>(QString::fromUtf8(stops[i - 1]->name)),
                          components.Get<QWidget>(QString::fromUtf8(stops[i]->name)));
   }
-  return components;
 }
 
 }  // namespace tk

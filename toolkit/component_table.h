@@ -16,7 +16,7 @@ namespace tk {
 class TForm;
 
 enum class TComponentClass {
-  TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TBitBtn, TTrackBar, TChart
+  TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TBitBtn, TTrackBar, TChart, TComboBox
 };
 
 // Options of a row, combined with |.
@@ -62,5 +62,8 @@ class TComponents {
 // so the designed places still hold.
 TComponents BuildComponents(TForm* form, const QString& form_name,
                             std::span<const TComponentSpec> table);
+// Adds the rows of `table` to components built before (their parents may be
+// among them), the same way.
+void AddComponents(TForm* form, TComponents& components, std::span<const TComponentSpec> table);
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "model/apparent_position.h"
+#include "model/planet_presets.h"
 
 namespace mars {
 
@@ -71,7 +72,24 @@ void TForm1::LoadSettings() {
   Timer1->SetInterval(20);
 }
 
-void TForm1::ShowSupervisorPage() { TabSheet3->SetTabVisible(true); }
+void TForm1::ShowSupervisorPage() {
+  TabSheet3->SetTabVisible(true);
+  if (ComboBox1 != nullptr) return;
+  tk::AddComponents(this, components_, Form1SupervisorModeLayout());
+  ComboBox1 = components_.Get<tk::TComboBox>("ComboBox1");
+  BitBtn3 = components_.Get<tk::TBitBtn>("BitBtn3");
+  for (const TPlanetPreset& preset : PlanetPresets()) {
+    ComboBox1->addItem(QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+  }
+  ComboBox1->setCurrentText(QStringLiteral("Mars"));  // the defaults
+  ComboBox1->setAccessibleName(QStringLiteral("planet preset"));
+  BitBtn3->setAccessibleDescription(QStringLiteral("Writes the series of the current parameters to a CSV file"));
+  ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
+  BitBtn3->OnClick = [this](QObject* sender) { BitBtn3Click(sender); };
+  for (QWidget* w : std::initializer_list<QWidget*>{components_.Get<QWidget>("Label36"), ComboBox1, BitBtn3}) {
+    w->show();
+  }
+}
 
 tk::TEdit* TForm1::EditOf(const TParamRow& row) const {
   return components_.Get<tk::TEdit>(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));

@@ -5,6 +5,7 @@
 #include "model/orbit_params.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/component_table.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -44,8 +45,17 @@ class TForm1 : public tk::TForm {
   const tk::TComponents& Components() const { return components_; }
 
   // Supervisor mode: the Supervisor page gets its tab, so the user can
-  // select it like any tab ("Change" then answers Enter on that page).
+  // select it like any tab ("Change" then answers Enter on that page), and
+  // its planet presets and "Export…" button.
   void ShowSupervisorPage();
+  // A planet was picked: its preset fills the edits it covers (Change
+  // applies them).
+  void ComboBox1Change(QObject* sender);
+  // "Export…": asks where, then ExportSeries.
+  void BitBtn3Click(QObject* sender);
+  // Writes the series table of the current parameters to `path`, all or
+  // nothing; raises EInOutError when it cannot.
+  void ExportSeries(const QString& path);
 
   tk::TPageControl* PageControl1;  // the two pages, filling the window
   tk::TTabSheet* TabSheet1;        // "Chart"
@@ -79,6 +89,9 @@ class TForm1 : public tk::TForm {
   tk::TEdit* Edit14;  // tetax_Max
   tk::TEdit* Edit15;  // tetax_0, angle offset
   tk::TBitBtn* BitBtn1;  // "Change"
+  // Supervisor mode only (null otherwise).
+  tk::TComboBox* ComboBox1 = nullptr;  // "Planet": the presets
+  tk::TBitBtn* BitBtn3 = nullptr;      // "Export…"
 
  private:
   void LoadSettings();

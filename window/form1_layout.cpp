@@ -84,6 +84,12 @@ constexpr tk::TComponentSpec kLayout[] = {
     {"Label29", C::TLabel, "GroupBox2", 165, 131, 18, 13, "deg"},
 };
 
+constexpr tk::TComponentSpec kSupervisorMode[] = {
+    {"Label36", C::TLabel, "TabSheet3", 8, 299, 31, 13, "Planet"},
+    {"ComboBox1", C::TComboBox, "TabSheet3", 48, 295, 121, 21, "", TAlign::alNone, 3, kNone},
+    {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, "Export\u2026", TAlign::alNone, 4, kNone},
+};
+
 constexpr TAccessibleText kAccessible[] = {
     {"TrackBar1", "moment", "Picks the moment shown, from the start of the time span to its end"},
     {"Edit16", "time, days", "The moment shown, in days"},
@@ -112,6 +118,8 @@ constexpr TAccessibleText kAccessible[] = {
 }  // namespace
 
 std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
+
+std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSupervisorMode; }
 
 std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 

@@ -13,6 +13,9 @@ inline constexpr const char* kForm1FontFamily = "Tahoma";
 inline constexpr int kTrackBar1ThumbLength = 20;
 
 std::span<const tk::TComponentSpec> Form1Layout();
+// What supervisor mode adds to the Supervisor page, in the space below its
+// groups: the planet presets and the export of the series.
+std::span<const tk::TComponentSpec> Form1SupervisorModeLayout();
 
 // What a screen reader says of a control: its name (with the unit where it
 // shows a number) and a description.

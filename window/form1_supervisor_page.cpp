@@ -1,6 +1,12 @@
 // The Supervisor page: "Change" reads every parameter, one row after the
 // other (see ParamRows); the first failing step ends it and the steps
-// before it stay done.
+// before it stay done. In supervisor mode also the planet presets and the
+// export of the series.
+#include <QFileDialog>
+
+#include "model/planet_presets.h"
+#include "model/series_table.h"
+#include "toolkit/save_file.h"
 #include "window/form1.h"
 
 namespace mars {
@@ -16,6 +22,31 @@ void TForm1::BitBtn1Click(QObject*) {
       ApplyField(row);
     }
   }
+}
+
+}  // namespace mars
+
+namespace mars {
+
+void TForm1::ComboBox1Change(QObject*) {
+  const TPlanetPreset* preset = FindPlanetPreset(ComboBox1->currentText().toStdString());
+  if (preset == nullptr) return;
+  TOrbitParams shown = OrbitParams;
+  FillPreset(*preset, shown);
+  for (const TParamRow& row : ParamRows()) {
+    if (PresetSets(*row.field)) EditOf(row)->SetText(FieldText(shown, *row.field));
+  }
+}
+
+void TForm1::BitBtn3Click(QObject*) {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the series"),
+                                                    QStringLiteral("mars-series.csv"),
+                                                    QStringLiteral("CSV files (*.csv)"));
+  if (!path.isEmpty()) ExportSeries(path);
+}
+
+void TForm1::ExportSeries(const QString& path) {
+  tk::SaveTextFile(path, [](const tk::TextSink& sink) { return WriteSeriesTable(OrbitParams, sink); });
 }
 
 }  // namespace mars

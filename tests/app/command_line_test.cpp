@@ -14,12 +14,13 @@ struct Outcome {
   QString out, err;
 };
 
-Outcome Mars(const QStringList& arguments) {
+Outcome Mars(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.insert(QStringLiteral("LC_ALL"), locale);
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(MARS_EXECUTABLE), arguments);
   if (!process.waitForFinished(20000)) {
@@ -63,6 +64,47 @@ TEST(CommandLineTest, UnknownOptionsAndArgumentsGetOneLineAndTheUsage) {
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Usage: Mars"))) << lines[1].toStdString();
     EXPECT_TRUE(r.out.isEmpty());
   }
+}
+
+TEST(TableCommandTest, TheSeriesAsCsvWithTheLocalesSeparators) {
+  const Outcome dot = Mars({QStringLiteral("--table")});
+  EXPECT_EQ(dot.status, 0) << dot.err.toStdString();
+  const QStringList lines = dot.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 202);
+  EXPECT_EQ(lines[0], "position,time,angle,diameter,time value,angle value,diameter value");
+  EXPECT_TRUE(lines[64].startsWith("63,63,7.96,0.00406,63,")) << lines[64].toStdString();
+  const Outcome comma = Mars({QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("n_div=2")},
+                             QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(comma.status, 0) << comma.err.toStdString();
+  const QStringList rows = comma.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_TRUE(rows[1].startsWith("0;0;-11,451;0,00236;0;-11,4505")) << rows[1].toStdString();
+}
+
+// --set reads as the Supervisor page does: a bad value gets the message the
+// error box would show; a bad name or form one line and the usage status.
+TEST(TableCommandTest, SetValuesAreCheckedAsTheEditsAre) {
+  const struct {
+    QStringList arguments;
+    int status;
+    QString err;
+  } cases[] = {
+      {{"--table", "--set", "r1=12a"}, 1, "'12a' is not a valid floating point value.\n"},
+      {{"--table", "--set", "n_div=4.0"}, 1, "''4.0'' is not a valid integer value.\n"},
+      {{"--table", "--set", "r2=1e400"}, 1, "Floating point overflow.\n"},
+      {{"--table", "--set", "r2=0"}, 1, "Floating point division by zero.\n"},
+      {{"--table", "--set", "w2=1"}, 2, "Mars: no parameter 'w2' to set.\n"},
+      {{"--table", "--set", "r1"}, 2, "Mars: --set needs NAME=VALUE, not 'r1'.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments.join(u' ').toStdString();
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(r.out.isEmpty()) << "nothing half-written";
+  }
+  const Outcome alone = Mars({QStringLiteral("--set"), QStringLiteral("r1=1")});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_TRUE(alone.err.startsWith("Mars: --set goes with --table.")) << alone.err.toStdString();
 }
 
 // Qt's own options reach Qt: the program starts on the platform named, with

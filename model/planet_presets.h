@@ -1,0 +1,36 @@
+#pragma once
+// Parameter presets that frame each planet's retrograde loop, as seen from
+// Earth: its orbit radius and diameter, and a time span around opposition
+// (for Mercury and Venus, around inferior conjunction) with axis ranges in
+// which the whole loop shows, both stationary points inside the span. Earth's
+// values, the animation's step and the angle offset are not part of a preset.
+//
+// Mars's preset is exactly the built-in defaults.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "model/orbit_params.h"
+#include "model/param_fields.h"
+
+namespace mars {
+
+struct TPlanetPreset {
+  std::string_view name;
+  double r2, d2;              // thousand km
+  double t_min, t_Max, t_0;   // days
+  std::int32_t n_div;
+  double tetay_min, tetay_Max, tetax_min, tetax_Max;  // degrees
+};
+
+// Mercury to Neptune, in order from the Sun (Earth excepted).
+std::span<const TPlanetPreset> PlanetPresets();
+const TPlanetPreset* FindPlanetPreset(std::string_view name);
+
+// Whether a preset sets the field.
+bool PresetSets(const TParamField& field);
+// Writes the preset's values into the fields it sets; the others stay.
+void FillPreset(const TPlanetPreset& preset, TOrbitParams& params);
+
+}  // namespace mars

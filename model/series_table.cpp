@@ -1,0 +1,112 @@
+#include "model/series_table.h"
+
+#include <charconv>
+#include <exception>
+
+#include "model/apparent_position.h"
+#include "model/decimal_separator.h"
+#include "model/errors.h"
+#include "model/extended.h"
+
+namespace mars {
+namespace {
+
+constexpr std::size_t kPiece = 64 * 1024;
+
+class Row {
+ public:
+  Row(std::string& out, char separator) : out_(out), separator_(separator) {}
+  void Field(std::string_view text) {
+    if (!first_) out_ += separator_;
+    first_ = false;
+    if (text.find_first_of(std::string{separator_, '"', '\n', '\r'}) == std::string_view::npos) {
+      out_ += text;
+      return;
+    }
+    out_ += '"';
+    for (char c : text) {
+      if (c == '"') out_ += '"';
+      out_ += c;
+    }
+    out_ += '"';
+  }
+  void End() { out_ += '\n'; }
+
+ private:
+  std::string& out_;
+  char separator_;
+  bool first_ = true;
+};
+
+// The shortest text that reads back to the same double, with the program's
+// decimal separator.
+std::string FullPrecision(double value, char decimal) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  for (char& c : text) {
+    if (c == '.') c = decimal;
+  }
+  return text;
+}
+
+// The time on the t_min..t_Max scale, as its text shows it, stored.
+double ScaleTime(const TOrbitParams& params, const TApparentPosition& r) {
+  fpu::Scope scope;
+  return ToReal(Extended(r.time) + params.t_0);
+}
+
+}  // namespace
+
+std::string ShownMessage(std::string_view message) {
+  std::string shown(message);
+  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
+  return shown;
+}
+
+bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink) {
+  const char decimal = DecimalSeparator();
+  const char separator = decimal == ',' ? ';' : ',';
+  std::string out;
+  out.reserve(kPiece + 256);
+  {
+    Row header(out, separator);
+    for (std::string_view name : {"position", "time", "angle", "diameter", "time value", "angle value",
+                                  "diameter value"}) {
+      header.Field(name);
+    }
+    header.End();
+  }
+  for (std::int64_t position = 0; position <= params.n_div; ++position) {
+    const std::size_t row_start = out.size();
+    Row row(out, separator);
+    row.Field(std::to_string(position));
+    try {
+      const TApparentPosition r = EvaluatePosition(params, static_cast<std::int32_t>(position));
+      const std::string time = TimeText(params, r);
+      const std::string angle = AngleText(r);
+      const std::string diameter = DiameterText(r);
+      row.Field(time);
+      row.Field(angle);
+      row.Field(diameter);
+      row.Field(FullPrecision(ScaleTime(params, r), decimal));
+      row.Field(FullPrecision(r.angle, decimal));
+      row.Field(FullPrecision(r.diameter, decimal));
+    } catch (const Exception& error) {
+      out.resize(row_start);
+      Row failed(out, separator);
+      failed.Field(std::to_string(position));
+      failed.Field(ShownMessage(error.Message()));
+      failed.End();
+      continue;
+    }
+    row.End();
+    if (out.size() >= kPiece) {
+      if (!sink(out)) return false;
+      out.clear();
+    }
+  }
+  return out.empty() || sink(out);
+}
+
+}  // namespace mars

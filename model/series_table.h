@@ -1,0 +1,38 @@
+#pragma once
+// The whole series as a table: for every slider position from 0 to n_div,
+// one CSV row with the position, the time, angle and diameter texts exactly
+// as the result fields show them, and then the same three values as
+// full-precision numbers (the shortest text that reads back to the same
+// double).
+//
+// The decimal separator is the program's; the field separator is the comma,
+// or the semicolon when the decimal separator is a comma, so the two never
+// clash. A field holding the separator or a quotation mark is quoted.
+// A position whose evaluation or texts raise gets a row with the position
+// and the error's message (as the error box shows it, full stop rule
+// applied) in place of the numbers; the table goes on. A negative n_div
+// gives the header alone.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/orbit_params.h"
+
+namespace mars {
+
+// Receives the table in pieces, in order; returns false to stop writing
+// (a failed write).
+using TTextSink = std::function<bool(std::string_view piece)>;
+
+// Writes the header and every row; returns false when the sink failed.
+// Rows go out as they are made, in pieces of about 64 KiB: memory does not
+// grow with the number of rows.
+bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink);
+
+// The message as the error box shows it: a full stop appended when its last
+// character's code is above that of the full stop.
+std::string ShownMessage(std::string_view message);
+
+}  // namespace mars

@@ -1,0 +1,61 @@
+#include "model/planet_presets.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/apparent_position.h"
+
+namespace mars {
+namespace {
+
+// Every preset, applied as "Change" would, shows a whole loop: the angle turns
+// back exactly twice within the span and stays inside the horizontal range.
+TEST(PlanetPresetsTest, EachPresetFramesAWholeLoop) {
+  ASSERT_EQ(PlanetPresets().size(), 7u);
+  for (const TPlanetPreset& preset : PlanetPresets()) {
+    TOrbitParams p;
+    ResetToDefaults(p);
+    FillPreset(preset, p);
+    DeriveMarsRate(p);
+    std::vector<double> angles;
+    for (int position = 0; position <= p.n_div; ++position) angles.push_back(EvaluatePosition(p, position).angle);
+    int turns = 0;
+    for (std::size_t i = 1; i + 1 < angles.size(); ++i) {
+      if ((angles[i] - angles[i - 1]) * (angles[i + 1] - angles[i]) < 0) ++turns;
+    }
+    EXPECT_EQ(turns, 2) << preset.name;
+    for (double a : angles) {
+      EXPECT_GE(a, p.tetax_min) << preset.name;
+      EXPECT_LE(a, p.tetax_Max) << preset.name;
+    }
+  }
+}
+
+// Mars's preset gives back the defaults; presets leave Earth, the animation
+// step and the angle offset alone.
+TEST(PlanetPresetsTest, MarsIsTheDefaultsAndEarthStays) {
+  TOrbitParams defaults;
+  ResetToDefaults(defaults);
+  TOrbitParams p = defaults;
+  FillPreset(*FindPlanetPreset("Jupiter"), p);
+  FillPreset(*FindPlanetPreset("Mars"), p);
+  for (const TParamField& field : ParamFields()) {
+    EXPECT_EQ(FieldText(p, field), FieldText(defaults, field)) << field.name;
+  }
+  p.r1 = 1;
+  p.w1 = 2;
+  p.delay = 3;
+  p.tetax_0 = 4;
+  FillPreset(*FindPlanetPreset("Venus"), p);
+  EXPECT_EQ(p.r1, 1);
+  EXPECT_EQ(p.w1, 2);
+  EXPECT_EQ(p.delay, 3);
+  EXPECT_EQ(p.tetax_0, 4);
+  for (const char* name : {"r1", "w1", "w2", "delay", "tetax_0"}) EXPECT_FALSE(PresetSets(*FindParamField(name))) << name;
+  for (const char* name : {"r2", "d2", "n_div", "tetax_Max"}) EXPECT_TRUE(PresetSets(*FindParamField(name))) << name;
+  EXPECT_EQ(FindPlanetPreset("Pluto"), nullptr);
+}
+
+}  // namespace
+}  // namespace mars

@@ -1,0 +1,119 @@
+// Supervisor mode's additions: the planet presets and the export of the
+// series. Without the mode none of it exists.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/planet_presets.h"
+#include "model/series_table.h"
+#include "tests/window/form1_fixture.h"
+#include "toolkit/errors.h"
+#include "toolkit/save_file.h"
+
+namespace mars::testing {
+namespace {
+
+TEST_F(Form1Test, WithoutSupervisorModeThereAreNoPresetsAndNoExport) {
+  EXPECT_EQ(f->ComboBox1, nullptr);
+  EXPECT_EQ(f->BitBtn3, nullptr);
+  EXPECT_EQ(f->Components().Find("ComboBox1"), nullptr);
+  EXPECT_EQ(f->Components().Find("BitBtn3"), nullptr);
+}
+
+class SupervisorModeExtrasTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    f->ShowSupervisorPage();
+    f->PageControl1->SetActivePage(f->TabSheet3);
+  }
+  // Picks the planet as a user does, with the arrow keys: up to the first,
+  // then down to it.
+  void Pick(int index) {
+    f->ComboBox1->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < f->ComboBox1->count(); ++i) QTest::keyClick(f->ComboBox1, Qt::Key_Up);
+    for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+    tk::testing::ProcessPosted();
+  }
+};
+
+// Each preset, applied with "Change", shows its whole loop: the bubble turns
+// back twice over the span and never leaves the horizontal range.
+TEST_F(SupervisorModeExtrasTest, EachPresetAppliedWithChangeShowsAWholeLoop) {
+  ASSERT_EQ(f->ComboBox1->count(), static_cast<int>(PlanetPresets().size()));
+  EXPECT_EQ(f->ComboBox1->currentText(), "Mars");
+  for (int index = 0; index < f->ComboBox1->count(); ++index) {
+    Pick(index);
+    const std::string planet = f->ComboBox1->currentText().toStdString();
+    ASSERT_EQ(planet, PlanetPresets()[static_cast<std::size_t>(index)].name);
+    EXPECT_EQ(f->TrackBar1->Max(), 200) << planet << ": nothing applied before Change";
+    PressChange();
+    ASSERT_TRUE(TakeReports().empty()) << planet;
+    std::vector<double> xs;
+    f->TrackBar1->SetPosition(f->TrackBar1->Max());  // so that position 0 moves it
+    for (int position = 0; position <= f->TrackBar1->Max(); ++position) {
+      f->TrackBar1->SetPosition(position);
+      xs.push_back(f->Series1->XValues().Value(0));
+    }
+    int turns = 0;
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) turns += (xs[i] - xs[i - 1]) * (xs[i + 1] - xs[i]) < 0;
+    EXPECT_EQ(turns, 2) << planet;
+    const tk::ChartRanges ranges = f->Chart1->Ranges();
+    for (double x : xs) {
+      EXPECT_GE(x, ranges.bottom.minimum) << planet;
+      EXPECT_LE(x, ranges.bottom.maximum) << planet;
+    }
+  }
+}
+
+TEST_F(SupervisorModeExtrasTest, MarsGivesBackTheDefaultsAndEarthStays) {
+  f->Edit1->SetText("150000");
+  Pick(3);  // Jupiter
+  EXPECT_EQ(f->Edit2->Text(), "778500");
+  Pick(2);  // Mars
+  const char* defaults[] = {"227939.1", "6.779", "0", "200", "100", "-5", "5", "200", "-14", "14"};
+  tk::TEdit* edits[] = {f->Edit2, f->Edit5, f->Edit6, f->Edit7, f->Edit8, f->Edit9, f->Edit10, f->Edit11, f->Edit13, f->Edit14};
+  for (std::size_t i = 0; i < std::size(edits); ++i) EXPECT_EQ(edits[i]->Text(), defaults[i]);
+  EXPECT_EQ(f->Edit1->Text(), "150000") << "Earth's radius is not part of a preset";
+}
+
+TEST_F(SupervisorModeExtrasTest, ExportWritesTheTableOfTheCurrentParameters) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("series.csv");
+  f->Edit11->SetText("20");
+  PressChange();
+  f->ExportSeries(path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  std::string expected;
+  WriteSeriesTable(OrbitParams, [&](std::string_view piece) {
+    expected += piece;
+    return true;
+  });
+  EXPECT_EQ(file.readAll().toStdString(), expected);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 22) << "a header and positions 0 to 20";
+
+  EXPECT_THROW(f->ExportSeries(dir.filePath("no such folder/series.csv")), tk::EInOutError);
+  EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
+}
+
+// A write that fails half-way leaves the file as it was, and no temporary
+// file beside it.
+TEST(SaveTextFileTest, AFailureLeavesTheOldFileAndNothingElse) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("series.csv");
+  tk::SaveTextFile(path, [](const tk::TextSink& sink) { return sink("old\n"); });
+  try {
+    tk::SaveTextFile(path, [](const tk::TextSink& sink) { return sink("half of it") && false; });
+    ADD_FAILURE() << "no error";
+  } catch (const tk::EInOutError& e) {
+    EXPECT_STREQ(e.what(), ("Cannot write " + path.toStdString() + ": writing stopped").c_str());
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "old\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"series.csv"});
+}
+
+}  // namespace
+}  // namespace mars::testing
