@@ -10,6 +10,7 @@
 #include "model/errors.h"
 #include "model/errors.h"
 #include "model/number_text.h"
+#include "model/series_table.h"
 
 namespace {
 
@@ -97,6 +98,24 @@ void BM_ParseRealLong(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseRealLong)->ArgName("overflowing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The series table (as "Mars --table" writes it) of n_div rows, into memory
+// reused piece by piece; reported in rows per second.
+void BM_SeriesTable(benchmark::State& state) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  p.n_div = static_cast<std::int32_t>(state.range(0));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    WriteSeriesTable(p, [&](std::string_view piece) {
+      bytes += piece.size();
+      return true;
+    });
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
+}
+BENCHMARK(BM_SeriesTable)->Arg(200)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FromChars(benchmark::State& state) {
   const auto texts = SampleTexts();

@@ -25,9 +25,13 @@ unsigned short X87Control() noexcept {
   return static_cast<unsigned short>(cw);
 }
 
+// Bit 6 of the x87 control word is reserved and always reads as 1, whatever
+// was written.
+constexpr unsigned short kX87Reserved = 0x40;
+
 void SetX87Control(unsigned short control) noexcept {
   // Writing the control word is costly; skip it when nothing changes.
-  if (X87Control() == control) return;
+  if ((X87Control() | kX87Reserved) == (control | kX87Reserved)) return;
   fpu_control_t cw = control;
   _FPU_SETCW(cw);
 }

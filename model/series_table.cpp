@@ -16,13 +16,23 @@ constexpr std::size_t kPiece = 64 * 1024;
 class Row {
  public:
   Row(std::string& out, char separator) : out_(out), separator_(separator) {}
-  void Field(std::string_view text) {
+  // A number's text: digits, signs, the decimal separator and E never
+  // clash with the field separator.
+  void Number(std::string_view text) {
     if (!first_) out_ += separator_;
     first_ = false;
-    if (text.find_first_of(std::string{separator_, '"', '\n', '\r'}) == std::string_view::npos) {
-      out_ += text;
+    out_ += text;
+  }
+  // Any text, quoted when it holds the separator, a quotation mark or a
+  // line break.
+  void Field(std::string_view text) {
+    const char specials[] = {separator_, '"', '\n', '\r'};
+    if (text.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+      Number(text);
       return;
     }
+    if (!first_) out_ += separator_;
+    first_ = false;
     out_ += '"';
     for (char c : text) {
       if (c == '"') out_ += '"';
@@ -80,22 +90,22 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink) {
   for (std::int64_t position = 0; position <= params.n_div; ++position) {
     const std::size_t row_start = out.size();
     Row row(out, separator);
-    row.Field(std::to_string(position));
+    row.Number(std::to_string(position));
     try {
       const TApparentPosition r = EvaluatePosition(params, static_cast<std::int32_t>(position));
       const std::string time = TimeText(params, r);
       const std::string angle = AngleText(r);
       const std::string diameter = DiameterText(r);
-      row.Field(time);
-      row.Field(angle);
-      row.Field(diameter);
-      row.Field(FullPrecision(ScaleTime(params, r), decimal));
-      row.Field(FullPrecision(r.angle, decimal));
-      row.Field(FullPrecision(r.diameter, decimal));
+      row.Number(time);
+      row.Number(angle);
+      row.Number(diameter);
+      row.Number(FullPrecision(ScaleTime(params, r), decimal));
+      row.Number(FullPrecision(r.angle, decimal));
+      row.Number(FullPrecision(r.diameter, decimal));
     } catch (const Exception& error) {
       out.resize(row_start);
       Row failed(out, separator);
-      failed.Field(std::to_string(position));
+      failed.Number(std::to_string(position));
       failed.Field(ShownMessage(error.Message()));
       failed.End();
       continue;
