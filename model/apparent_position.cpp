@@ -16,6 +16,11 @@ std::string RoundedText(double value, long double scale) {
   return FormatReal((Extended(static_cast<long double>(units)) / scale).value());
 }
 
+// A planet's coordinate for drawing: |value| <= |r| <= the double range, so
+// the rounding never overflows; its inexact or underflow flags are never
+// reported.
+double Drawn(Extended value) { return static_cast<double>(fpu::Opaque(value.value())); }
+
 }  // namespace
 
 TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t position) {
@@ -28,20 +33,24 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
   // operation is the one reported.
   const Extended wt2 = Extended(params.w2) * t;
   const Extended wt1 = Extended(params.w1) * t;
+  TApparentPosition r;
   double x = 0;
   {
     const Extended mars = Extended(params.r2) * Sin(wt2);
     const Extended earth = -Extended(params.r1) * Sin(wt1);
     Store(x, mars + earth);
+    r.mars.x = Drawn(mars);
+    r.earth.x = -Drawn(earth);
   }
   double y = 0;
   {
     const Extended mars = Extended(params.r2) * Cos(wt2);
     const Extended earth = -Extended(params.r1) * Cos(wt1);
     Store(y, mars + earth);
+    r.mars.y = Drawn(mars);
+    r.earth.y = -Drawn(earth);
   }
 
-  TApparentPosition r;
   r.time = t;
   Store(r.angle, ArcTan(Extended(x) / y) / params.deg + params.tetax_0);
   double distance = 0;

@@ -16,11 +16,23 @@ struct TBubblePoint {
   double radius = 0;
 };
 
+// A point in the orbits' plane: the Sun at the origin, the second axis
+// through both planets at opposition.
+struct TPlanePoint {
+  double x = 0;
+  double y = 0;
+};
+
 struct TApparentPosition {
   double time = 0;      // t, days from opposition
   double angle = 0;     // direction of Mars seen from Earth, degrees, tetax_0 added
   double diameter = 0;  // angular diameter, degrees
   TBubblePoint bubble;  // (angle, 0), radius 0.5
+  // Where the evaluation put the planets, (r sin(w t), r cos(w t)) as it
+  // formed them, rounded to doubles for drawing (never beyond the radii, so
+  // never out of range). The model's own values above do not depend on them.
+  TPlanePoint earth;
+  TPlanePoint mars;
 };
 
 // Evaluates the model at an integer slider position. Sun at the origin,

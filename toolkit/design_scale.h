@@ -17,6 +17,7 @@ struct DesignScale {
 
   int Scale(int designed) const;
   QRect Scale(const QRect& designed) const;
+  QSize Scale(const QSize& designed) const { return {Scale(designed.width()), Scale(designed.height())}; }
 };
 
 }  // namespace tk

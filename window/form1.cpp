@@ -2,6 +2,9 @@
 
 #include "window/form1_layout.h"
 
+#include <QEvent>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <exception>
 
 #include "model/apparent_position.h"
@@ -33,6 +36,19 @@ TForm1::TForm1(const char* font_family)
   Timer1->setObjectName(QStringLiteral("Timer1"));
   LoadSettings();
   BindEvents();
+  OrbitView1 = new TOrbitView(TabSheet1, &orbit_);
+  OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
+  OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+  OrbitView1->setToolTip(QStringLiteral(
+      "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
+      "through Mars to the stars.\nClick or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a "
+      "window of its own."));
+  connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
+          &TForm1::OpenOrbitWindow);
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated, OrbitView1,
+          &TOrbitView::ToggleFrame);
+  Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
   for (const TAccessibleText& text : Form1AccessibleTexts()) {
     auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
     widget->setAccessibleName(QString::fromUtf8(text.name));
@@ -70,6 +86,43 @@ void TForm1::LoadSettings() {
 
   Timer1->SetEnabled(false);
   Timer1->SetInterval(20);
+}
+
+void TForm1::ShowOrbit(const TApparentPosition& r) {
+  orbit_.Add(OrbitParams, r);
+  OrbitView1->StateChanged();
+  if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
+}
+
+void TForm1::RestartOrbit() {
+  orbit_.Restart();
+  OrbitView1->StateChanged();
+  if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
+}
+
+void TForm1::OpenOrbitWindow() {
+  if (orbit_window_ == nullptr) {
+    auto* window = new QWidget(this, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Mars: the orbits"));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    orbit_window_view_ = new TOrbitView(window, &orbit_);
+    layout->addWidget(orbit_window_view_);
+    window->resize(Scale().Scale(QSize(480, 480)));
+    connect(window, &QObject::destroyed, this, [this] { orbit_window_view_ = nullptr; });
+    orbit_window_ = window;
+  }
+  orbit_window_->show();
+  orbit_window_->raise();
+  orbit_window_->activateWindow();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Chart1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    OrbitView1->setVisible(!OrbitView1->geometry().intersects(Chart1->geometry()));
+  }
+  return tk::TForm::eventFilter(watched, event);
 }
 
 void TForm1::ShowSupervisorPage() {

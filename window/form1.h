@@ -2,6 +2,9 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
+#include <QPointer>
+
+#include "model/apparent_position.h"
 #include "model/orbit_params.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
@@ -13,6 +16,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
 #include "window/form1_layout.h"
+#include "window/orbit_view.h"
 #include "window/param_rows.h"
 
 namespace mars {
@@ -43,6 +47,13 @@ class TForm1 : public tk::TForm {
   void Timer1Timer(QObject* sender);
 
   const tk::TComponents& Components() const { return components_; }
+
+  // The orbit view: the inset, and the same view in a window of its own
+  // (double click on the inset, or Ctrl+O); Ctrl+T switches the inset
+  // between the view from above the Sun and the view from Earth.
+  void OpenOrbitWindow();
+  TOrbitView* OrbitView1;                  // the inset on the Chart page
+  TOrbitView* OrbitWindowView() const { return orbit_window_view_; }
 
   // Supervisor mode: the Supervisor page gets its tab, so the user can
   // select it like any tab ("Change" then answers Enter on that page), and
@@ -104,7 +115,16 @@ class TForm1 : public tk::TForm {
   void ShowField(const TParamRow& row);
   void ApplyField(const TParamRow& row);
 
+  // The orbit views follow every position shown; the trail restarts with
+  // "Animate" and with "Change".
+  void ShowOrbit(const TApparentPosition& r);
+  void RestartOrbit();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   tk::TComponents components_;
+  TOrbitState orbit_;
+  QPointer<QWidget> orbit_window_;
+  TOrbitView* orbit_window_view_ = nullptr;
 };
 
 }  // namespace mars

@@ -14,6 +14,7 @@ void TForm1::TrackBar1Change(QObject*) {
   const TApparentPosition r = EvaluatePosition(OrbitParams, position);
   Series1->Clear();
   Series1->AddBubble(r.bubble.x, r.bubble.y, r.bubble.radius, QString(), QColor(Qt::red));
+  ShowOrbit(r);
   Edit16->SetText(TimeText(OrbitParams, r));
   Edit17->SetText(AngleText(r));
   Edit18->SetText(DiameterText(r));
@@ -21,6 +22,7 @@ void TForm1::TrackBar1Change(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject*) {
+  RestartOrbit();
   TrackBar1->SetPosition(0);
   Timer1->SetEnabled(true);
 }

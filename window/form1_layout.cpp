@@ -1,5 +1,8 @@
 #include "window/form1_layout.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace mars {
 namespace {
 
@@ -118,6 +121,21 @@ constexpr TAccessibleText kAccessible[] = {
 }  // namespace
 
 std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
+
+QRect OrbitInsetRect() {
+  constexpr int kGapX = 6, kGapY = 4;
+  int left = 0, bottom = 0, right = 0;
+  for (const tk::TComponentSpec& row : kLayout) {
+    if (std::string_view(row.parent) != "TabSheet1") continue;
+    if (std::string_view(row.name) == "Chart1") {
+      bottom = row.top;
+      right = row.left + row.width;
+    } else if (row.align == TAlign::alNone) {
+      left = std::max(left, row.left + row.width);
+    }
+  }
+  return QRect(QPoint(left + kGapX, kGapY), QPoint(right - kGapX, bottom - kGapY));
+}
 
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSupervisorMode; }
 

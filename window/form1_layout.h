@@ -1,6 +1,7 @@
 #pragma once
 // The main window's component tree as data.
 
+#include <QRect>
 #include <span>
 
 #include "toolkit/component_table.h"
@@ -13,6 +14,10 @@ inline constexpr const char* kForm1FontFamily = "Tahoma";
 inline constexpr int kTrackBar1ThumbLength = 20;
 
 std::span<const tk::TComponentSpec> Form1Layout();
+// The free rectangle of the Chart page that the orbit view takes: right of
+// the controls at the top, above the chart, kept clear of both.
+QRect OrbitInsetRect();
+
 // What supervisor mode adds to the Supervisor page, in the space below its
 // groups: the planet presets and the export of the series.
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout();

@@ -145,5 +145,23 @@ TEST_F(ApparentPositionTest, TextsOfExtremeResultsRaiseInvalidOp) {
   EXPECT_EQ(AngleText(r), "9.2E15");
 }
 
+// The planets' places come from the same products the direction is formed
+// from: at opposition both on the second axis, elsewhere on their orbits,
+// and Mars minus Earth is the vector the angle is taken of.
+TEST_F(ApparentPositionTest, PlanetPlacesAreTheEvaluationsOwn) {
+  const TApparentPosition at = EvaluatePosition(params_, 100);
+  EXPECT_EQ(at.earth.x, 0);
+  EXPECT_EQ(at.earth.y, params_.r1);
+  EXPECT_EQ(at.mars.x, 0);
+  EXPECT_EQ(at.mars.y, params_.r2);
+  for (int position : {0, 37, 64, 150}) {
+    const TApparentPosition r = EvaluatePosition(params_, position);
+    EXPECT_NEAR(std::hypot(r.earth.x, r.earth.y), params_.r1, 1e-9 * params_.r1) << position;
+    EXPECT_NEAR(std::hypot(r.mars.x, r.mars.y), params_.r2, 1e-9 * params_.r2) << position;
+    const double direction = std::atan((r.mars.x - r.earth.x) / (r.mars.y - r.earth.y)) / params_.deg;
+    EXPECT_NEAR(direction, r.angle, 1e-9) << position;
+  }
+}
+
 }  // namespace
 }  // namespace mars

@@ -1,0 +1,78 @@
+#pragma once
+// The orbit view: why the loop happens. Both orbits seen from above the Sun
+// (or from Earth), the planets where the model puts them at the moment the
+// slider shows, the line of sight from Earth through Mars carried on to a
+// ring of fixed stars, the angle-0 direction marked on the ring, and the
+// trail of the line of sight since the last "Animate" or parameter change.
+//
+// A click switches between the view from above the Sun and the view from
+// Earth; a double click asks for the view in a window of its own. The view
+// never takes the focus; painting never throws.
+
+#include <QWidget>
+#include <optional>
+
+#include "model/apparent_position.h"
+#include "window/orbit_geometry.h"
+
+namespace mars {
+
+// What the views show: the parameters of the samples, the last sample and
+// the trail. The main window fills it; every view reads the same one.
+struct TOrbitState {
+  double r1 = 0, r2 = 0;  // radii of the samples
+  double tetax_0 = 0;     // offset of their angles
+  std::optional<TApparentPosition> current;
+  TOrbitTrail trail;
+
+  void Restart();
+  void Add(const TOrbitParams& params, const TApparentPosition& r);
+};
+
+// Colours and sizes, in one place; sizes relative to the font.
+struct TOrbitStyle {
+  QColor sky{0x10, 0x16, 0x2C};
+  QColor ring{0x8A, 0x97, 0xB8};
+  QColor reference{0xFF, 0xFF, 0xFF};
+  QColor earth_orbit{0x5A, 0x8D, 0xE0};
+  QColor mars_orbit{0xC8, 0x6A, 0x4E};
+  QColor sun{0xFF, 0xC8, 0x3A};
+  QColor earth{0x4F, 0x8D, 0xF0};
+  QColor mars{0xE0, 0x3A, 0x1E};
+  QColor sight{0xFF, 0xFF, 0xFF, 0xB0};
+  QColor trail{0xFF, 0xA0, 0x40};
+  QColor text{0xE8, 0xEC, 0xF4};
+  double sun_em = 0.55;     // disc radii, in units of the font's height
+  double planet_em = 0.35;
+};
+
+class TOrbitView : public QWidget {
+  Q_OBJECT
+
+ public:
+  TOrbitView(QWidget* parent, const TOrbitState* state);
+
+  TOrbitFrame Frame() const { return frame_; }
+  void ToggleFrame();
+  // The state changed: repaint and say so to screen readers.
+  void StateChanged();
+
+ signals:
+  void OpenRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QString Description() const;
+  void Paint(class QPainter& p) const;
+
+  const TOrbitState* state_;
+  TOrbitFrame frame_ = TOrbitFrame::kSun;
+  bool double_click_ = false;  // its second release switches nothing
+  TOrbitStyle style_;
+};
+
+}  // namespace mars
