@@ -18,16 +18,21 @@ namespace {
 mars::TForm1* g_form = nullptr;
 
 void BM_AnimationTick(benchmark::State& state) {
+  // As the program runs it: ticks from 1 to 200, then "Animate" again (the
+  // rewind and the trail's restart count as a tick).
   mars::TForm1& f = *g_form;
-  f.TrackBar1->SetMax(INT_MAX);  // never reaches the end; positions past 200 evaluate as well
-  f.TrackBar1->SetPosition(0);
+  f.TrackBar1->SetMax(200);
+  f.BitBtn2Click(f.BitBtn2);
   for (auto _ : state) {
-    f.Timer1Timer(f.Timer1);
-    // The window repaints what changed (slider, texts, chart) in one pass.
+    if (f.TrackBar1->Position() == f.TrackBar1->Max()) {
+      f.BitBtn2Click(f.BitBtn2);
+    } else {
+      f.Timer1Timer(f.Timer1);
+    }
+    // The window repaints what changed (slider, texts, chart, orbit view) in one pass.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   }
   f.Timer1->SetEnabled(false);
-  f.TrackBar1->SetMax(200);
 }
 BENCHMARK(BM_AnimationTick);
 
@@ -46,6 +51,16 @@ void BM_ChartRepaint(benchmark::State& state) {
   for (auto _ : state) f.Chart1->repaint();
 }
 BENCHMARK(BM_ChartRepaint);
+
+// The orbit inset alone, with a trail of a whole animation.
+void BM_OrbitInsetRepaint(benchmark::State& state) {
+  mars::TForm1& f = *g_form;
+  f.BitBtn2->click();
+  f.Timer1->SetEnabled(false);
+  for (int p = 1; p <= 200; ++p) f.TrackBar1->SetPosition(p);
+  for (auto _ : state) f.OrbitView1->repaint();
+}
+BENCHMARK(BM_OrbitInsetRepaint);
 
 void BM_EditRepaint(benchmark::State& state) {
   mars::TForm1& f = *g_form;

@@ -10,7 +10,6 @@
 
 #include "toolkit/application.h"
 #include "toolkit/cancel_capture.h"
-#include "toolkit/focus_rect.h"
 
 namespace tk {
 
@@ -211,8 +210,13 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   p.setBrush(isSliderDown() ? pal.color(QPalette::Midlight) : pal.color(QPalette::Button));
   p.drawPolygon(outline, 5);
   if (hasFocus()) {
+    // A dotted frame round the control, as track bars show the focus (the
+    // style's filled focus rectangle would cost a blend of the whole
+    // control on every step).
     p.setRenderHint(QPainter::Antialiasing, false);
-    PaintFocusRect(p, this, rect());
+    p.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 

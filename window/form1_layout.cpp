@@ -123,7 +123,7 @@ constexpr TAccessibleText kAccessible[] = {
 std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
 
 QRect OrbitInsetRect() {
-  constexpr int kGapX = 6, kGapY = 4;
+  constexpr int kGapLeft = 6, kGap = 4;
   int left = 0, bottom = 0, right = 0;
   for (const tk::TComponentSpec& row : kLayout) {
     if (std::string_view(row.parent) != "TabSheet1") continue;
@@ -134,7 +134,7 @@ QRect OrbitInsetRect() {
       left = std::max(left, row.left + row.width);
     }
   }
-  return QRect(QPoint(left + kGapX, kGapY), QPoint(right - kGapX, bottom - kGapY));
+  return QRect(left + kGapLeft, kGap, right - kGap - (left + kGapLeft), bottom - 2 * kGap);
 }
 
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSupervisorMode; }

@@ -7,18 +7,12 @@
 namespace mars {
 namespace {
 
-// The distance the frame must show, never 0 nor infinite.
-double Reach(double r1, double r2, TOrbitFrame frame) {
-  const double a = std::fabs(r1), b = std::fabs(r2);
-  double reach = frame == TOrbitFrame::kSun ? std::max(a, b) : a / 2 + b / 2;  // halves: no overflow
-  if (frame == TOrbitFrame::kEarth) reach *= 2;
-  if (!std::isfinite(reach)) reach = std::numeric_limits<double>::max();
-  return reach > 0 ? reach : 1;
-}
-
-TPlanePoint Minus(const TPlanePoint& a, const TPlanePoint& b) {
-  // Halves first: two radii of 1e308 stay finite.
-  return {(a.x / 2 - b.x / 2) * 2, (a.y / 2 - b.y / 2) * 2};
+// Half the distance the frame must show (halves: both radii of 1e308 added
+// stay finite), never 0.
+double HalfReach(double r1, double r2, TOrbitFrame frame) {
+  const double a = std::fabs(r1) / 2, b = std::fabs(r2) / 2;
+  const double half = frame == TOrbitFrame::kSun ? std::max(a, b) : a + b;
+  return half > 0 ? half : 1;
 }
 
 }  // namespace
@@ -28,14 +22,13 @@ TOrbitMapping TOrbitMapping::For(const QRectF& view, double r1, double r2, TOrbi
   TOrbitMapping m;
   m.centre = view.center();
   m.ring = std::max(1.0, kRingFill * std::min(view.width(), view.height()) / 2);
-  m.scale = kOrbitFill * m.ring / Reach(r1, r2, frame);
+  m.half_reach = HalfReach(r1, r2, frame);
   m.origin = frame == TOrbitFrame::kEarth ? earth : TPlanePoint{};
   return m;
 }
 
 QPointF TOrbitMapping::ToPixel(const TPlanePoint& world) const {
-  const TPlanePoint d = Minus(world, origin);
-  return {centre.x() + d.x * scale, centre.y() - d.y * scale};
+  return {centre.x() + Pixels(world.x) - Pixels(origin.x), centre.y() - Pixels(world.y) + Pixels(origin.y)};
 }
 
 std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
@@ -60,28 +53,16 @@ QPointF RingPoint(const TOrbitMapping& m, double degrees) {
 }
 
 void TOrbitTrail::Add(const TOrbitSample& sample) {
-  if (samples_.size() >= kLimit) samples_.erase(samples_.begin(), samples_.begin() + kLimit / 2);
+  if (samples_.size() >= kLimit) {
+    samples_.erase(samples_.begin(), samples_.begin() + kLimit / 2);
+    ++generation_;
+  }
   samples_.push_back(sample);
 }
 
-std::vector<QPointF> RingTrail(const TOrbitTrail& trail, const QRectF& view, double r1, double r2,
-                               TOrbitFrame frame) {
-  std::vector<QPointF> points;
-  points.reserve(trail.Samples().size());
-  for (const TOrbitSample& s : trail.Samples()) {
-    const TOrbitMapping m = TOrbitMapping::For(view, r1, r2, frame, s.earth);
-    if (const auto p = SightOnRing(m, s.earth, s.mars)) points.push_back(*p);
-  }
-  return points;
-}
-
-std::vector<QPointF> LoopTrail(const TOrbitTrail& trail, const QRectF& view, double r1, double r2) {
-  std::vector<QPointF> points;
-  points.reserve(trail.Samples().size());
-  for (const TOrbitSample& s : trail.Samples()) {
-    points.push_back(TOrbitMapping::For(view, r1, r2, TOrbitFrame::kEarth, s.earth).ToPixel(s.mars));
-  }
-  return points;
+void TOrbitTrail::Clear() {
+  samples_.clear();
+  ++generation_;
 }
 
 }  // namespace mars

@@ -10,6 +10,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,12 +30,15 @@ struct TOrbitMapping {
   static constexpr double kOrbitFill = 0.8;
 
   QPointF centre;      // pixels
-  double scale = 1;    // pixels per world unit
   double ring = 1;     // radius of the star ring, pixels
+  double half_reach = 1;  // half the world length shown at kOrbitFill of the ring
   TPlanePoint origin;  // the world point at the centre (the Sun, or Earth)
 
   static TOrbitMapping For(const QRectF& view, double r1, double r2, TOrbitFrame frame,
                            const TPlanePoint& earth);
+  // Lengths are divided by the reach before they are scaled, so neither
+  // 1e308 nor 1e-320 leaves the double range.
+  double Pixels(double length) const { return length / 2 / half_reach * (kOrbitFill * ring); }
   QPointF ToPixel(const TPlanePoint& world) const;
 };
 
@@ -58,17 +62,15 @@ class TOrbitTrail {
  public:
   static constexpr std::size_t kLimit = 20000;
   void Add(const TOrbitSample& sample);
-  void Clear() { samples_.clear(); }
+  void Clear();
   const std::vector<TOrbitSample>& Samples() const { return samples_; }
+  // Changes whenever samples are taken away (a clear, or the oldest going),
+  // so that whoever keeps something per sample knows to start again.
+  std::uint64_t Generation() const { return generation_; }
 
  private:
   std::vector<TOrbitSample> samples_;
+  std::uint64_t generation_ = 0;
 };
-
-// The trail in pixels for the frame: the line-of-sight points on the ring,
-// and (seen from Earth) Mars's places round Earth, the loop.
-std::vector<QPointF> RingTrail(const TOrbitTrail& trail, const QRectF& view, double r1, double r2,
-                               TOrbitFrame frame);
-std::vector<QPointF> LoopTrail(const TOrbitTrail& trail, const QRectF& view, double r1, double r2);
 
 }  // namespace mars

@@ -1,5 +1,6 @@
 #include "window/orbit_view.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,22 +63,62 @@ QString TOrbitView::Description() const {
 
 void TOrbitView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
   Paint(p);
 }
 
-void TOrbitView::Paint(QPainter& p) const {
+const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
+  const TOrbitState& s = *state_;
+  const QPixmap& background = Background(m);
+  TrailCache& c = trail_px_;
+  if (layer_.isNull() || c.background != background.cacheKey() || c.generation != s.trail.Generation()) {
+    c = TrailCache{s.trail.Generation(), background.cacheKey(), 0, {}, {}};
+    layer_ = background.copy();
+  }
+  const std::vector<TOrbitSample>& samples = s.trail.Samples();
+  if (c.samples >= samples.size()) return layer_;
+  QPainter p(&layer_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPen ring_pen(style_.trail, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPen loop_pen(style_.mars_orbit, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // A segment from the line's last point, unless the new one is within a
+  // pixel of it.
+  auto extend = [&p](std::optional<QPointF>& last, const QPointF& point, const QPen& pen) {
+    if (last) {
+      const QPointF d = point - *last;
+      if (d.x() * d.x() + d.y() * d.y() < 1) return;
+      p.setPen(pen);
+      p.drawLine(*last, point);
+    }
+    last = point;
+  };
+  const QRectF view = rect();
+  for (; c.samples < samples.size(); ++c.samples) {
+    const TOrbitSample& sample = samples[c.samples];
+    const TOrbitMapping sm = TOrbitMapping::For(view, s.r1, s.r2, frame_, sample.earth);
+    if (const auto sight = SightOnRing(sm, sample.earth, sample.mars)) extend(c.ring, *sight, ring_pen);
+    if (frame_ == TOrbitFrame::kEarth) extend(c.loop, sm.ToPixel(sample.mars), loop_pen);
+  }
+  return layer_;
+}
+
+const QPixmap& TOrbitView::Background(const TOrbitMapping& m) {
+  const TOrbitState& s = *state_;
+  const qreal ratio = devicePixelRatioF();
+  const bool same = background_key_.size == size() && background_key_.ratio == ratio &&
+                    background_key_.frame == frame_ && background_key_.r1 == s.r1 &&
+                    background_key_.r2 == s.r2 && background_key_.tetax_0 == s.tetax_0;
+  if (same && !background_.isNull()) return background_;
+  background_key_ = {size(), ratio, frame_, s.r1, s.r2, s.tetax_0};
+  background_ = QPixmap(size() * ratio);
+  background_.setDevicePixelRatio(ratio);
+  QPainter p(&background_);
+  p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));
   p.setPen(Qt::NoPen);
   p.setBrush(style_.sky);
   const double corner = fontMetrics().height() / 2.0;
   p.drawRoundedRect(view.adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
-
-  const TOrbitState& s = *state_;
-  const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
-  const TOrbitMapping m = TOrbitMapping::For(view, s.r1, s.r2, frame_, earth);
-  const double em = fontMetrics().height();
 
   // The ring of stars, and the direction of angle 0 on it.
   p.setBrush(Qt::NoBrush);
@@ -86,66 +127,79 @@ void TOrbitView::Paint(QPainter& p) const {
   p.setPen(QPen(style_.reference, 1.5));
   const QPointF zero = RingPoint(m, -s.tetax_0);
   p.drawLine(zero, m.centre + (zero - m.centre) * 1.08);
-
-  // The trail on the ring (and, seen from Earth, Mars's loop round Earth).
-  p.setPen(QPen(style_.trail, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  const std::vector<QPointF> ring_trail = RingTrail(s.trail, view, s.r1, s.r2, frame_);
-  if (!ring_trail.empty()) p.drawPolyline(ring_trail.data(), static_cast<int>(ring_trail.size()));
-  if (frame_ == TOrbitFrame::kEarth) {
-    p.setPen(QPen(style_.mars_orbit, 1));
-    const std::vector<QPointF> loop = LoopTrail(s.trail, view, s.r1, s.r2);
-    if (!loop.empty()) p.drawPolyline(loop.data(), static_cast<int>(loop.size()));
-  }
-
-  // The orbits round the Sun.
-  const QPointF sun = m.ToPixel({0, 0});
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(style_.earth_orbit, 1));
-  p.drawEllipse(sun, std::fabs(s.r1) * m.scale, std::fabs(s.r1) * m.scale);
-  p.setPen(QPen(style_.mars_orbit, 1));
-  p.drawEllipse(sun, std::fabs(s.r2) * m.scale, std::fabs(s.r2) * m.scale);
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(style_.sun);
-  p.drawEllipse(sun, style_.sun_em * em, style_.sun_em * em);
-  if (s.current) {
-    const QPointF e = m.ToPixel(s.current->earth);
-    const QPointF mars = m.ToPixel(s.current->mars);
-    if (const auto sight = SightOnRing(m, s.current->earth, s.current->mars)) {
-      p.setPen(QPen(style_.sight, 1));
-      p.drawLine(e, *sight);
-      p.setPen(Qt::NoPen);
-    }
-    p.setBrush(style_.earth);
-    p.drawEllipse(e, style_.planet_em * em, style_.planet_em * em);
-    p.setBrush(style_.mars);
-    p.drawEllipse(mars, style_.planet_em * em, style_.planet_em * em);
-    const QString angle = AngleShown(*s.current);
-    if (!angle.isEmpty()) {
-      p.setPen(style_.text);
-      p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignRight,
-                 angle + QStringLiteral("\u00B0"));
-    }
-  }
   p.setPen(style_.text);
   p.drawText(view.adjusted(corner, corner / 2, -corner, 0), Qt::AlignTop | Qt::AlignLeft,
              frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth"));
+  if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
+  return background_;
+}
+
+// The orbits round the Sun, and the Sun.
+void TOrbitView::PaintOrbits(QPainter& p, const TOrbitMapping& m) const {
+  const TOrbitState& s = *state_;
+  const QPointF sun = m.ToPixel({0, 0});
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(style_.earth_orbit, 1));
+  p.drawEllipse(sun, m.Pixels(std::fabs(s.r1)), m.Pixels(std::fabs(s.r1)));
+  p.setPen(QPen(style_.mars_orbit, 1));
+  p.drawEllipse(sun, m.Pixels(std::fabs(s.r2)), m.Pixels(std::fabs(s.r2)));
+  const double em = fontMetrics().height();
+  p.setPen(Qt::NoPen);
+  p.setBrush(style_.sun);
+  p.drawEllipse(sun, style_.sun_em * em, style_.sun_em * em);
+}
+
+void TOrbitView::Paint(QPainter& p) {
+  const TOrbitState& s = *state_;
+  const QRectF view = rect();
+  const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
+  const TOrbitMapping m = TOrbitMapping::For(view, s.r1, s.r2, frame_, earth);
+  // The background with the trail on the ring (and, seen from Earth,
+  // Mars's loop round Earth).
+  p.drawPixmap(0, 0, TrailLayer(m));
+  p.setRenderHint(QPainter::Antialiasing);
+  if (frame_ == TOrbitFrame::kEarth) PaintOrbits(p, m);  // the Sun and the orbits move round Earth
+
+  if (!s.current) return;
+  const double em = fontMetrics().height();
+  const QPointF e = m.ToPixel(s.current->earth);
+  const QPointF mars = m.ToPixel(s.current->mars);
+  if (const auto sight = SightOnRing(m, s.current->earth, s.current->mars)) {
+    p.setPen(QPen(style_.sight, 1));
+    p.drawLine(e, *sight);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(style_.earth);
+  p.drawEllipse(e, style_.planet_em * em, style_.planet_em * em);
+  p.setBrush(style_.mars);
+  p.drawEllipse(mars, style_.planet_em * em, style_.planet_em * em);
+  const QString angle = AngleShown(*s.current);
+  if (!angle.isEmpty()) {
+    const double corner = em / 2;
+    p.setPen(style_.text);
+    p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignRight,
+               angle + QStringLiteral("\u00B0"));
+  }
 }
 
 void TOrbitView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  if (double_click_) {
-    double_click_ = false;
-    return;
+  // A click switches once it is clear that no second click makes it a
+  // double click.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    click_.start(QApplication::doubleClickInterval(), this);
   }
-  if (rect().contains(event->position().toPoint())) ToggleFrame();
 }
 
 void TOrbitView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  double_click_ = true;
-  ToggleFrame();  // back: the double click's first click switched it
+  click_.stop();
   emit OpenRequested();
+}
+
+void TOrbitView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != click_.timerId()) return;
+  click_.stop();
+  ToggleFrame();
 }
 
 }  // namespace mars

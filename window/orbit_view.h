@@ -9,7 +9,10 @@
 // Earth; a double click asks for the view in a window of its own. The view
 // never takes the focus; painting never throws.
 
+#include <QBasicTimer>
+#include <QPixmap>
 #include <QWidget>
+#include <vector>
 #include <optional>
 
 #include "model/apparent_position.h"
@@ -64,15 +67,40 @@ class TOrbitView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   QString Description() const;
-  void Paint(class QPainter& p) const;
+  void Paint(class QPainter& p);
+  // The background with the trail drawn on it, extended by the samples
+  // added since the last paint (points closer than a pixel to the one before
+  // are left out), drawn anew when the background or the trail's start
+  // changed.
+  const QPixmap& TrailLayer(const TOrbitMapping& m);
+  // Sky, star ring and, seen from above the Sun, the orbits and the Sun:
+  // drawn again only when the size, the frame or the radii changed.
+  const QPixmap& Background(const TOrbitMapping& m);
+  void PaintOrbits(QPainter& p, const TOrbitMapping& m) const;
 
   const TOrbitState* state_;
   TOrbitFrame frame_ = TOrbitFrame::kSun;
-  bool double_click_ = false;  // its second release switches nothing
+  QBasicTimer click_;  // a single click waits for the double-click interval
   TOrbitStyle style_;
+
+  struct TrailCache {
+    std::uint64_t generation = 0;
+    qint64 background = 0;
+    std::size_t samples = 0;
+    std::optional<QPointF> ring, loop;  // the last point of each line
+  } trail_px_;
+  QPixmap layer_;
+  QPixmap background_;
+  struct {
+    QSize size;
+    qreal ratio = 0;
+    TOrbitFrame frame = TOrbitFrame::kSun;
+    double r1 = 0, r2 = 0, tetax_0 = 0;
+  } background_key_;
 };
 
 }  // namespace mars

@@ -1,0 +1,111 @@
+// The orbit view in the main window: its place, what it draws, its trail,
+// its window, and that no parameter set breaks it.
+#include <QApplication>
+
+#include "tests/window/form1_fixture.h"
+#include "window/form1_layout.h"
+
+namespace mars::testing {
+namespace {
+
+using OrbitViewTest = Form1Test;
+
+// The inset keeps to the free space at any window size, and gives way where
+// the chart comes up.
+TEST_F(OrbitViewTest, TheInsetTakesOnlyFreeSpaceAndNoFocus) {
+  EXPECT_EQ(f->OrbitView1->geometry(), QRect(505, 4, 124, 216));
+  EXPECT_EQ(f->OrbitView1->focusPolicy(), Qt::NoFocus);
+  for (const QSize size : {QSize(641, 443), QSize(900, 700), QSize(641, 380), QSize(641, 300)}) {
+    f->resize(size);
+    tk::testing::ProcessPosted();
+    const QRect inset = f->OrbitView1->geometry();
+    for (QObject* child : f->TabSheet1->children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (control == nullptr || control == f->OrbitView1 || !control->isVisible()) continue;
+      EXPECT_FALSE(f->OrbitView1->isVisible() && inset.intersects(control->geometry()))
+          << control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
+    }
+    EXPECT_EQ(f->OrbitView1->isVisible(), !inset.intersects(f->Chart1->geometry()));
+  }
+  f->resize(641, 250);
+  tk::testing::ProcessPosted();
+  EXPECT_FALSE(f->OrbitView1->isVisible()) << "the chart covers it: " << f->Chart1->geometry().top();
+}
+
+// At opposition: the Sun in the middle, Mars straight above it, in the
+// view's colours.
+TEST_F(OrbitViewTest, AtOppositionTheSunIsInTheMiddleAndMarsAboveIt) {
+  f->TrackBar1->SetPosition(100);
+  const QImage image = f->OrbitView1->grab().toImage();
+  const QPoint centre(image.width() / 2, image.height() / 2);
+  const TOrbitStyle style;
+  auto near = [](QRgb a, const QColor& b) {
+    return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 && std::abs(qBlue(a) - b.blue()) < 40;
+  };
+  EXPECT_TRUE(near(image.pixel(centre), style.sun));
+  // Mars: on its orbit, on the vertical line through the Sun.
+  const double ring = TOrbitMapping::kRingFill * image.width() / 2.0;
+  const int mars_y = static_cast<int>(centre.y() - TOrbitMapping::kOrbitFill * ring);
+  EXPECT_TRUE(near(image.pixel(centre.x(), mars_y), style.mars)) << QColor(image.pixel(centre.x(), mars_y)).name().toStdString();
+}
+
+TEST_F(OrbitViewTest, TheTrailFollowsTheSliderAndRestartsWithAnimateAndChange) {
+  auto trail_size = [&] {
+    // The description counts the earlier directions marked on the ring.
+    return f->OrbitView1->accessibleDescription();
+  };
+  PressKeyOnSlider(Qt::Key_Left);
+  f->TrackBar1->setFocus();
+  PressKeyOnSlider(Qt::Key_Right);
+  PressKeyOnSlider(Qt::Key_Right);
+  EXPECT_TRUE(trail_size().contains(" 3 earlier directions")) << trail_size().toStdString();
+  f->BitBtn2->click();  // rewinds to 0: one position since
+  f->Timer1->SetEnabled(false);
+  EXPECT_TRUE(trail_size().contains(" 1 earlier directions")) << trail_size().toStdString();
+  PressChange();
+  EXPECT_EQ(trail_size(), "Seen from above the Sun: the orbits of Earth and Mars.");
+}
+
+TEST_F(OrbitViewTest, AClickSwitchesToEarthADoubleClickOpensTheWindowThatFollows) {
+  QTest::mouseClick(f->OrbitView1, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f->OrbitView1->Frame() == TOrbitFrame::kEarth; }, 5000));
+  QTest::keyClick(f->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(f->OrbitView1->Frame(), TOrbitFrame::kSun) << "Ctrl+T switches back";
+  EXPECT_EQ(f->OrbitWindowView(), nullptr);
+  QTest::mouseDClick(f->OrbitView1, Qt::LeftButton);
+  ASSERT_NE(f->OrbitWindowView(), nullptr);
+  EXPECT_EQ(f->OrbitView1->Frame(), TOrbitFrame::kSun) << "a double click does not switch";
+  f->TrackBar1->SetPosition(136);
+  EXPECT_TRUE(f->OrbitWindowView()->accessibleDescription().contains("-7.962 degrees"));
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
+// Every parameter set "Change" accepts draws: nothing crashes, hangs or
+// raises, and an evaluation that fails leaves the last picture.
+TEST_F(OrbitViewTest, AnyAcceptedParametersDraw) {
+  const struct {
+    const char* r1;
+    const char* r2;
+    const char* n_div;
+    const char* t_Max;
+  } cases[] = {{"0", "1", "200", "200"},       {"-149598", "227939", "200", "200"}, {"5", "5", "200", "200"},
+               {"1e300", "1e300", "200", "200"}, {"227939", "149598", "200", "200"},  {"1", "2", "0", "200"},
+               {"1", "2", "2147483647", "1e300"}, {"1", "2", "200", "-1e300"}};
+  for (const auto& c : cases) {
+    f->Edit1->SetText(c.r1);
+    f->Edit2->SetText(c.r2);
+    f->Edit11->SetText(c.n_div);
+    f->Edit7->SetText(c.t_Max);
+    PressChange();
+    for (int position : {0, 1, 100, 2147483647}) {
+      tk::Application->Guard([&] { f->TrackBar1->SetPosition(position); });  // errors reported
+    }
+    f->OrbitView1->ToggleFrame();
+    EXPECT_FALSE(f->OrbitView1->grab().isNull());
+    TakeReports();
+  }
+}
+
+}  // namespace
+}  // namespace mars::testing
