@@ -56,11 +56,22 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
                      "tetay_min, tetay_Max, tetax_min, tetax_Max, delay, tetax_0) the value VALUE, "
                      "read as the Supervisor page reads it."),
       QStringLiteral("NAME=VALUE"));
+  const QCommandLineOption real(
+      QStringLiteral("real"),
+      QStringLiteral("With --table: adds the real sky from a planetary theory, with day t_0 on DATE "
+                     "(an opposition of Mars); with --summary: the loop around that opposition."),
+      QStringLiteral("YYYY-MM-DD"));
+  const QCommandLineOption summary(
+      QStringLiteral("summary"),
+      QStringLiteral("With --real: prints the stations, the retrograde days and arc and the diameter "
+                     "at opposition, real and in the circular model, and ends without a window."));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(supervisor);
   parser.addOption(table);
   parser.addOption(set);
+  parser.addOption(real);
+  parser.addOption(summary);
   for (const QtOption& o : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(o.name));
     if (o.takes_value) option.setValueName(QStringLiteral("value"));
@@ -70,7 +81,8 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
 
   TCommandLineResult result;
   const QString usage =
-      QStringLiteral("Usage: %1 [--supervisor] | --table [--set NAME=VALUE]... | --help | --version\n")
+      QStringLiteral("Usage: %1 [--supervisor] | --table [--set NAME=VALUE]... [--real YYYY-MM-DD] | "
+                     "--real YYYY-MM-DD --summary | --help | --version\n")
           .arg(program_name);
   if (!parser.parse(arguments)) {
     Print(stderr, program_name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage);
@@ -96,8 +108,21 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
     result.exit_status = 2;
     return result;
   }
+  const char* misplaced = nullptr;
+  if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
+  if (parser.isSet(real) && !parser.isSet(table) && !parser.isSet(summary)) {
+    misplaced = "--real goes with --table or --summary";
+  }
+  if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
+  if (misplaced != nullptr) {
+    Print(stderr, program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + QStringLiteral(".\n") + usage);
+    result.exit_status = 2;
+    return result;
+  }
   TCommandLine options;
   options.supervisor = parser.isSet(supervisor);
+  options.real = parser.value(real);
+  options.summary = parser.isSet(summary);
   options.table = parser.isSet(table);
   options.sets = parser.values(set);
   result.run = options;

@@ -2,7 +2,8 @@
 // The program's command line.
 //
 //   Mars [--supervisor] [Qt's own options, e.g. -platform offscreen, -style fusion]
-//   Mars --table [--set NAME=VALUE]...
+//   Mars --table [--set NAME=VALUE]... [--real YYYY-MM-DD]
+//   Mars --real YYYY-MM-DD --summary
 //   Mars --help | --version
 //
 // --help and --version print to standard output and end the program with
@@ -19,6 +20,8 @@ struct TCommandLine {
   bool supervisor = false;  // the Supervisor page's tab is shown
   bool table = false;       // the series as CSV on standard output, no window
   QStringList sets;         // NAME=VALUE, in order, for the table's parameters
+  QString real;             // a date of a real opposition: the real sky beside the model
+  bool summary = false;     // the loop's figures, real and model, without a window
 };
 
 // What to do after parsing `arguments` (the program's name first).

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/command_line.h"
+#include "app/real_sky_command.h"
 #include "app/table_command.h"
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const QCoreApplication arguments(argc, argv);
     command_line = mars::ParseCommandLine(QCoreApplication::arguments(), name);
     if (command_line.run && command_line.run->table) return mars::RunTableCommand(*command_line.run, name);
+    if (command_line.run && command_line.run->summary) return mars::RunSummaryCommand(*command_line.run, name);
   }
   if (!command_line.run) return command_line.exit_status;
 

@@ -1,5 +1,7 @@
 #include "app/table_command.h"
 
+#include "app/real_sky_command.h"
+
 #include <QLocale>
 #include <cstdio>
 #include <string>
@@ -39,9 +41,12 @@ int RunTableCommand(const TCommandLine& options, const QString& program_name) {
   } catch (const Exception& error) {
     return Fail(ShownMessage(error.Message()), 1);
   }
-  const bool written = WriteSeriesTable(params, [](std::string_view piece) {
-    return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
-  });
+  const TRealColumns real = RealSkyColumns(options, params, program_name);
+  if (real.exit_status != 0) return real.exit_status;
+  const bool written = WriteSeriesTable(
+      params,
+      [](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size(); },
+      real.columns ? &*real.columns : nullptr);
   if (!written || std::fflush(stdout) != 0) return Fail(name + ": the table could not be written.", 1);
   return 0;
 }

@@ -74,7 +74,9 @@ std::string ShownMessage(std::string_view message) {
   return shown;
 }
 
-bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink) {
+std::string FullPrecisionText(double value) { return FullPrecision(value, DecimalSeparator()); }
+
+bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const TExtraColumns* extra) {
   const char decimal = DecimalSeparator();
   const char separator = decimal == ',' ? ';' : ',';
   std::string out;
@@ -84,6 +86,9 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink) {
     for (std::string_view name : {"position", "time", "angle", "diameter", "time value", "angle value",
                                   "diameter value"}) {
       header.Field(name);
+    }
+    if (extra != nullptr) {
+      for (const std::string& name : extra->names) header.Field(name);
     }
     header.End();
   }
@@ -99,9 +104,13 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink) {
       row.Number(time);
       row.Number(angle);
       row.Number(diameter);
-      row.Number(FullPrecision(ScaleTime(params, r), decimal));
+      const double scale_time = ScaleTime(params, r);
+      row.Number(FullPrecision(scale_time, decimal));
       row.Number(FullPrecision(r.angle, decimal));
       row.Number(FullPrecision(r.diameter, decimal));
+      if (extra != nullptr) {
+        for (const std::string& field : extra->fields(scale_time, r)) row.Field(field);
+      }
     } catch (const Exception& error) {
       out.resize(row_start);
       Row failed(out, separator);

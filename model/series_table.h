@@ -17,7 +17,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/apparent_position.h"
 #include "model/orbit_params.h"
 
 namespace mars {
@@ -26,10 +28,22 @@ namespace mars {
 // (a failed write).
 using TTextSink = std::function<bool(std::string_view piece)>;
 
+// Columns a caller adds after the model's, for rows whose evaluation
+// succeeded: their names, and their texts from the time on the
+// t_min..t_Max scale and the result.
+struct TExtraColumns {
+  std::vector<std::string> names;
+  std::function<std::vector<std::string>(double scale_time, const TApparentPosition& result)> fields;
+};
+
 // Writes the header and every row; returns false when the sink failed.
 // Rows go out as they are made, in pieces of about 64 KiB: memory does not
 // grow with the number of rows.
-bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink);
+bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const TExtraColumns* extra = nullptr);
+
+// The shortest text that reads back to the same double, with the program's
+// decimal separator.
+std::string FullPrecisionText(double value);
 
 // The message as the error box shows it: a full stop appended when its last
 // character's code is above that of the full stop.

@@ -107,6 +107,56 @@ TEST(TableCommandTest, SetValuesAreCheckedAsTheEditsAre) {
   EXPECT_TRUE(alone.err.startsWith("Mars: --set goes with --table.")) << alone.err.toStdString();
 }
 
+// The real sky beside the model: each row gets the date and the real Mars,
+// day t_0 is the date given, and the summary compares the loops.
+TEST(RealSkyCommandTest, TableColumnsAndSummary) {
+  const Outcome table = Mars({"--table", "--set", "n_div=2", "--real", "2025-01-16"});
+  EXPECT_EQ(table.status, 0) << table.err.toStdString();
+  EXPECT_TRUE(table.err.isEmpty()) << table.err.toStdString();
+  const QStringList rows = table.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_TRUE(rows[0].endsWith(",date (UT),real longitude,real latitude,real diameter,angle - real,diameter - real"));
+  const QStringList middle = rows[2].split(u',');
+  ASSERT_EQ(middle.size(), 13) << rows[2].toStdString();
+  EXPECT_EQ(middle[1], "100");
+  EXPECT_EQ(middle[7], "2025-01-16 00:00") << "day t_0 is the date given";
+  EXPECT_EQ(middle[8], "0") << "longitude relative to that day's";
+  EXPECT_TRUE(rows[1].split(u',')[7].startsWith("2024-10-08")) << "100 days before";
+
+  const Outcome summary = Mars({"--real", "2025-01-16", "--summary"});
+  EXPECT_EQ(summary.status, 0) << summary.err.toStdString();
+  EXPECT_TRUE(summary.out.startsWith("Opposition of Mars: 2025-01-16 ")) << summary.out.toStdString();
+  EXPECT_TRUE(summary.out.contains("retrograde, days")) << summary.out.toStdString();
+}
+
+TEST(RealSkyCommandTest, DatesAreChecked) {
+  const struct {
+    QStringList arguments;
+    int status;
+    QString err;
+  } cases[] = {
+      {{"--real", "2025-02-30", "--summary"}, 2, "Mars: '2025-02-30' is not a date (YYYY-MM-DD).\n"},
+      {{"--table", "--real", "16.1.2025"}, 2, "Mars: '16.1.2025' is not a date (YYYY-MM-DD).\n"},
+      {{"--real", "3500-01-01", "--summary"}, 2,
+       "Mars: 3500-01-01 is outside the years 1000 to 3000 the planetary theory covers.\n"},
+      {{"--real", "2025-01-16"}, 2, ""},
+      {{"--summary"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments.join(u' ').toStdString();
+    if (!c.err.isEmpty()) {
+      EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  // Far from an opposition: a note naming the nearest, and the command goes on.
+  const Outcome off = Mars({"--real", "2025-04-01", "--summary"});
+  EXPECT_EQ(off.status, 0);
+  EXPECT_EQ(off.err, "Mars: 2025-04-01 is not near an opposition of Mars; the nearest is 2025-01-16.\n");
+  EXPECT_TRUE(off.out.startsWith("Opposition of Mars: 2025-01-16 "));
+}
+
 // Qt's own options reach Qt: the program starts on the platform named, with
 // the style named, runs until it is ended, and stays silent.
 TEST(CommandLineTest, QtOptionsKeepWorking) {

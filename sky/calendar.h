@@ -1,0 +1,31 @@
+#pragma once
+// Calendar dates for the real sky: reading a date as the user types it,
+// and the Julian day numbers the planetary theory works with.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mars::sky {
+
+struct TCalendarDate {
+  int year = 0, month = 0, day = 0;  // Gregorian
+};
+
+// The years the planetary positions are trusted for (VSOP87 as libnova
+// evaluates it is good to arcseconds over centuries around 2000).
+inline constexpr int kFirstYear = 1000;
+inline constexpr int kLastYear = 3000;
+
+// "YYYY-MM-DD" exactly, a real calendar day (leap years counted); nothing
+// otherwise. The year range is not checked here.
+std::optional<TCalendarDate> ParseDate(std::string_view text);
+
+// The Julian day at 0h UT of the date.
+double JulianDay(const TCalendarDate& date);
+// "YYYY-MM-DD" of the UT day a Julian day falls in, and the same with the
+// time of day, "YYYY-MM-DD HH:MM".
+std::string DateText(double julian_day);
+std::string DateTimeText(double julian_day);
+
+}  // namespace mars::sky

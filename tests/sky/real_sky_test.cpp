@@ -1,0 +1,67 @@
+// The real sky from libnova, checked against independently published
+// figures of recent oppositions of Mars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sky/calendar.h"
+#include "sky/loop_summary.h"
+#include "sky/real_mars.h"
+
+namespace mars::sky {
+namespace {
+
+double Day(const char* text) { return JulianDay(*ParseDate(text)); }
+
+TEST(CalendarTest, DatesAreReadExactly) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {{"2025-01-16", true},  {"2024-02-29", true},  {"2000-02-29", true},  {"1900-02-29", false},
+               {"2025-02-29", false}, {"2025-13-01", false}, {"2025-04-31", false}, {"2025-1-16", false},
+               {"2025-01-16 ", false}, {"2025/01/16", false}, {"", false},          {"abcd-ef-gh", false}};
+  for (const auto& c : cases) EXPECT_EQ(ParseDate(c.text).has_value(), c.valid) << c.text;
+  EXPECT_EQ(Day("2000-01-01"), 2451544.5);
+  EXPECT_EQ(DateText(Day("2027-02-19") + 0.75), "2027-02-19");
+  EXPECT_EQ(DateTimeText(Day("2027-02-19") + 0.75), "2027-02-19 18:00");
+}
+
+// Opposition and stationary dates within a day, diameters at closest
+// approach within 0.2". Sources: NASA, "Mars Close Approach" pages for 2022
+// (closest approach 2022-12-01, 17.2"; opposition 2022-12-08) and 2025
+// (closest approach 2025-01-12, 14.6"; opposition 2025-01-16); the stations
+// as listed by Sky & Telescope's "Mars retrograde" notes for 2022-23
+// (2022-10-30 and 2023-01-12) and 2024-25 (2024-12-07 and 2025-02-24).
+TEST(RealMarsTest, AgreesWithPublishedOppositions) {
+  const struct {
+    const char* opposition;
+    const char* first_station;
+    const char* second_station;
+    const char* closest;
+    double diameter;  // arcseconds at closest approach
+  } cases[] = {{"2022-12-08", "2022-10-30", "2023-01-12", "2022-12-01", 17.2},
+               {"2025-01-16", "2024-12-07", "2025-02-24", "2025-01-12", 14.6}};
+  for (const auto& c : cases) {
+    const TLoopSummary loop = RealLoop(Day(c.opposition) + 20);  // found from three weeks off
+    EXPECT_NEAR(loop.opposition, Day(c.opposition) + 0.5, 1) << c.opposition;
+    EXPECT_NEAR(loop.first_station, Day(c.first_station) + 0.5, 1) << c.opposition;
+    EXPECT_NEAR(loop.second_station, Day(c.second_station) + 0.5, 1) << c.opposition;
+    EXPECT_NEAR(RealMars(Day(c.closest)).diameter * 3600, c.diameter, 0.2) << c.closest;
+    EXPECT_NEAR(std::fabs(Elongation(loop.opposition)), 180, 0.01);
+  }
+}
+
+// The circular model with the built-in values: about 72.7 days, 15.9
+// degrees and 17.8" (symmetric about opposition).
+TEST(ModelLoopTest, TheDefaultsLoop) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  const TLoopSummary loop = ModelLoop(p);
+  EXPECT_NEAR(loop.retrograde_days, 72.7, 0.05);
+  EXPECT_NEAR(loop.first_station, -loop.second_station, 0.011);
+  EXPECT_NEAR(loop.retrograde_arc, 15.9, 0.05);
+  EXPECT_NEAR(loop.diameter, 17.8, 0.05);
+}
+
+}  // namespace
+}  // namespace mars::sky
