@@ -58,8 +58,9 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
       QStringLiteral("NAME=VALUE"));
   const QCommandLineOption real(
       QStringLiteral("real"),
-      QStringLiteral("With --table: adds the real sky from a planetary theory, with day t_0 on DATE "
-                     "(an opposition of Mars); with --summary: the loop around that opposition."),
+      QStringLiteral("The real sky from a planetary theory beside the model, day t_0 falling on DATE "
+                     "(an opposition of Mars): in the orbit window, as columns of --table, or as "
+                     "figures with --summary."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption summary(
       QStringLiteral("summary"),
@@ -81,7 +82,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
 
   TCommandLineResult result;
   const QString usage =
-      QStringLiteral("Usage: %1 [--supervisor] | --table [--set NAME=VALUE]... [--real YYYY-MM-DD] | "
+      QStringLiteral("Usage: %1 [--supervisor] [--real YYYY-MM-DD] | --table [--set NAME=VALUE]... [--real YYYY-MM-DD] | "
                      "--real YYYY-MM-DD --summary | --help | --version\n")
           .arg(program_name);
   if (!parser.parse(arguments)) {
@@ -110,9 +111,6 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   }
   const char* misplaced = nullptr;
   if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
-  if (parser.isSet(real) && !parser.isSet(table) && !parser.isSet(summary)) {
-    misplaced = "--real goes with --table or --summary";
-  }
   if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
   if (misplaced != nullptr) {
     Print(stderr, program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + QStringLiteral(".\n") + usage);

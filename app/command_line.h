@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line.
 //
-//   Mars [--supervisor] [Qt's own options, e.g. -platform offscreen, -style fusion]
+//   Mars [--supervisor] [--real YYYY-MM-DD] [Qt's own options, e.g. -platform offscreen]
 //   Mars --table [--set NAME=VALUE]... [--real YYYY-MM-DD]
 //   Mars --real YYYY-MM-DD --summary
 //   Mars --help | --version

@@ -1,6 +1,7 @@
 // The program: its command line, the application object, the main window,
 // the message loop.
 #include <QCoreApplication>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/real_sky_command.h"
@@ -20,9 +21,15 @@ int main(int argc, char** argv) {
     if (command_line.run && command_line.run->summary) return mars::RunSummaryCommand(*command_line.run, name);
   }
   if (!command_line.run) return command_line.exit_status;
+  std::optional<double> real_date;
+  if (!command_line.run->real.isEmpty()) {
+    real_date = mars::RealDate(*command_line.run, name);
+    if (!real_date) return 2;
+  }
 
   tk::TApplication application(argc, argv);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
+  if (real_date) form->ShowRealSky(*real_date);
   return application.Run();
 }

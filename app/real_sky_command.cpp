@@ -67,6 +67,10 @@ TRealColumns RealSkyColumns(const TCommandLine& options, const TOrbitParams& par
   return result;
 }
 
+std::optional<double> RealDate(const TCommandLine& options, const QString& program_name) {
+  return DateOf(options, program_name.toStdString());
+}
+
 int RunSummaryCommand(const TCommandLine& options, const QString& program_name) {
   const auto start = DateOf(options, program_name.toStdString());
   if (!start) return 2;

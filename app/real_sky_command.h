@@ -23,4 +23,8 @@ TRealColumns RealSkyColumns(const TCommandLine& options, const TOrbitParams& par
 
 int RunSummaryCommand(const TCommandLine& options, const QString& program_name);
 
+// The Julian day of `options.real`, checked as above (errors and notes
+// printed), or nothing for a refused date.
+std::optional<double> RealDate(const TCommandLine& options, const QString& program_name);
+
 }  // namespace mars

@@ -9,6 +9,7 @@
 
 #include "model/apparent_position.h"
 #include "model/planet_presets.h"
+#include "sky/real_mars.h"
 
 namespace mars {
 
@@ -92,10 +93,46 @@ void TForm1::ShowOrbit(const TApparentPosition& r) {
   orbit_.Add(OrbitParams, r);
   OrbitView1->StateChanged();
   if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
+  if (sky_path_view_ != nullptr) {
+    UpdateSkyPath();
+    const sky::TRealMars now = sky::RealMars(*real_day_ + r.time);
+    sky_path_.real_now = QPointF(sky::LongitudeDifference(now.longitude, sky::RealMars(*real_day_).longitude),
+                                 now.latitude);
+    sky_path_.model_now = QPointF(r.angle, 0);
+    sky_path_view_->PathChanged();
+  }
+}
+
+// Both paths over the slider's span: at most about a thousand positions.
+void TForm1::UpdateSkyPath() {
+  if (!sky_path_stale_ || !real_day_) return;
+  sky_path_stale_ = false;
+  sky_path_ = TSkyPath{};
+  const TOrbitParams& p = OrbitParams;
+  if (p.n_div < 0) return;
+  const double longitude0 = sky::RealMars(*real_day_).longitude;
+  const std::int64_t step = std::max<std::int64_t>(1, p.n_div / 1000);
+  for (std::int64_t position = 0; position <= p.n_div; position += step) {
+    try {
+      const TApparentPosition r = EvaluatePosition(p, static_cast<std::int32_t>(position));
+      const sky::TRealMars real = sky::RealMars(*real_day_ + r.time);
+      sky_path_.model.emplace_back(r.angle, 0);
+      sky_path_.real.emplace_back(sky::LongitudeDifference(real.longitude, longitude0), real.latitude);
+    } catch (const std::exception&) {
+      // A position the model cannot evaluate is left out of the paths.
+    }
+  }
+}
+
+void TForm1::ShowRealSky(double julian_day) {
+  real_day_ = julian_day;
+  sky_path_stale_ = true;
+  OpenOrbitWindow();
 }
 
 void TForm1::RestartOrbit() {
   orbit_.Restart();
+  sky_path_stale_ = true;  // the parameters may change
   OrbitView1->StateChanged();
   if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
 }
@@ -108,9 +145,17 @@ void TForm1::OpenOrbitWindow() {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     orbit_window_view_ = new TOrbitView(window, &orbit_);
-    layout->addWidget(orbit_window_view_);
+    layout->addWidget(orbit_window_view_, 3);
+    if (real_day_) {
+      UpdateSkyPath();
+      sky_path_view_ = new TSkyPathView(window, &sky_path_);
+      layout->addWidget(sky_path_view_, 2);
+    }
     window->resize(Scale().Scale(QSize(480, 480)));
-    connect(window, &QObject::destroyed, this, [this] { orbit_window_view_ = nullptr; });
+    connect(window, &QObject::destroyed, this, [this] {
+      orbit_window_view_ = nullptr;
+      sky_path_view_ = nullptr;
+    });
     orbit_window_ = window;
   }
   orbit_window_->show();

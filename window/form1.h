@@ -17,6 +17,7 @@
 #include "toolkit/track_bar.h"
 #include "window/form1_layout.h"
 #include "window/orbit_view.h"
+#include "window/sky_path_view.h"
 #include "window/param_rows.h"
 
 namespace mars {
@@ -52,6 +53,11 @@ class TForm1 : public tk::TForm {
   // (double click on the inset, or Ctrl+O); Ctrl+T switches the inset
   // between the view from above the Sun and the view from Earth.
   void OpenOrbitWindow();
+  // The real sky beside the model: the orbit window opens with the path of
+  // the real Mars on the sky next to the model's, day t_0 falling on the
+  // Julian day given.
+  void ShowRealSky(double julian_day);
+  TSkyPathView* SkyPathView() const { return sky_path_view_; }
   TOrbitView* OrbitView1;                  // the inset on the Chart page
   TOrbitView* OrbitWindowView() const { return orbit_window_view_; }
 
@@ -125,6 +131,11 @@ class TForm1 : public tk::TForm {
   TOrbitState orbit_;
   QPointer<QWidget> orbit_window_;
   TOrbitView* orbit_window_view_ = nullptr;
+  void UpdateSkyPath();
+  std::optional<double> real_day_;
+  TSkyPath sky_path_;
+  bool sky_path_stale_ = true;
+  TSkyPathView* sky_path_view_ = nullptr;
 };
 
 }  // namespace mars

@@ -139,7 +139,7 @@ TEST(RealSkyCommandTest, DatesAreChecked) {
       {{"--table", "--real", "16.1.2025"}, 2, "Mars: '16.1.2025' is not a date (YYYY-MM-DD).\n"},
       {{"--real", "3500-01-01", "--summary"}, 2,
        "Mars: 3500-01-01 is outside the years 1000 to 3000 the planetary theory covers.\n"},
-      {{"--real", "2025-01-16"}, 2, ""},
+      {{"--real", "2025-13-16"}, 2, "Mars: '2025-13-16' is not a date (YYYY-MM-DD).\n"},  // before any window
       {{"--summary"}, 2, ""},
   };
   for (const auto& c : cases) {

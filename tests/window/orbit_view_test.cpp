@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "tests/window/form1_fixture.h"
+#include "sky/calendar.h"
 #include "window/form1_layout.h"
 
 namespace mars::testing {
@@ -105,6 +106,21 @@ TEST_F(OrbitViewTest, AnyAcceptedParametersDraw) {
     EXPECT_FALSE(f->OrbitView1->grab().isNull());
     TakeReports();
   }
+}
+
+// With a real date the orbit window shows the real path on the sky beside
+// the model's, over the slider's span, the current moment marked on both.
+TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  ASSERT_NE(f->SkyPathView(), nullptr);
+  f->TrackBar1->SetPosition(100);  // day t_0: the date given
+  const QRectF shown = f->SkyPathView()->DataRect();
+  EXPECT_GT(shown.width(), 20) << "the loop and its approach, some twenty degrees";
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("201 real and 201 model positions"))
+      << f->SkyPathView()->accessibleDescription().toStdString();
+  EXPECT_FALSE(f->SkyPathView()->grab().isNull());
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
 }
 
 }  // namespace

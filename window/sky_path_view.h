@@ -1,0 +1,38 @@
+#pragma once
+// The path of Mars on the sky over the slider's span, twice: the real Mars
+// (longitude relative to its longitude on the date given, across; ecliptic
+// latitude, up), whose loop or zigzag shows its inclined, eccentric orbit,
+// and the circular model (its angle across; it stays on the ecliptic). The
+// current moment is marked on both. Painting never throws.
+
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace mars {
+
+struct TSkyPath {
+  std::vector<QPointF> real, model;  // degrees
+  std::optional<QPointF> real_now, model_now;
+};
+
+class TSkyPathView : public QWidget {
+  Q_OBJECT
+
+ public:
+  TSkyPathView(QWidget* parent, const TSkyPath* path);
+
+  // The data rectangle shown, degrees: every point of both paths with a
+  // margin, at least a degree high.
+  QRectF DataRect() const;
+  void PathChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TSkyPath* path_;
+};
+
+}  // namespace mars
