@@ -1,22 +1,12 @@
 #include "window/sky_path_view.h"
 
+#include "window/orbit_style.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace mars {
-namespace {
-
-struct SkyPathStyle {
-  QColor background{0x10, 0x16, 0x2C};
-  QColor frame{0x8A, 0x97, 0xB8};
-  QColor real{0xFF, 0xA0, 0x40};
-  QColor model{0xE0, 0x3A, 0x1E};
-  QColor text{0xE8, 0xEC, 0xF4};
-};
-
-}  // namespace
-
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
   setFocusPolicy(Qt::NoFocus);
   setAccessibleName(QStringLiteral("path of Mars on the sky"));
@@ -52,10 +42,10 @@ QRectF TSkyPathView::DataRect() const {
 }
 
 void TSkyPathView::paintEvent(QPaintEvent*) {
-  const SkyPathStyle style;
+  const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), style.background);
+  p.fillRect(rect(), style.sky);
   const double em = fontMetrics().height();
   const QRectF plot = QRectF(rect()).adjusted(em, 1.5 * em, -em, -1.5 * em);
   if (plot.width() < 2 || plot.height() < 2) return;
@@ -65,7 +55,7 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
     return QPointF(plot.right() - (d.x() - shown.left()) / shown.width() * plot.width(),
                    plot.bottom() - (d.y() - shown.top()) / shown.height() * plot.height());
   };
-  p.setPen(QPen(style.frame, 1, Qt::DotLine));
+  p.setPen(QPen(style.ring, 1, Qt::DotLine));
   p.drawLine(to_pixel({shown.left(), 0}), to_pixel({shown.right(), 0}));  // the ecliptic
   auto trace = [&](const std::vector<QPointF>& points, const QColor& colour, double width) {
     std::vector<QPointF> pixels;
@@ -76,10 +66,10 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (!pixels.empty()) p.drawPolyline(pixels.data(), static_cast<int>(pixels.size()));
   };
-  trace(path_->model, style.model, 1.5);
-  trace(path_->real, style.real, 1.5);
+  trace(path_->model, style.mars, 1.5);
+  trace(path_->real, style.trail, 1.5);
   p.setPen(Qt::NoPen);
-  for (const auto& [now, colour] : {std::pair{path_->model_now, style.model}, std::pair{path_->real_now, style.real}}) {
+  for (const auto& [now, colour] : {std::pair{path_->model_now, style.mars}, std::pair{path_->real_now, style.trail}}) {
     if (!now) continue;
     p.setBrush(colour);
     p.drawEllipse(to_pixel(*now), 0.3 * em, 0.3 * em);
