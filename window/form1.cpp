@@ -96,8 +96,7 @@ void TForm1::ShowOrbit(const TApparentPosition& r) {
   if (sky_path_view_ != nullptr) {
     UpdateSkyPath();
     const sky::TRealMars now = sky::RealMars(*real_day_ + r.time);
-    sky_path_.real_now = QPointF(sky::LongitudeDifference(now.longitude, sky::RealMars(*real_day_).longitude),
-                                 now.latitude);
+    sky_path_.real_now = QPointF(sky::LongitudeDifference(now.longitude, real_longitude0_), now.latitude);
     sky_path_.model_now = QPointF(r.angle, 0);
     sky_path_view_->PathChanged();
   }
@@ -110,7 +109,8 @@ void TForm1::UpdateSkyPath() {
   sky_path_ = TSkyPath{};
   const TOrbitParams& p = OrbitParams;
   if (p.n_div < 0) return;
-  const double longitude0 = sky::RealMars(*real_day_).longitude;
+  real_longitude0_ = sky::RealMars(*real_day_).longitude;
+  const double longitude0 = real_longitude0_;
   const std::int64_t step = std::max<std::int64_t>(1, p.n_div / 1000);
   for (std::int64_t position = 0; position <= p.n_div; position += step) {
     try {
@@ -130,9 +130,9 @@ void TForm1::ShowRealSky(double julian_day) {
   OpenOrbitWindow();
 }
 
-void TForm1::RestartOrbit() {
+void TForm1::RestartOrbit(bool parameters_change) {
   orbit_.Restart();
-  sky_path_stale_ = true;  // the parameters may change
+  if (parameters_change) sky_path_stale_ = true;
   OrbitView1->StateChanged();
   if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
 }

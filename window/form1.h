@@ -124,7 +124,7 @@ class TForm1 : public tk::TForm {
   // The orbit views follow every position shown; the trail restarts with
   // "Animate" and with "Change".
   void ShowOrbit(const TApparentPosition& r);
-  void RestartOrbit();
+  void RestartOrbit(bool parameters_change);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   tk::TComponents components_;
@@ -133,6 +133,7 @@ class TForm1 : public tk::TForm {
   TOrbitView* orbit_window_view_ = nullptr;
   void UpdateSkyPath();
   std::optional<double> real_day_;
+  double real_longitude0_ = 0;  // the real Mars's longitude on that day
   TSkyPath sky_path_;
   bool sky_path_stale_ = true;
   TSkyPathView* sky_path_view_ = nullptr;

@@ -22,7 +22,7 @@ void TForm1::TrackBar1Change(QObject*) {
 }
 
 void TForm1::BitBtn2Click(QObject*) {
-  RestartOrbit();
+  RestartOrbit(false);
   TrackBar1->SetPosition(0);
   Timer1->SetEnabled(true);
 }

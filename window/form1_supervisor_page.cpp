@@ -12,7 +12,7 @@
 namespace mars {
 
 void TForm1::BitBtn1Click(QObject*) {
-  RestartOrbit();
+  RestartOrbit(true);
   TOrbitParams& p = OrbitParams;
   for (const TParamRow& row : ParamRows()) {
     if (row.field->kind == TFieldKind::kDerived) {
