@@ -68,11 +68,10 @@ void TOrbitView::paintEvent(QPaintEvent*) {
 
 const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   const TOrbitState& s = *state_;
-  const QPixmap& background = Background(m);
   TrailCache& c = trail_px_;
-  if (layer_.isNull() || c.background != background.cacheKey() || c.generation != s.trail.Generation()) {
-    c = TrailCache{s.trail.Generation(), background.cacheKey(), 0, {}, {}};
-    layer_ = background.copy();
+  if (!BackgroundCurrent() || c.generation != s.trail.Generation()) {
+    PaintBackground(m);
+    c = TrailCache{s.trail.Generation(), 0, {}, {}};
   }
   const std::vector<TOrbitSample>& samples = s.trail.Samples();
   if (c.samples >= samples.size()) return layer_;
@@ -101,17 +100,20 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   return layer_;
 }
 
-const QPixmap& TOrbitView::Background(const TOrbitMapping& m) {
+bool TOrbitView::BackgroundCurrent() const {
+  const TOrbitState& s = *state_;
+  return !layer_.isNull() && background_key_.size == size() && background_key_.ratio == devicePixelRatioF() &&
+         background_key_.frame == frame_ && background_key_.r1 == s.r1 && background_key_.r2 == s.r2 &&
+         background_key_.tetax_0 == s.tetax_0;
+}
+
+void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   const TOrbitState& s = *state_;
   const qreal ratio = devicePixelRatioF();
-  const bool same = background_key_.size == size() && background_key_.ratio == ratio &&
-                    background_key_.frame == frame_ && background_key_.r1 == s.r1 &&
-                    background_key_.r2 == s.r2 && background_key_.tetax_0 == s.tetax_0;
-  if (same && !background_.isNull()) return background_;
   background_key_ = {size(), ratio, frame_, s.r1, s.r2, s.tetax_0};
-  background_ = QPixmap(size() * ratio);
-  background_.setDevicePixelRatio(ratio);
-  QPainter p(&background_);
+  layer_ = QPixmap(size() * ratio);
+  layer_.setDevicePixelRatio(ratio);
+  QPainter p(&layer_);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));
@@ -131,7 +133,6 @@ const QPixmap& TOrbitView::Background(const TOrbitMapping& m) {
   p.drawText(view.adjusted(corner, corner / 2, -corner, 0), Qt::AlignTop | Qt::AlignLeft,
              frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth"));
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
-  return background_;
 }
 
 // The orbits round the Sun, and the Sun.

@@ -61,9 +61,11 @@ class TOrbitView : public QWidget {
   // are left out), drawn anew when the background or the trail's start
   // changed.
   const QPixmap& TrailLayer(const TOrbitMapping& m);
-  // Sky, star ring and, seen from above the Sun, the orbits and the Sun:
-  // drawn again only when the size, the frame or the radii changed.
-  const QPixmap& Background(const TOrbitMapping& m);
+  // Sky, star ring and, seen from above the Sun, the orbits and the Sun,
+  // into the layer: drawn again when the size, the frame, the radii or the
+  // trail's start changed.
+  bool BackgroundCurrent() const;
+  void PaintBackground(const TOrbitMapping& m);
   void PaintOrbits(QPainter& p, const TOrbitMapping& m) const;
 
   const TOrbitState* state_;
@@ -73,12 +75,10 @@ class TOrbitView : public QWidget {
 
   struct TrailCache {
     std::uint64_t generation = 0;
-    qint64 background = 0;
     std::size_t samples = 0;
     std::optional<QPointF> ring, loop;  // the last point of each line
   } trail_px_;
-  QPixmap layer_;
-  QPixmap background_;
+  QPixmap layer_;  // the background with the trail on it
   struct {
     QSize size;
     qreal ratio = 0;

@@ -9,14 +9,14 @@ namespace {
 
 using A = TApplyStep;
 
-struct RowSpec {
+struct RowEntry {
   std::string_view field;
   std::string_view edit;
   TApplyStep apply;
   bool start_up_shows_first;
 };
 
-constexpr RowSpec kRows[] = {
+constexpr RowEntry kRows[] = {
     {"r1", "Edit1", A::kNone, true},
     {"r2", "Edit2", A::kNone, true},
     {"w1", "Edit3", A::kNone, true},
@@ -36,10 +36,10 @@ constexpr RowSpec kRows[] = {
 
 std::vector<TParamRow> Build() {
   std::vector<TParamRow> rows;
-  for (const RowSpec& spec : kRows) {
-    const TParamField* field = FindParamField(spec.field);
-    if (field == nullptr) throw std::logic_error("no parameter field " + std::string(spec.field));
-    rows.push_back({field, spec.edit, spec.apply, spec.start_up_shows_first});
+  for (const RowEntry& entry : kRows) {
+    const TParamField* field = FindParamField(entry.field);
+    if (field == nullptr) throw std::logic_error("no parameter field " + std::string(entry.field));
+    rows.push_back({field, entry.edit, entry.apply, entry.start_up_shows_first});
   }
   return rows;
 }
