@@ -13,10 +13,13 @@ target_compile_options(mars_warnings INTERFACE
 #  - no contraction of a*b+c into one fused operation (it would skip a rounding),
 #  - the compiler must assume the rounding mode and the exception flags are
 #    observed (no folding or moving of operations that could raise),
-#  - never -ffast-math (it flushes subnormals to zero for the whole process).
+#  - never -ffast-math (it flushes subnormals to zero for the whole process),
+#  - no errno from the maths functions: the square root is then the x87
+#    instruction itself, whose invalid flag is the error, with any C library
+#    (after -fno-fast-math, which would switch errno handling back on).
 add_library(mars_fp INTERFACE)
 target_compile_options(mars_fp INTERFACE
-  -ffp-contract=off -frounding-math -ftrapping-math -fno-fast-math
+  -ffp-contract=off -frounding-math -ftrapping-math -fno-fast-math -fno-math-errno
   $<$<CXX_COMPILER_ID:GNU>:-fsignaling-nans>)
 
 add_library(mars_sanitizers INTERFACE)
