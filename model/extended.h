@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "model/fpu.h"
+#include "model/trig.h"
 
 namespace mars {
 
@@ -45,9 +46,11 @@ class Extended {
   long double v_ = 0.0L;
 };
 
-inline Extended Sin(Extended a) { return Extended::Checked(sinl(Extended::In(a))); }
-inline Extended Cos(Extended a) { return Extended::Checked(cosl(Extended::In(a))); }
-inline Extended ArcTan(Extended a) { return Extended::Checked(atanl(Extended::In(a))); }
+// Sine, cosine and arc tangent are correctly rounded, and the same on every
+// platform (trig.h); they raise EInvalidOp for an infinity or a NaN.
+inline Extended Sin(Extended a) { return Extended::Checked(trig::Sin(Extended::In(a))); }
+inline Extended Cos(Extended a) { return Extended::Checked(trig::Cos(Extended::In(a))); }
+inline Extended ArcTan(Extended a) { return Extended::Checked(trig::ArcTan(Extended::In(a))); }
 inline Extended Sqrt(Extended a) { return Extended::Checked(sqrtl(Extended::In(a))); }
 
 // Rounds v to a double; throws EOverflow when it lies beyond the double range.

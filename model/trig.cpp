@@ -1,0 +1,581 @@
+#include "model/trig.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/trig_constants.h"
+
+namespace mars::trig {
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+constexpr u64 kTopBit = u64{1} << 63;
+
+thread_local int last_words = 0;
+
+// ---------------------------------------------------------------------------
+// 80-bit values taken apart and put together without any floating-point
+// operation: significand (integer bit explicit) and biased exponent.
+
+struct Parts {
+  u64 significand;
+  int biased_exponent;  // 0 for zero and subnormal numbers, 0x7FFF for inf/NaN
+  bool negative;
+};
+
+Parts Split(long double x) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x, sizeof x);
+  Parts p;
+  std::memcpy(&p.significand, bytes, 8);
+  std::uint16_t top;
+  std::memcpy(&top, bytes + 8, 2);
+  p.biased_exponent = top & 0x7FFF;
+  p.negative = (top & 0x8000) != 0;
+  return p;
+}
+
+// significand * 2^(exponent - 64), significand with its top bit set; the
+// value lies in the normal range.
+long double Join(u64 significand, int exponent, bool negative) {
+  const std::uint16_t top =
+      static_cast<std::uint16_t>((exponent + 16382) | (negative ? 0x8000 : 0));
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &top, 2);
+  long double x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
+
+// The invalid-operation flag and the default NaN, from the hardware.
+long double InvalidOperation() {
+  volatile long double zero = 0.0L;
+  return zero / zero;
+}
+
+// ---------------------------------------------------------------------------
+// Fractions of N 64-bit words, most significant first: the value is
+// sum w[i] 2^(-64 (i + 1)), in [0, 1). "A unit" below is 2^(-64 N).
+
+template <int N>
+struct Fraction {
+  u64 w[static_cast<unsigned>(N)];
+};
+
+template <int N>
+Fraction<N> Load(const u64* words) {
+  Fraction<N> f;
+  for (int i = 0; i < N; ++i) f.w[i] = words[i];
+  return f;
+}
+
+template <int N>
+Fraction<N> Zero() {
+  Fraction<N> f;
+  for (int i = 0; i < N; ++i) f.w[i] = 0;
+  return f;
+}
+
+template <int N>
+bool IsZero(const Fraction<N>& a) {
+  u64 any = 0;
+  for (int i = 0; i < N; ++i) any |= a.w[i];
+  return any == 0;
+}
+
+// a * b truncated to N words: at most one unit below the exact product.
+template <int N>
+Fraction<N> Multiply(const Fraction<N>& a, const Fraction<N>& b) {
+  u64 p[static_cast<unsigned>(2 * N)];
+  for (int k = 0; k < 2 * N; ++k) p[k] = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    u64 carry = 0;
+    for (int j = N - 1; j >= 0; --j) {
+      const u128 t = static_cast<u128>(a.w[i]) * b.w[j] + p[i + j + 1] + carry;
+      p[i + j + 1] = static_cast<u64>(t);
+      carry = static_cast<u64>(t >> 64);
+    }
+    p[i] = carry;
+  }
+  return Load<N>(p);
+}
+
+// The same for two words, written out: the compiler keeps it in registers.
+template <>
+[[gnu::always_inline]] inline Fraction<2> Multiply(const Fraction<2>& a, const Fraction<2>& b) {
+  const u128 hh = static_cast<u128>(a.w[0]) * b.w[0];
+  const u128 hl = static_cast<u128>(a.w[0]) * b.w[1];
+  const u128 lh = static_cast<u128>(a.w[1]) * b.w[0];
+  const u64 ll = static_cast<u64>((static_cast<u128>(a.w[1]) * b.w[1]) >> 64);
+  const u128 low = static_cast<u128>(static_cast<u64>(hl)) + static_cast<u64>(lh) + ll;
+  const u128 top = hh + (hl >> 64) + (lh >> 64) + (low >> 64);
+  return {{static_cast<u64>(top >> 64), static_cast<u64>(top)}};
+}
+
+// a * k, k small, the words that overflow dropped (the caller knows the
+// product stays below 1).
+template <int N>
+Fraction<N> MultiplySmall(const Fraction<N>& a, u64 k) {
+  Fraction<N> r;
+  u64 carry = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    const u128 t = static_cast<u128>(a.w[i]) * k + carry;
+    r.w[i] = static_cast<u64>(t);
+    carry = static_cast<u64>(t >> 64);
+  }
+  return r;
+}
+
+// a + b and a - b modulo 1.
+// Two words are one 128-bit integer.
+inline u128 Wide(const Fraction<2>& a) { return static_cast<u128>(a.w[0]) << 64 | a.w[1]; }
+inline Fraction<2> Narrow(u128 v) { return {{static_cast<u64>(v >> 64), static_cast<u64>(v)}}; }
+
+template <int N>
+Fraction<N> Add(const Fraction<N>& a, const Fraction<N>& b) {
+  if constexpr (N == 2) return Narrow(Wide(a) + Wide(b));
+  Fraction<N> r;
+  u64 carry = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    const u128 t = static_cast<u128>(a.w[i]) + b.w[i] + carry;
+    r.w[i] = static_cast<u64>(t);
+    carry = static_cast<u64>(t >> 64);
+  }
+  return r;
+}
+
+template <int N>
+Fraction<N> Subtract(const Fraction<N>& a, const Fraction<N>& b) {
+  if constexpr (N == 2) return Narrow(Wide(a) - Wide(b));
+  Fraction<N> r;
+  u64 borrow = 0;
+  for (int i = N - 1; i >= 0; --i) {
+    const u64 d = a.w[i] - b.w[i];
+    const u64 out = (a.w[i] < b.w[i]) | (d < borrow);
+    r.w[i] = d - borrow;
+    borrow = out;
+  }
+  return r;
+}
+
+// 1 - a modulo 1.
+template <int N>
+Fraction<N> Negate(const Fraction<N>& a) {
+  return Subtract(Zero<N>(), a);
+}
+
+template <int N>
+bool Less(const Fraction<N>& a, const Fraction<N>& b) {
+  for (int i = 0; i < N; ++i)
+    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+  return false;
+}
+
+template <int N>
+Fraction<N> ShiftRight(const Fraction<N>& a, int bits) {
+  Fraction<N> r = Zero<N>();
+  const int words = bits / 64, rest = bits % 64;
+  for (int i = N - 1; i >= words; --i) {
+    const int from = i - words;
+    u64 v = a.w[from] >> rest;
+    if (rest != 0 && from > 0) v |= a.w[from - 1] << (64 - rest);
+    r.w[i] = v;
+  }
+  return r;
+}
+
+template <int N>
+Fraction<N> ShiftLeft(const Fraction<N>& a, int bits) {
+  Fraction<N> r = Zero<N>();
+  const int words = bits / 64, rest = bits % 64;
+  for (int i = 0; i + words < N; ++i) {
+    const int from = i + words;
+    u64 v = a.w[from] << rest;
+    if (rest != 0 && from + 1 < N) v |= a.w[from + 1] >> (64 - rest);
+    r.w[i] = v;
+  }
+  return r;
+}
+
+template <int N>
+int LeadingZeros(const Fraction<N>& a) {
+  for (int i = 0; i < N; ++i)
+    if (a.w[i] != 0) return 64 * i + __builtin_clzll(a.w[i]);
+  return 64 * N;
+}
+
+// ---------------------------------------------------------------------------
+// A positive value m 2^e with m a fraction in [1/2, 1), and its rounding.
+
+template <int N>
+struct Normal {
+  Fraction<N> m;
+  int e;
+};
+
+template <int N>
+Normal<N> Normalize(const Fraction<N>& a, int e) {
+  const int shift = LeadingZeros(a);
+  return {ShiftLeft(a, shift), e - shift};
+}
+
+// Rounds v to 64 bits when v lies within `error` units (of v's last word)
+// of the exact value and that is enough to tell the rounding; false when
+// the exact value might lie on the other side of a midpoint.
+template <int N>
+bool Round(const Normal<N>& v, u64 error, bool negative, long double* out) {
+  // The bits after the first 64, less one half: d = rest - 1/2, as N-1 words
+  // of which the first carries the sign.
+  const bool below = v.m.w[1] < kTopBit;
+  const u64 fill = below ? ~u64{0} : 0;
+  u64 first = v.m.w[1] ^ kTopBit;
+  bool near = true;
+  for (int i = 1; i < N - 1 && near; ++i) {
+    near = (i == 1 ? first : v.m.w[i]) == fill;
+  }
+  if (near) {
+    const u64 last = N == 2 ? first : v.m.w[N - 1];
+    near = below ? last >= ~u64{0} - error + 1 : last <= error;
+  }
+  if (near) return false;
+  u64 significand = v.m.w[0];
+  int e = v.e;
+  if (!below) {
+    ++significand;
+    if (significand == 0) {
+      significand = kTopBit;
+      ++e;
+    }
+  }
+  *out = Join(significand, e, negative);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The series H = c1 z - c2 z^2 + c3 z^3 - ... (K terms) for z in [0, 1) and
+// falling coefficients, so that H > 0. It is summed as z A(w) - w B(w) with
+// w = z^2, A = c1 + c3 w + c5 w^2 + ... and B = c2 + c4 w + ...: two Horner
+// chains of positive terms that the processor runs side by side. Each step
+// adds at most two units of error (the coefficient's truncation and the
+// product's), and the terms left out add less than 1/16 unit.
+template <int N>
+Fraction<N> Series(const Fraction<N>& z, const u64 (*coefficients)[kMaxWords], int terms) {
+  const Fraction<N> w = Multiply(z, z);
+  const int last_odd = terms % 2 == 1 ? terms : terms - 1;  // c_n is coefficients[n - 1]
+  const int last_even = terms % 2 == 0 ? terms : terms - 1;
+  Fraction<N> a = Load<N>(coefficients[last_odd - 1]);
+  Fraction<N> b = Load<N>(coefficients[last_even - 1]);
+  for (int n = last_odd - 2; n >= 1; n -= 2) {
+    a = Add(Load<N>(coefficients[n - 1]), Multiply(w, a));
+    if (n + 1 < last_even) b = Add(Load<N>(coefficients[n]), Multiply(w, b));
+  }
+  return Subtract(Multiply(z, a), Multiply(w, b));
+}
+
+// 1 - H, where 1 itself (H = 0, possible only when z underflowed to 0) is
+// taken as 1 - 1 unit.
+template <int N>
+Fraction<N> OneMinus(const Fraction<N>& h) {
+  if (IsZero(h)) {
+    Fraction<N> r;
+    for (int i = 0; i < N; ++i) r.w[i] = ~u64{0};
+    return r;
+  }
+  return Negate(h);
+}
+
+// r = u 2^-s with u in [1/2, 1) and s >= 0: z = r^2 = u^2 2^-2s.
+template <int N>
+Fraction<N> Square(const Fraction<N>& u, int s) {
+  const Fraction<N> uu = Multiply(u, u);
+  return 2 * s >= 64 * N ? Zero<N>() : ShiftRight(uu, 2 * s);
+}
+
+// u (1 - z c1 + z^2 c2 - ...), for sin r = r (1 - r^2/3! + ...) and
+// atan r = r (1 - r^2/3 + ...), as m 2^-s.
+template <int N>
+Normal<N> OddFunction(const Normal<N>& r, const u64 (*coefficients)[kMaxWords], int terms) {
+  const Fraction<N> one_minus_h = OneMinus(Series(Square(r.m, -r.e), coefficients, terms));
+  return Normalize(Multiply(r.m, one_minus_h), r.e);
+}
+
+// ---------------------------------------------------------------------------
+// Sine and cosine.
+
+// |x| = (4k + quadrant + f) pi/2 with f in [-1/2, 1/2]; r = |f| pi/2 =
+// m 2^e. The reduction keeps `words` words of the product of |x| and 2/pi
+// beyond the quadrant and widens its window when f begins with many zeros,
+// so r has at most a few units of error whatever the argument.
+template <int N>
+struct Reduced {
+  Normal<N> r;
+  int quadrant;
+  bool f_negative;
+};
+
+// 64 bits of 2/pi from bit b on (bits counted as in trig_constants.h).
+u64 TwoOverPiChunk(int b) {
+  const int word = b / 64, rest = b % 64;
+  const u64 hi = kTwoOverPiBits[word];
+  if (rest == 0) return hi;
+  return (hi << rest) | (kTwoOverPiBits[word + 1] >> (64 - rest));
+}
+
+constexpr int kMaxWindow = kMaxWords + 8;
+
+template <int N>
+Reduced<N> Reduce(u64 m, int exponent) {
+  // |x| = m 2^(exponent - 63). The window starts at the bit of 2/pi whose
+  // product with m has the weight 2 (mod 4, everything before it vanishes):
+  // then the top two bits of the product's fraction are the quadrant.
+  for (int words = N + 2;; words += 2) {
+    u64 window[kMaxWindow];
+    const int start = exponent + 63;
+    for (int i = 0; i < words; ++i) window[i] = TwoOverPiChunk(start + 64 * i);
+    // product = m * window, words + 1 words, most significant first.
+    u64 product[kMaxWindow + 1];
+    u64 carry = 0;
+    for (int i = words - 1; i >= 0; --i) {
+      const u128 t = static_cast<u128>(m) * window[i] + carry;
+      product[i + 1] = static_cast<u64>(t);
+      carry = static_cast<u64>(t >> 64);
+    }
+    product[0] = carry;
+    // The fraction after the quadrant: product[1..words] shifted left by 2.
+    // The bits of 2/pi left out make it too small by less than
+    // 2^(2 - 64 (words - 1)); its last word is therefore not used.
+    int quadrant = static_cast<int>(product[1] >> 62);
+    u64 f[kMaxWindow];
+    for (int i = 0; i < words; ++i) {
+      f[i] = product[i + 1] << 2;
+      if (i + 1 < words) f[i] |= product[i + 2] >> 62;
+    }
+    const bool negative = (f[0] & kTopBit) != 0;
+    if (negative) {  // f - 1: negate (two's complement) and take the next quadrant
+      u64 borrow = 0;
+      for (int i = words - 1; i >= 0; --i) {
+        const u64 d = 0 - f[i];
+        const u64 out = (f[i] != 0) | (d < borrow);
+        f[i] = d - borrow;
+        borrow = out;
+      }
+      quadrant = (quadrant + 1) & 3;
+    }
+    int zeros = 0;
+    while (zeros < 64 * words && f[zeros / 64] == 0) zeros += 64;
+    if (zeros < 64 * words) zeros += __builtin_clzll(f[zeros / 64]);
+    // The first 64 (words - 1) - 2 bits are reliable; N words after the
+    // leading zeros and 10 more bits must lie among them, so that those N
+    // words are within 1/1024 unit (with 64 N + 2 words that allows 52
+    // zeros; the most an 80-bit argument is known to need is far fewer).
+    if (zeros + 64 * N + 12 > 64 * (words - 1)) {
+      if (words + 2 <= kMaxWindow) continue;
+      if (zeros > 64 * (words - N)) zeros = 64 * (words - N);  // never met; stays in bounds
+    }
+    Fraction<N> u;
+    for (int i = 0; i < N; ++i) {
+      const int b = zeros + 64 * i, word = b / 64, rest = b % 64;
+      u64 v = f[word] << rest;
+      if (rest != 0 && word + 1 < words) v |= f[word + 1] >> (64 - rest);
+      u.w[i] = v;
+    }
+    // |f| = u 2^-zeros (u within 1 unit); r = |f| pi/2 = (u pi/4) 2^(1 - zeros).
+    const Normal<N> r = Normalize(Multiply(u, Load<N>(kPiOver4)), 1 - zeros);
+    return {r, quadrant, negative};
+  }
+}
+
+// sin(|x| + quadrant_shift pi/2), |x| = m 2^(exponent - 63), |x| >= 2^-33:
+// the sine for a shift of 0, the cosine for 1. Returns false when N words
+// cannot decide the rounding.
+template <int N>
+bool SinOfShifted(u64 m, int exponent, int shift, bool negate, long double* out) {
+  Reduced<N> red;
+  // Below pi/4 the argument is its own reduced value: m 2^(exponent + 1 - 64).
+  if (exponent < -1 || (exponent == -1 && m < 0xC90FDAA22168C234ull)) {
+    Fraction<N> u = Zero<N>();
+    u.w[0] = m;
+    red = {{u, exponent + 1}, 0, false};
+  } else {
+    red = Reduce<N>(m, exponent);
+  }
+  const int quadrant = (red.quadrant + shift) & 3;
+  bool negative = negate != (quadrant >= 2);
+  Normal<N> v;
+  if ((quadrant & 1) == 0) {  // +-sin r, the sign of f
+    v = OddFunction(red.r, kSinCoefficients, kSinTerms[N]);
+    negative = negative != red.f_negative;
+  } else {  // +-cos r = 1 - r^2/2! + ...
+    v = {OneMinus(Series(Square(red.r.m, -red.r.e), kCosCoefficients, kCosTerms[N])), 0};
+    v = Normalize(v.m, 0);
+  }
+  // r within 6 units (reduction 1, pi/4 1, product 1, doubled by the shift
+  // of normalization, and u 1), the series within 2 units a term, the final
+  // product and its normalization: together below 2^9 units.
+  return Round(v, 512, negative, out);
+}
+
+template <int N>
+bool SinCosAt(u64 m, int exponent, int shift, bool negate, long double* out) {
+  last_words = N;
+  return SinOfShifted<N>(m, exponent, shift, negate, out);
+}
+
+long double SinOrCos(long double x, int shift) {
+  const Parts p = Split(x);
+  last_words = 0;
+  if (p.biased_exponent == 0x7FFF) return InvalidOperation();
+  // Tiny arguments: sin x = x - x^3/6 and cos x = 1 - x^2/2 lie closer to x
+  // and 1 than half the gap to their neighbours when |x| < 2^-33.
+  if (p.biased_exponent < 16383 - 33) return shift == 0 ? x : 1.0L;
+  const int exponent = p.biased_exponent - 16383;
+  const bool negate = shift == 0 && p.negative;
+  long double r;
+  if (SinCosAt<2>(p.significand, exponent, shift, negate, &r)) return r;
+  if (SinCosAt<4>(p.significand, exponent, shift, negate, &r)) return r;
+  SinCosAt<kMaxWords>(p.significand, exponent, shift, negate, &r);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Arc tangent.
+
+// A fraction from a long double v = significand 2^(e - 64) with e <= 0,
+// truncated to N words.
+template <int N>
+Fraction<N> FromLongDouble(long double v) {
+  const Parts p = Split(v);
+  Fraction<N> f = Zero<N>();
+  if (p.significand == 0) return f;
+  f.w[0] = p.significand;
+  const int e = p.biased_exponent - 16382;  // v = f.w[0]/2^64 * 2^e
+  return -e >= 64 * N ? Zero<N>() : ShiftRight(f, -e);
+}
+
+// The top 64 bits of a fraction as a long double (truncated).
+template <int N>
+long double ToLongDouble(const Fraction<N>& a) {
+  const int zeros = LeadingZeros(a);
+  if (zeros >= 64 * N) return 0.0L;
+  const Fraction<N> n = ShiftLeft(a, zeros);
+  return Join(n.w[0], -zeros, false);
+}
+
+// n / d for 0 <= n and 1/4 <= d < 1 with n/d < 1, within 4 units: a
+// long-double quotient, corrected until the residual vanishes.
+template <int N>
+Fraction<N> Divide(const Fraction<N>& n, const Fraction<N>& d) {
+  const long double inverse = 1.0L / ToLongDouble(d);
+  Fraction<N> q = Zero<N>();
+  Fraction<N> residual = n;  // n - q d, as magnitude and sign
+  bool residual_negative = false;
+  for (int i = 0; i < 4 * N + 4; ++i) {
+    if (LeadingZeros(residual) >= 64 * N - 2) break;
+    const Fraction<N> step = FromLongDouble<N>(ToLongDouble(residual) * inverse);
+    q = residual_negative ? Subtract(q, step) : Add(q, step);
+    const Fraction<N> qd = Multiply(q, d);
+    residual_negative = Less(n, qd);
+    residual = residual_negative ? Subtract(qd, n) : Subtract(n, qd);
+  }
+  return q;
+}
+
+// atan of a small t = u 2^-s (|t| <= 1/128) as a fraction, absolute.
+template <int N>
+Fraction<N> SmallArcTan(const Fraction<N>& t) {
+  if (IsZero(t)) return t;
+  const int zeros = LeadingZeros(t);
+  const Normal<N> v = OddFunction<N>({ShiftLeft(t, zeros), -zeros}, kArcTanCoefficients,
+                                     kArcTanTerms[N]);
+  return -v.e >= 64 * N ? Zero<N>() : ShiftRight(v.m, -v.e);
+}
+
+// atan(|x|) for |x| = m 2^(exponent - 63) >= 2^-33, finite.
+template <int N>
+bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
+  last_words = N;
+  if (exponent < 0 || (exponent == 0 && m == kTopBit)) {
+    // |x| <= 1. j = round(64 |x|), c = j/64, atan|x| = atan c + atan t with
+    // t = (|x| - c) / (1 + |x| c), |t| <= 1/128.
+    const int shift = 57 - exponent;
+    const u64 j = shift > 64 ? 0 : static_cast<u64>((static_cast<u128>(m) + (u128{1} << (shift - 1))) >> shift);
+    Fraction<N> a2 = Zero<N>();  // |x| / 2
+    a2.w[0] = m;
+    a2 = ShiftRight(a2, -exponent);
+    if (j == 0) {
+      // atan t = t (1 - t^2/3 + ...) with t = |x| < 1/128, relative.
+      Fraction<N> u = Zero<N>();
+      u.w[0] = m;
+      const Normal<N> v = OddFunction<N>({u, exponent + 1}, kArcTanCoefficients, kArcTanTerms[N]);
+      return Round(v, 1024, negative, out);
+    }
+    Fraction<N> c2 = Zero<N>();  // c / 2
+    c2.w[0] = j << 57;
+    const bool t_negative = Less(a2, c2);
+    const Fraction<N> num2 = t_negative ? Subtract(c2, a2) : Subtract(a2, c2);  // |num| / 2
+    Fraction<N> quarter = Zero<N>();
+    quarter.w[0] = u64{1} << 62;
+    const Fraction<N> ac4 = MultiplySmall(ShiftRight(a2, 7), j);     // |x| c / 4
+    const Fraction<N> den4 = Add(quarter, ac4);                        // (1 + |x| c) / 4
+    const Fraction<N> t = ShiftRight(Divide(num2, den4), 1);           // |t|
+    const Fraction<N> at = SmallArcTan(t);
+    const Fraction<N> ac = Load<N>(kArcTanOfSixtyFourths[j]);
+    const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
+    // Below 2^6 units absolute; the sum is at least 2^-8, so its
+    // normalization multiplies the error by at most 2^8.
+    return Round(Normalize(sum, 0), 1 << 15, negative, out);
+  }
+  // |x| > 1. j = round(64/|x|), c = j/64, atan|x| = pi/2 - atan c - atan t
+  // with t = (1/|x| - c) / (1 + c/|x|); scaled by a = |x| 2^-(exponent+1):
+  // t = (2^-(exponent+1) - a c) / (a + c 2^-(exponent+1)).
+  u64 j = 0;
+  if (exponent <= 69) {
+    const u128 numerator = u128{1} << (69 - exponent);
+    j = static_cast<u64>((numerator + m / 2) / m);
+  }
+  Fraction<N> a = Zero<N>();
+  a.w[0] = m;
+  Fraction<N> power = Zero<N>();  // 2^-(exponent+1)
+  if (exponent + 1 < 64 * N) power.w[(exponent) / 64] = u64{1} << (63 - exponent % 64);
+  const Fraction<N> ac = MultiplySmall(ShiftRight(a, 7), j);  // a c / 2
+  const Fraction<N> power2 = ShiftRight(power, 1);                            // 2^-(exponent+1) / 2
+  const bool t_negative = Less(power2, ac);
+  const Fraction<N> num2 = t_negative ? Subtract(ac, power2) : Subtract(power2, ac);
+  const Fraction<N> cp = MultiplySmall(ShiftRight(power, 7), j);  // c 2^-(e+1) / 2
+  const Fraction<N> den2 = Add(ShiftRight(a, 1), cp);                            // den / 2
+  const Fraction<N> t = Divide(num2, den2);
+  const Fraction<N> at2 = ShiftRight(SmallArcTan(t), 1);
+  const Fraction<N> ac2 = ShiftRight(Load<N>(kArcTanOfSixtyFourths[j]), 1);
+  Fraction<N> half = Subtract(Load<N>(kPiOver4), ac2);  // atan|x| / 2
+  half = t_negative ? Add(half, at2) : Subtract(half, at2);
+  return Round(Normalize(half, 1), 1 << 10, negative, out);
+}
+
+}  // namespace
+
+long double Sin(long double x) { return SinOrCos(x, 0); }
+long double Cos(long double x) { return SinOrCos(x, 1); }
+
+long double ArcTan(long double x) {
+  const Parts p = Split(x);
+  last_words = 0;
+  if (p.biased_exponent == 0x7FFF) {
+    if (p.significand << 1 != 0) return InvalidOperation();  // NaN
+    // +-inf: +-pi/2 rounded.
+    return Join(0xC90FDAA22168C235ull, 1, p.negative);
+  }
+  if (p.biased_exponent < 16383 - 33) return x;  // atan x = x - x^3/3 + ...
+  const int exponent = p.biased_exponent - 16383;
+  long double r;
+  if (ArcTanAt<2>(p.significand, exponent, p.negative, &r)) return r;
+  if (ArcTanAt<4>(p.significand, exponent, p.negative, &r)) return r;
+  ArcTanAt<kMaxWords>(p.significand, exponent, p.negative, &r);
+  return r;
+}
+
+int LastPrecisionWords() { return last_words; }
+
+}  // namespace mars::trig
