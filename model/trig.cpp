@@ -15,6 +15,8 @@ constexpr u64 kTopBit = u64{1} << 63;
 
 thread_local int last_words = 0;
 
+static_assert(sizeof(Unrounded::words) / sizeof(std::uint64_t) == kMaxWords);
+
 // ---------------------------------------------------------------------------
 // 80-bit values taken apart and put together without any floating-point
 // operation: significand (integer bit explicit) and biased exponent.
@@ -225,8 +227,20 @@ Normal<N> Normalize(const Fraction<N>& a, int e) {
 // Rounds v to 64 bits when v lies within `error` units (of v's last word)
 // of the exact value and that is enough to tell the rounding; false when
 // the exact value might lie on the other side of a midpoint.
+// A computed value, its sign, and a bound on its error in units of its last
+// word.
 template <int N>
-bool Round(const Normal<N>& v, u64 error, bool negative, long double* out) {
+struct Estimate {
+  Normal<N> v;
+  u64 error;
+  bool negative;
+};
+
+template <int N>
+bool Round(const Estimate<N>& estimate, long double* out) {
+  const Normal<N>& v = estimate.v;
+  const u64 error = estimate.error;
+  const bool negative = estimate.negative;
   // The bits after the first 64, less one half: d = rest - 1/2, as N-1 words
   // of which the first carries the sign.
   const bool below = v.m.w[1] < kTopBit;
@@ -392,7 +406,7 @@ Reduced<N> Reduce(u64 m, int exponent) {
 // the sine for a shift of 0, the cosine for 1. Returns false when N words
 // cannot decide the rounding.
 template <int N>
-bool SinOfShifted(u64 m, int exponent, int shift, bool negate, long double* out) {
+Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
   Reduced<N> red;
   // Below pi/4 the argument is its own reduced value: m 2^(exponent + 1 - 64).
   if (exponent < -1 || (exponent == -1 && m < 0xC90FDAA22168C234ull)) {
@@ -415,13 +429,13 @@ bool SinOfShifted(u64 m, int exponent, int shift, bool negate, long double* out)
   // r within 6 units (reduction 1, pi/4 1, product 1, doubled by the shift
   // of normalization, and u 1), the series within 2 units a term, the final
   // product and its normalization: together below 2^9 units.
-  return Round(v, 512, negative, out);
+  return {v, 512, negative};
 }
 
 template <int N>
 bool SinCosAt(u64 m, int exponent, int shift, bool negate, long double* out) {
   last_words = N;
-  return SinOfShifted<N>(m, exponent, shift, negate, out);
+  return Round(SinOfShifted<N>(m, exponent, shift, negate), out);
 }
 
 long double SinOrCos(long double x, int shift) {
@@ -495,8 +509,7 @@ Fraction<N> SmallArcTan(const Fraction<N>& t) {
 
 // atan(|x|) for |x| = m 2^(exponent - 63) >= 2^-33, finite.
 template <int N>
-bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
-  last_words = N;
+Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   if (exponent < 0 || (exponent == 0 && m == kTopBit)) {
     // |x| <= 1. j = round(64 |x|), c = j/64, atan|x| = atan c + atan t with
     // t = (|x| - c) / (1 + |x| c), |t| <= 1/128.
@@ -510,7 +523,7 @@ bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
       Fraction<N> u = Zero<N>();
       u.w[0] = m;
       const Normal<N> v = OddFunction<N>({u, exponent + 1}, kArcTanCoefficients, kArcTanTerms[N]);
-      return Round(v, 1024, negative, out);
+      return {v, 1024, negative};
     }
     Fraction<N> c2 = Zero<N>();  // c / 2
     c2.w[0] = j << 57;
@@ -526,7 +539,7 @@ bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
     const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
     // Below 2^6 units absolute; the sum is at least 2^-8, so its
     // normalization multiplies the error by at most 2^8.
-    return Round(Normalize(sum, 0), 1 << 15, negative, out);
+    return {Normalize(sum, 0), 1 << 15, negative};
   }
   // |x| > 1. j = round(64/|x|), c = j/64, atan|x| = pi/2 - atan c - atan t
   // with t = (1/|x| - c) / (1 + c/|x|); scaled by a = |x| 2^-(exponent+1):
@@ -551,7 +564,13 @@ bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
   const Fraction<N> ac2 = ShiftRight(Load<N>(kArcTanOfSixtyFourths[j]), 1);
   Fraction<N> half = Subtract(Load<N>(kPiOver4), ac2);  // atan|x| / 2
   half = t_negative ? Add(half, at2) : Subtract(half, at2);
-  return Round(Normalize(half, 1), 1 << 10, negative, out);
+  return {Normalize(half, 1), 1 << 10, negative};
+}
+
+template <int N>
+bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
+  last_words = N;
+  return Round(ArcTanOf<N>(m, exponent, negative), out);
 }
 
 }  // namespace
@@ -577,5 +596,52 @@ long double ArcTan(long double x) {
 }
 
 int LastPrecisionWords() { return last_words; }
+
+namespace {
+
+template <int N>
+Estimate<N> EstimateAtWords(Function function, long double x) {
+  const Parts p = Split(x);
+  const int exponent = p.biased_exponent - 16383;
+  if (function == Function::kArcTan) return ArcTanOf<N>(p.significand, exponent, p.negative);
+  const int shift = function == Function::kSin ? 0 : 1;
+  return SinOfShifted<N>(p.significand, exponent, shift, shift == 0 && p.negative);
+}
+
+template <int N>
+Unrounded Unpack(const Estimate<N>& e) {
+  Unrounded u{};
+  for (int i = 0; i < N; ++i) u.words[i] = e.v.m.w[i];
+  u.word_count = N;
+  u.exponent = e.v.e;
+  u.negative = e.negative;
+  u.error = e.error;
+  return u;
+}
+
+template <int N>
+long double EvaluateAtWords(Function function, long double x, bool* decided) {
+  long double r = 0.0L;
+  *decided = Round(EstimateAtWords<N>(function, x), &r);
+  return r;
+}
+
+}  // namespace
+
+Unrounded EstimateWith(Function function, int words, long double x) {
+  switch (words) {
+    case 2: return Unpack(EstimateAtWords<2>(function, x));
+    case 4: return Unpack(EstimateAtWords<4>(function, x));
+    default: return Unpack(EstimateAtWords<kMaxWords>(function, x));
+  }
+}
+
+long double EvaluateWith(Function function, int words, long double x, bool* decided) {
+  switch (words) {
+    case 2: return EvaluateAtWords<2>(function, x, decided);
+    case 4: return EvaluateAtWords<4>(function, x, decided);
+    default: return EvaluateAtWords<kMaxWords>(function, x, decided);
+  }
+}
 
 }  // namespace mars::trig
