@@ -3,14 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/apparent_position.h"
 #include "model/errors.h"
-#include "model/errors.h"
 #include "model/number_text.h"
 #include "model/series_table.h"
+#include "model/trig.h"
 
 namespace {
 
@@ -42,6 +44,66 @@ void BM_SliderStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliderStep);
+
+// The sine, cosine and arc tangent on the model's own arguments (w1 t and
+// w2 t over the slider, and the quotients x / y), ours beside the C
+// library's, and ours on arguments of every exponent (each needs the full
+// reduction by pi/2).
+std::vector<long double> ModelAngles() {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  std::vector<long double> xs;
+  for (int position = 0; position <= 200; ++position) {
+    const TApparentPosition r = EvaluatePosition(p, position);
+    xs.push_back(p.w1 * static_cast<long double>(r.time));
+    xs.push_back(p.w2 * static_cast<long double>(r.time));
+  }
+  return xs;
+}
+
+std::vector<long double> ModelQuotients() {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  std::vector<long double> xs;
+  for (int position = 0; position <= 200; ++position) {
+    const long double t = EvaluatePosition(p, position).time;
+    const long double x = p.r2 * trig::Sin(p.w2 * t) - p.r1 * trig::Sin(p.w1 * t);
+    const long double y = p.r2 * trig::Cos(p.w2 * t) - p.r1 * trig::Cos(p.w1 * t);
+    xs.push_back(x / y);
+  }
+  return xs;
+}
+
+std::vector<long double> EveryExponent() {
+  std::vector<long double> xs;
+  std::uint64_t state = 88172645463325252ull;
+  for (int i = 0; i < 1024; ++i) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    xs.push_back(std::ldexp(static_cast<long double>(state | (1ull << 63)), i * 31 % 16000 - 63));
+  }
+  return xs;
+}
+
+template <long double (*F)(long double), std::vector<long double> (*Arguments)()>
+void BM_Function(benchmark::State& state) {
+  const std::vector<long double> xs = Arguments();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(F(xs[i]));
+    i = i + 1 == xs.size() ? 0 : i + 1;
+  }
+}
+long double LibrarySin(long double x) { return sinl(x); }
+long double LibraryCos(long double x) { return cosl(x); }
+long double LibraryArcTan(long double x) { return atanl(x); }
+BENCHMARK(BM_Function<LibrarySin, ModelAngles>)->Name("BM_Sin/library");
+BENCHMARK(BM_Function<trig::Sin, ModelAngles>)->Name("BM_Sin/ours");
+BENCHMARK(BM_Function<LibraryCos, ModelAngles>)->Name("BM_Cos/library");
+BENCHMARK(BM_Function<trig::Cos, ModelAngles>)->Name("BM_Cos/ours");
+BENCHMARK(BM_Function<LibraryArcTan, ModelQuotients>)->Name("BM_ArcTan/library");
+BENCHMARK(BM_Function<trig::ArcTan, ModelQuotients>)->Name("BM_ArcTan/ours");
+BENCHMARK(BM_Function<LibrarySin, EveryExponent>)->Name("BM_Sin/library/every_exponent");
+BENCHMARK(BM_Function<trig::Sin, EveryExponent>)->Name("BM_Sin/ours/every_exponent");
 
 void BM_FormatReal(benchmark::State& state) {
   const auto values = SampleValues();

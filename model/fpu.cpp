@@ -1,6 +1,5 @@
 #include "model/fpu.h"
 
-#include <fpu_control.h>
 #include <xmmintrin.h>
 
 #include "model/errors.h"
@@ -8,10 +7,9 @@
 namespace mars::fpu {
 namespace {
 
-// x87: all six exceptions masked, 64-bit significand, round to nearest.
-constexpr fpu_control_t kX87Model = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-                                    _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM |
-                                    _FPU_EXTENDED | _FPU_RC_NEAREST;
+// x87 control word: all six exceptions masked (bits 0-5), precision control
+// 64-bit significand (bits 8-9 = 11), rounding to nearest (bits 10-11 = 00).
+constexpr unsigned short kX87Model = 0x003F | 0x0300;
 // SSE: all exceptions masked, round to nearest, no flush-to-zero, no
 // denormals-are-zero, flags clear.
 constexpr unsigned int kSseModel = 0x1F80;
@@ -19,10 +17,12 @@ constexpr unsigned int kSseModel = 0x1F80;
 // x87 status-word exception bits (IE, DE, ZE, OE, UE, PE) and their SSE twins.
 constexpr unsigned kInvalid = 0x01, kZeroDivide = 0x04, kOverflow = 0x08;
 
+// Read and written with the instructions themselves, the same with every C
+// library.
 unsigned short X87Control() noexcept {
-  fpu_control_t cw;
-  _FPU_GETCW(cw);
-  return static_cast<unsigned short>(cw);
+  unsigned short cw;
+  asm volatile("fnstcw %0" : "=m"(cw));
+  return cw;
 }
 
 // Bit 6 of the x87 control word is reserved and always reads as 1, whatever
@@ -32,8 +32,7 @@ constexpr unsigned short kX87Reserved = 0x40;
 void SetX87Control(unsigned short control) noexcept {
   // Writing the control word is costly; skip it when nothing changes.
   if ((X87Control() | kX87Reserved) == (control | kX87Reserved)) return;
-  fpu_control_t cw = control;
-  _FPU_SETCW(cw);
+  asm volatile("fldcw %0" : : "m"(control));
 }
 
 // The pending exception bits of both units, in the x87 status-word layout.
@@ -49,7 +48,7 @@ constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
 // others are never looked at), so the costly clearing is skipped while none
 // of them is pending.
 void Establish() noexcept {
-  SetX87Control(static_cast<unsigned short>(kX87Model));
+  SetX87Control(kX87Model);
   if (PendingFlags() & kReported) {
     asm volatile("fnclex");
     _mm_setcsr(kSseModel);
@@ -70,7 +69,7 @@ Scope::~Scope() {
 }
 
 void Reset() noexcept {
-  SetX87Control(static_cast<unsigned short>(kX87Model));
+  SetX87Control(kX87Model);
   asm volatile("fnclex");
   _mm_setcsr(kSseModel);
 }
