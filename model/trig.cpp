@@ -438,10 +438,16 @@ bool SinCosAt(u64 m, int exponent, int shift, bool negate, long double* out) {
   return Round(SinOfShifted<N>(m, exponent, shift, negate), out);
 }
 
+// The x87's invalid encodings (a nonzero exponent without the integer bit:
+// unnormals and pseudo-NaNs) are taken as NaNs, as the hardware takes them.
+bool IsInvalidEncoding(const Parts& p) {
+  return p.biased_exponent != 0 && (p.significand & kTopBit) == 0;
+}
+
 long double SinOrCos(long double x, int shift) {
   const Parts p = Split(x);
   last_words = 0;
-  if (p.biased_exponent == 0x7FFF) return InvalidOperation();
+  if (p.biased_exponent == 0x7FFF || IsInvalidEncoding(p)) return InvalidOperation();
   // Tiny arguments: sin x = x - x^3/6 and cos x = 1 - x^2/2 lie closer to x
   // and 1 than half the gap to their neighbours when |x| < 2^-33.
   if (p.biased_exponent < 16383 - 33) return shift == 0 ? x : 1.0L;
@@ -581,6 +587,7 @@ long double Cos(long double x) { return SinOrCos(x, 1); }
 long double ArcTan(long double x) {
   const Parts p = Split(x);
   last_words = 0;
+  if (IsInvalidEncoding(p)) return InvalidOperation();
   if (p.biased_exponent == 0x7FFF) {
     if (p.significand << 1 != 0) return InvalidOperation();  // NaN
     // +-inf: +-pi/2 rounded.

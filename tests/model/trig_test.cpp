@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -203,6 +204,14 @@ TEST(TrigTest, ZerosInfinitiesAndNaNs) {
     EXPECT_THROW(Cos(x), EInvalidOp);
   }
   EXPECT_THROW(ArcTan(std::nanl("")), EInvalidOp);
+  // An unnormal (exponent of 1.0, integer bit clear) is no number to the
+  // x87; it is refused the same way, by every function.
+  long double unnormal = 0;
+  const unsigned char bytes[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F};
+  std::memcpy(&unnormal, bytes, sizeof bytes);
+  EXPECT_THROW(Sin(unnormal), EInvalidOp);
+  EXPECT_THROW(Cos(unnormal), EInvalidOp);
+  EXPECT_THROW(ArcTan(unnormal), EInvalidOp);
   EXPECT_EQ(ArcTan(HUGE_VALL).value(), trig::ArcTan(HUGE_VALL));
   EXPECT_EQ(Sin(0.5L).value(), reference::RoundedFunction(Function::kSin, 0.5L));
 }
