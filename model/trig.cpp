@@ -383,11 +383,13 @@ Reduced<N> Reduce(u64 m, int exponent) {
     if (zeros < 64 * words) zeros += __builtin_clzll(f[zeros / 64]);
     // The first 64 (words - 1) - 2 bits are reliable; N words after the
     // leading zeros and 10 more bits must lie among them, so that those N
-    // words are within 1/1024 unit (with 64 N + 2 words that allows 52
-    // zeros; the most an 80-bit argument is known to need is far fewer).
+    // words are within 1/1024 unit. The first window (N + 2 words) allows 52
+    // zeros; the 80-bit values closest to a multiple of pi/2 give 74
+    // (scripts/find-reduction-worst-cases), and the window widens for them.
     if (zeros + 64 * N + 12 > 64 * (words - 1)) {
       if (words + 2 <= kMaxWindow) continue;
-      if (zeros > 64 * (words - N)) zeros = 64 * (words - N);  // never met; stays in bounds
+      // Not reached (the widest window allows 436 zeros); stays in bounds.
+      if (zeros > 64 * (words - N)) zeros = 64 * (words - N);
     }
     Fraction<N> u;
     for (int i = 0; i < N; ++i) {
@@ -402,9 +404,8 @@ Reduced<N> Reduce(u64 m, int exponent) {
   }
 }
 
-// sin(|x| + quadrant_shift pi/2), |x| = m 2^(exponent - 63), |x| >= 2^-33:
-// the sine for a shift of 0, the cosine for 1. Returns false when N words
-// cannot decide the rounding.
+// sin(|x| + shift pi/2), |x| = m 2^(exponent - 63), |x| >= 2^-33: the sine
+// for a shift of 0, the cosine for 1; negated when `negate` is set.
 template <int N>
 Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
   Reduced<N> red;
@@ -519,11 +520,9 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   if (exponent < 0 || (exponent == 0 && m == kTopBit)) {
     // |x| <= 1. j = round(64 |x|), c = j/64, atan|x| = atan c + atan t with
     // t = (|x| - c) / (1 + |x| c), |t| <= 1/128.
-    const int shift = 57 - exponent;
-    const u64 j = shift > 64 ? 0 : static_cast<u64>((static_cast<u128>(m) + (u128{1} << (shift - 1))) >> shift);
-    Fraction<N> a2 = Zero<N>();  // |x| / 2
-    a2.w[0] = m;
-    a2 = ShiftRight(a2, -exponent);
+    const int shift = 57 - exponent;  // 64 |x| = m / 2^shift
+    const u64 j =
+        shift > 64 ? 0 : static_cast<u64>((m + (u128{1} << (shift - 1))) >> shift);
     if (j == 0) {
       // atan t = t (1 - t^2/3 + ...) with t = |x| < 1/128, relative.
       Fraction<N> u = Zero<N>();
@@ -531,15 +530,18 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
       const Normal<N> v = OddFunction<N>({u, exponent + 1}, kArcTanCoefficients, kArcTanTerms[N]);
       return {v, 1024, negative};
     }
+    Fraction<N> a2 = Zero<N>();  // |x| / 2
+    a2.w[0] = m;
+    a2 = ShiftRight(a2, -exponent);
     Fraction<N> c2 = Zero<N>();  // c / 2
     c2.w[0] = j << 57;
     const bool t_negative = Less(a2, c2);
     const Fraction<N> num2 = t_negative ? Subtract(c2, a2) : Subtract(a2, c2);  // |num| / 2
     Fraction<N> quarter = Zero<N>();
     quarter.w[0] = u64{1} << 62;
-    const Fraction<N> ac4 = MultiplySmall(ShiftRight(a2, 7), j);     // |x| c / 4
-    const Fraction<N> den4 = Add(quarter, ac4);                        // (1 + |x| c) / 4
-    const Fraction<N> t = ShiftRight(Divide(num2, den4), 1);           // |t|
+    const Fraction<N> ac4 = MultiplySmall(ShiftRight(a2, 7), j);  // |x| c / 4
+    const Fraction<N> den4 = Add(quarter, ac4);                     // (1 + |x| c) / 4
+    const Fraction<N> t = ShiftRight(Divide(num2, den4), 1);        // |t|
     const Fraction<N> at = SmallArcTan(t);
     const Fraction<N> ac = Load<N>(kArcTanOfSixtyFourths[j]);
     const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
@@ -558,13 +560,14 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   Fraction<N> a = Zero<N>();
   a.w[0] = m;
   Fraction<N> power = Zero<N>();  // 2^-(exponent+1)
-  if (exponent + 1 < 64 * N) power.w[(exponent) / 64] = u64{1} << (63 - exponent % 64);
+  // (Below 64 N bits it is 0, and so is t: atan t < 1 unit.)
+  if (exponent + 1 < 64 * N) power.w[exponent / 64] = u64{1} << (63 - exponent % 64);
   const Fraction<N> ac = MultiplySmall(ShiftRight(a, 7), j);  // a c / 2
-  const Fraction<N> power2 = ShiftRight(power, 1);                            // 2^-(exponent+1) / 2
+  const Fraction<N> power2 = ShiftRight(power, 1);            // 2^-(exponent+1) / 2
   const bool t_negative = Less(power2, ac);
   const Fraction<N> num2 = t_negative ? Subtract(ac, power2) : Subtract(power2, ac);
-  const Fraction<N> cp = MultiplySmall(ShiftRight(power, 7), j);  // c 2^-(e+1) / 2
-  const Fraction<N> den2 = Add(ShiftRight(a, 1), cp);                            // den / 2
+  const Fraction<N> cp = MultiplySmall(ShiftRight(power, 7), j);  // c 2^-(exponent+1) / 2
+  const Fraction<N> den2 = Add(ShiftRight(a, 1), cp);              // denominator / 2
   const Fraction<N> t = Divide(num2, den2);
   const Fraction<N> at2 = ShiftRight(SmallArcTan(t), 1);
   const Fraction<N> ac2 = ShiftRight(Load<N>(kArcTanOfSixtyFourths[j]), 1);
