@@ -3,21 +3,18 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/fixed_fraction.h"
 #include "model/trig_constants.h"
 
 namespace mars::trig {
 namespace {
 
-using u64 = std::uint64_t;
-__extension__ typedef unsigned __int128 u128;
-
-constexpr u64 kTopBit = u64{1} << 63;
+using namespace fixed;  // NOLINT: the arithmetic these functions are written in
 
 thread_local int last_words = 0;
 
 static_assert(sizeof(Unrounded::words) / sizeof(std::uint64_t) == kMaxWords);
 
-// ---------------------------------------------------------------------------
 // 80-bit values taken apart and put together without any floating-point
 // operation: significand (integer bit explicit) and biased exponent.
 
@@ -58,175 +55,6 @@ long double InvalidOperation() {
   return zero / zero;
 }
 
-// ---------------------------------------------------------------------------
-// Fractions of N 64-bit words, most significant first: the value is
-// sum w[i] 2^(-64 (i + 1)), in [0, 1). "A unit" below is 2^(-64 N).
-
-template <int N>
-struct Fraction {
-  u64 w[static_cast<unsigned>(N)];
-};
-
-template <int N>
-Fraction<N> Load(const u64* words) {
-  Fraction<N> f;
-  for (int i = 0; i < N; ++i) f.w[i] = words[i];
-  return f;
-}
-
-template <int N>
-Fraction<N> Zero() {
-  Fraction<N> f;
-  for (int i = 0; i < N; ++i) f.w[i] = 0;
-  return f;
-}
-
-template <int N>
-bool IsZero(const Fraction<N>& a) {
-  u64 any = 0;
-  for (int i = 0; i < N; ++i) any |= a.w[i];
-  return any == 0;
-}
-
-// a * b truncated to N words: at most one unit below the exact product.
-template <int N>
-Fraction<N> Multiply(const Fraction<N>& a, const Fraction<N>& b) {
-  u64 p[static_cast<unsigned>(2 * N)];
-  for (int k = 0; k < 2 * N; ++k) p[k] = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    u64 carry = 0;
-    for (int j = N - 1; j >= 0; --j) {
-      const u128 t = static_cast<u128>(a.w[i]) * b.w[j] + p[i + j + 1] + carry;
-      p[i + j + 1] = static_cast<u64>(t);
-      carry = static_cast<u64>(t >> 64);
-    }
-    p[i] = carry;
-  }
-  return Load<N>(p);
-}
-
-// The same for two words, written out: the compiler keeps it in registers.
-template <>
-[[gnu::always_inline]] inline Fraction<2> Multiply(const Fraction<2>& a, const Fraction<2>& b) {
-  const u128 hh = static_cast<u128>(a.w[0]) * b.w[0];
-  const u128 hl = static_cast<u128>(a.w[0]) * b.w[1];
-  const u128 lh = static_cast<u128>(a.w[1]) * b.w[0];
-  const u64 ll = static_cast<u64>((static_cast<u128>(a.w[1]) * b.w[1]) >> 64);
-  const u128 low = static_cast<u128>(static_cast<u64>(hl)) + static_cast<u64>(lh) + ll;
-  const u128 top = hh + (hl >> 64) + (lh >> 64) + (low >> 64);
-  return {{static_cast<u64>(top >> 64), static_cast<u64>(top)}};
-}
-
-// a * k, k small, the words that overflow dropped (the caller knows the
-// product stays below 1).
-template <int N>
-Fraction<N> MultiplySmall(const Fraction<N>& a, u64 k) {
-  Fraction<N> r;
-  u64 carry = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const u128 t = static_cast<u128>(a.w[i]) * k + carry;
-    r.w[i] = static_cast<u64>(t);
-    carry = static_cast<u64>(t >> 64);
-  }
-  return r;
-}
-
-// a + b and a - b modulo 1.
-// Two words are one 128-bit integer.
-inline u128 Wide(const Fraction<2>& a) { return static_cast<u128>(a.w[0]) << 64 | a.w[1]; }
-inline Fraction<2> Narrow(u128 v) { return {{static_cast<u64>(v >> 64), static_cast<u64>(v)}}; }
-
-template <int N>
-Fraction<N> Add(const Fraction<N>& a, const Fraction<N>& b) {
-  if constexpr (N == 2) return Narrow(Wide(a) + Wide(b));
-  Fraction<N> r;
-  u64 carry = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const u128 t = static_cast<u128>(a.w[i]) + b.w[i] + carry;
-    r.w[i] = static_cast<u64>(t);
-    carry = static_cast<u64>(t >> 64);
-  }
-  return r;
-}
-
-template <int N>
-Fraction<N> Subtract(const Fraction<N>& a, const Fraction<N>& b) {
-  if constexpr (N == 2) return Narrow(Wide(a) - Wide(b));
-  Fraction<N> r;
-  u64 borrow = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const u64 d = a.w[i] - b.w[i];
-    const u64 out = (a.w[i] < b.w[i]) | (d < borrow);
-    r.w[i] = d - borrow;
-    borrow = out;
-  }
-  return r;
-}
-
-// 1 - a modulo 1.
-template <int N>
-Fraction<N> Negate(const Fraction<N>& a) {
-  return Subtract(Zero<N>(), a);
-}
-
-template <int N>
-bool Less(const Fraction<N>& a, const Fraction<N>& b) {
-  for (int i = 0; i < N; ++i)
-    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
-  return false;
-}
-
-template <int N>
-Fraction<N> ShiftRight(const Fraction<N>& a, int bits) {
-  Fraction<N> r = Zero<N>();
-  const int words = bits / 64, rest = bits % 64;
-  for (int i = N - 1; i >= words; --i) {
-    const int from = i - words;
-    u64 v = a.w[from] >> rest;
-    if (rest != 0 && from > 0) v |= a.w[from - 1] << (64 - rest);
-    r.w[i] = v;
-  }
-  return r;
-}
-
-template <int N>
-Fraction<N> ShiftLeft(const Fraction<N>& a, int bits) {
-  Fraction<N> r = Zero<N>();
-  const int words = bits / 64, rest = bits % 64;
-  for (int i = 0; i + words < N; ++i) {
-    const int from = i + words;
-    u64 v = a.w[from] << rest;
-    if (rest != 0 && from + 1 < N) v |= a.w[from + 1] >> (64 - rest);
-    r.w[i] = v;
-  }
-  return r;
-}
-
-template <int N>
-int LeadingZeros(const Fraction<N>& a) {
-  for (int i = 0; i < N; ++i)
-    if (a.w[i] != 0) return 64 * i + __builtin_clzll(a.w[i]);
-  return 64 * N;
-}
-
-// ---------------------------------------------------------------------------
-// A positive value m 2^e with m a fraction in [1/2, 1), and its rounding.
-
-template <int N>
-struct Normal {
-  Fraction<N> m;
-  int e;
-};
-
-template <int N>
-Normal<N> Normalize(const Fraction<N>& a, int e) {
-  const int shift = LeadingZeros(a);
-  return {ShiftLeft(a, shift), e - shift};
-}
-
-// Rounds v to 64 bits when v lies within `error` units (of v's last word)
-// of the exact value and that is enough to tell the rounding; false when
-// the exact value might lie on the other side of a midpoint.
 // A computed value, its sign, and a bound on its error in units of its last
 // word.
 template <int N>
@@ -236,6 +64,8 @@ struct Estimate {
   bool negative;
 };
 
+// Rounds the value to 64 bits when the exact value, within `error` units of
+// it, cannot lie on the other side of a midpoint; false when it might.
 template <int N>
 bool Round(const Estimate<N>& estimate, long double* out) {
   const Normal<N>& v = estimate.v;
