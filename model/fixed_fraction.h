@@ -124,6 +124,7 @@ Fraction<N> Negate(const Fraction<N>& a) {
 
 template <int N>
 bool Less(const Fraction<N>& a, const Fraction<N>& b) {
+  if constexpr (N == 2) return Wide(a) < Wide(b);
   for (int i = 0; i < N; ++i)
     if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
   return false;
@@ -131,6 +132,7 @@ bool Less(const Fraction<N>& a, const Fraction<N>& b) {
 
 template <int N>
 Fraction<N> ShiftRight(const Fraction<N>& a, int bits) {
+  if constexpr (N == 2) return bits >= 128 ? Zero<2>() : Narrow(Wide(a) >> bits);
   Fraction<N> r = Zero<N>();
   const int words = bits / 64, rest = bits % 64;
   for (int i = N - 1; i >= words; --i) {
@@ -144,6 +146,7 @@ Fraction<N> ShiftRight(const Fraction<N>& a, int bits) {
 
 template <int N>
 Fraction<N> ShiftLeft(const Fraction<N>& a, int bits) {
+  if constexpr (N == 2) return bits >= 128 ? Zero<2>() : Narrow(Wide(a) << bits);
   Fraction<N> r = Zero<N>();
   const int words = bits / 64, rest = bits % 64;
   for (int i = 0; i + words < N; ++i) {
