@@ -435,6 +435,15 @@ long double ArcTan(long double x) {
   return r;
 }
 
+long double Evaluate(Function function, long double x) {
+  switch (function) {
+    case Function::kSin: return Sin(x);
+    case Function::kCos: return Cos(x);
+    case Function::kArcTan: break;
+  }
+  return ArcTan(x);
+}
+
 int LastPrecisionWords() { return last_words; }
 
 namespace {

@@ -29,11 +29,14 @@ long double ArcTan(long double x);
 // NaN arguments).
 int LastPrecisionWords();
 
+// The three functions by name, for code that goes through all of them.
+enum class Function { kSin, kCos, kArcTan };
+long double Evaluate(Function function, long double x);
+
 // For tests: one evaluation with a fixed number of words (2, 4 or 12) for
 // an argument that needs a series (finite, |x| >= 2^-33). Sets `decided`
 // to whether that precision could decide the rounding; the result is the
 // correctly rounded value when it could.
-enum class Function { kSin, kCos, kArcTan };
 long double EvaluateWith(Function function, int words, long double x, bool* decided);
 
 // The same evaluation before its rounding: (-1)^negative 0.w1w2... 2^exponent,

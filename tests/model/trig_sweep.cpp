@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <vector>
 
 #include "model/orbit_params.h"
 #include "model/planet_presets.h"
 #include "model/trig.h"
 #include "tests/reference/mpfr_reference.h"
+#include "tests/reference/trig_arguments.h"
 
 namespace {
 
@@ -26,15 +26,6 @@ using mars::trig::Function;
 struct Tally {
   long count = 0, wrong = 0, wide = 0, library_differs = 0;
 };
-
-long double Ours(Function f, long double x) {
-  switch (f) {
-    case Function::kSin: return mars::trig::Sin(x);
-    case Function::kCos: return mars::trig::Cos(x);
-    case Function::kArcTan: break;
-  }
-  return mars::trig::ArcTan(x);
-}
 
 long double Library(Function f, long double x) {
   switch (f) {
@@ -46,7 +37,7 @@ long double Library(Function f, long double x) {
 }
 
 void Check(Function f, long double x, Tally& tally) {
-  const long double ours = Ours(f, x);
+  const long double ours = mars::trig::Evaluate(f, x);
   ++tally.count;
   tally.wide += mars::trig::LastPrecisionWords() > 2;
   const long double want = mars::reference::RoundedFunction(f, x);
@@ -54,26 +45,6 @@ void Check(Function f, long double x, Tally& tally) {
     if (++tally.wrong <= 10) std::printf("  WRONG: f(%La) = %La, correctly rounded %La\n", x, ours, want);
   }
   tally.library_differs += !mars::reference::SameBits(Library(f, x), want);
-}
-
-// Arguments in thirds: the model's range (|x| < 8), every exponent, and
-// just above the tiny-argument shortcut (2^-33 <= |x| < 1).
-std::vector<long double> RandomArguments(long count, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  std::vector<long double> xs;
-  xs.reserve(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i) {
-    const std::uint64_t m = random() | (std::uint64_t{1} << 63);
-    int e = 0;
-    switch (i % 3) {
-      case 0: e = static_cast<int>(random() % 10) - 7; break;
-      case 1: e = static_cast<int>(random() % 32767) - 16383; break;
-      default: e = static_cast<int>(random() % 33) - 33; break;
-    }
-    const long double x = std::ldexp(static_cast<long double>(m), e - 63);
-    xs.push_back(random() & 1 ? -x : x);
-  }
-  return xs;
 }
 
 // The model's own arguments: w1 t and w2 t for every slider position, and
@@ -138,7 +109,8 @@ int main(int argc, char** argv) {
   Tally random[3];
   const Function functions[] = {Function::kSin, Function::kCos, Function::kArcTan};
   for (int i = 0; i < 3; ++i) {
-    for (const long double x : RandomArguments(count, 1000 + static_cast<std::uint64_t>(i))) {
+    const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(i);
+    for (const long double x : mars::reference::RandomTrigArguments(count, seed)) {
       Check(functions[i], x, random[i]);
     }
   }

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "model/errors.h"
 #include "model/extended.h"
 #include "model/trig_constants.h"
 #include "tests/reference/mpfr_reference.h"
+#include "tests/reference/trig_arguments.h"
 
 namespace mars {
 namespace {
@@ -30,15 +30,6 @@ const char* Name(Function f) {
   return f == Function::kSin ? "sin" : f == Function::kCos ? "cos" : "atan";
 }
 
-long double Evaluate(Function f, long double x) {
-  switch (f) {
-    case Function::kSin: return trig::Sin(x);
-    case Function::kCos: return trig::Cos(x);
-    case Function::kArcTan: break;
-  }
-  return trig::ArcTan(x);
-}
-
 // Each argument with both signs, each function: the result equals MPFR's.
 // Returns how many evaluations needed more than two words.
 int ExpectCorrectlyRounded(const std::vector<long double>& arguments) {
@@ -46,7 +37,7 @@ int ExpectCorrectlyRounded(const std::vector<long double>& arguments) {
   for (const long double magnitude : arguments) {
     for (const long double x : {magnitude, -magnitude}) {
       for (const Function f : kFunctions) {
-        const long double got = Evaluate(f, x);
+        const long double got = trig::Evaluate(f, x);
         slow += trig::LastPrecisionWords() > 2;
         const long double want = reference::RoundedFunction(f, x);
         EXPECT_TRUE(reference::SameBits(got, want))
@@ -110,32 +101,14 @@ TEST(TrigTest, HardArgumentsAreCorrectlyRounded) {
   EXPECT_GE(ExpectCorrectlyRounded(NearMidpoints()), 10);
 }
 
-// Random arguments in the model's range (a few radians), over all exponents
-// and just above the tiny-argument shortcut.
-std::vector<long double> RandomArguments(int count, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  std::vector<long double> xs;
-  for (int i = 0; i < count; ++i) {
-    const std::uint64_t m = random() | (std::uint64_t{1} << 63);
-    int e = 0;
-    switch (i % 3) {
-      case 0: e = static_cast<int>(random() % 8) - 6; break;
-      case 1: e = static_cast<int>(random() % 32760) - 16380; break;
-      default: e = static_cast<int>(random() % 40) - 33; break;
-    }
-    xs.push_back(std::ldexp(static_cast<long double>(m), e - 63));
-  }
-  return xs;
-}
-
 TEST(TrigTest, RandomArgumentsAreCorrectlyRounded) {
-  ExpectCorrectlyRounded(RandomArguments(1500, 20261215));
+  ExpectCorrectlyRounded(reference::RandomTrigArguments(1500, 20261215));
 }
 
 // Each precision on its own: whenever it claims to decide, it is right; the
 // widest decides every case here, hard ones included.
 TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
-  std::vector<long double> xs = RandomArguments(150, 7);
+  std::vector<long double> xs = reference::RandomTrigArguments(150, 7);
   for (const long double x : NearMidpoints()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   int undecided = 0;
@@ -163,7 +136,7 @@ TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
 // The bound each evaluation claims on its error holds, at every precision,
 // on arguments of every kind; the rounding is only as sound as that bound.
 TEST(TrigTest, ClaimedErrorBoundsHold) {
-  std::vector<long double> xs = RandomArguments(300, 31);
+  std::vector<long double> xs = reference::RandomTrigArguments(300, 31);
   for (const long double x : NearMidpoints()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   for (const long double x : Edges()) xs.push_back(x);
@@ -218,7 +191,7 @@ TEST(TrigTest, ZerosInfinitiesAndNaNs) {
 
 // No finite argument raises invalid operation, division by zero or overflow.
 TEST(TrigTest, FiniteArgumentsRaiseNothing) {
-  std::vector<long double> xs = RandomArguments(300, 99);
+  std::vector<long double> xs = reference::RandomTrigArguments(300, 99);
   for (const long double x : Edges()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   xs.push_back(0.0L);
@@ -226,8 +199,8 @@ TEST(TrigTest, FiniteArgumentsRaiseNothing) {
   for (const long double x : xs) {
     for (const Function f : kFunctions) {
       std::feclearexcept(FE_ALL_EXCEPT);
-      Evaluate(f, x);
-      Evaluate(f, -x);
+      trig::Evaluate(f, x);
+      trig::Evaluate(f, -x);
       EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0)
           << Name(f) << "(" << std::hexfloat << x << ")";
     }
