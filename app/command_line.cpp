@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
-#include <cstdio>
+
+#include "app/console.h"
 
 namespace mars {
 namespace {
@@ -22,9 +23,17 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", false},   {"sync", false},              {"qmljsdebugger", true},
 };
 
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+// One line of error, the value it repeats made safe, then the usage line.
+void PrintError(const QString& message, const QString& value, const QString& usage) {
+  console::ErrorLine(message.toLocal8Bit().toStdString(), value.toLocal8Bit().toStdString());
+  console::ErrorLine(usage.toLocal8Bit().toStdString());
+}
+
+// Help or version on standard output: status 0, or 1 when it could not be
+// written.
+int PrintOut(const QString& text, const QString& program_name) {
+  console::Put(text.toLocal8Bit().toStdString());
+  return console::FinishOut(program_name.toLocal8Bit().toStdString()) ? 0 : 1;
 }
 
 }  // namespace
@@ -59,8 +68,8 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   const QCommandLineOption real(
       QStringLiteral("real"),
       QStringLiteral("The real sky from a planetary theory beside the model, day t_0 falling on DATE "
-                     "(an opposition of Mars): in the orbit window, as columns of --table, or as "
-                     "figures with --summary."),
+                     "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000): in "
+                     "the orbit window, as columns of --table, or as figures with --summary."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption summary(
       QStringLiteral("summary"),
@@ -83,29 +92,30 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   TCommandLineResult result;
   const QString usage =
       QStringLiteral("Usage: %1 [--supervisor] [--real YYYY-MM-DD] | --table [--set NAME=VALUE]... [--real YYYY-MM-DD] | "
-                     "--real YYYY-MM-DD --summary | --help | --version\n")
+                     "--real YYYY-MM-DD --summary | --help | --version")
           .arg(program_name);
   if (!parser.parse(arguments)) {
-    Print(stderr, program_name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage);
+    PrintError(program_name + QStringLiteral(": ") + parser.errorText(), parser.unknownOptionNames().value(0), usage);
     result.exit_status = 2;
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Print(stderr, program_name + QStringLiteral(": unexpected argument '") +
-                      parser.positionalArguments().front() + QStringLiteral("'.\n") + usage);
+    const QString argument = parser.positionalArguments().front();
+    PrintError(program_name + QStringLiteral(": unexpected argument '") + argument + QStringLiteral("'."), argument,
+               usage);
     result.exit_status = 2;
     return result;
   }
   if (parser.isSet(help)) {
-    Print(stdout, parser.helpText());
+    result.exit_status = PrintOut(parser.helpText(), program_name);
     return result;
   }
   if (parser.isSet(version)) {
-    Print(stdout, program_name + u' ' + ProgramVersion() + u'\n');
+    result.exit_status = PrintOut(program_name + u' ' + ProgramVersion() + u'\n', program_name);
     return result;
   }
   if (parser.isSet(set) && !parser.isSet(table)) {
-    Print(stderr, program_name + QStringLiteral(": --set goes with --table.\n") + usage);
+    PrintError(program_name + QStringLiteral(": --set goes with --table."), {}, usage);
     result.exit_status = 2;
     return result;
   }
@@ -113,13 +123,13 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
   if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
   if (misplaced != nullptr) {
-    Print(stderr, program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + QStringLiteral(".\n") + usage);
+    PrintError(program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + u'.', {}, usage);
     result.exit_status = 2;
     return result;
   }
   TCommandLine options;
   options.supervisor = parser.isSet(supervisor);
-  options.real = parser.value(real);
+  if (parser.isSet(real)) options.real = parser.value(real);
   options.summary = parser.isSet(summary);
   options.table = parser.isSet(table);
   options.sets = parser.values(set);

@@ -7,7 +7,8 @@
 //   Mars --help | --version
 //
 // --help and --version print to standard output and end the program with
-// status 0 before any window exists. An unknown option or a missing value
+// status 0 before any window exists (status 1, with one line of error, when
+// the output could not be written). An unknown option or a missing value
 // prints one line of error and the usage to standard error and ends it with
 // status 2. Qt's own options pass through to Qt.
 
@@ -20,7 +21,7 @@ struct TCommandLine {
   bool supervisor = false;  // the Supervisor page's tab is shown
   bool table = false;       // the series as CSV on standard output, no window
   QStringList sets;         // NAME=VALUE, in order, for the table's parameters
-  QString real;             // a date of a real opposition: the real sky beside the model
+  std::optional<QString> real;  // a date of a real opposition: the real sky beside the model
   bool summary = false;     // the loop's figures, real and model, without a window
 };
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   }
   if (!command_line.run) return command_line.exit_status;
   std::optional<double> real_date;
-  if (!command_line.run->real.isEmpty()) {
+  if (command_line.run->real) {
     real_date = mars::RealDate(*command_line.run, name);
     if (!real_date) return 2;
   }

@@ -1,8 +1,11 @@
 #include "app/real_sky_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "app/console.h"
 
 #include "model/errors.h"
 #include "sky/calendar.h"
@@ -16,22 +19,22 @@ constexpr double kNearOpposition = 3;  // days
 
 // The Julian day of the date given, or nothing after printing why not.
 std::optional<double> DateOf(const TCommandLine& options, const std::string& name) {
-  const std::string text = options.real.toStdString();
+  const std::string text = options.real.value_or(QString()).toStdString();
   const auto date = sky::ParseDate(text);
   if (!date) {
-    std::fprintf(stderr, "%s: '%s' is not a date (YYYY-MM-DD).\n", name.c_str(), text.c_str());
+    console::ErrorLine(name + ": '" + text + "' is not a date (YYYY-MM-DD).", text);
     return std::nullopt;
   }
   if (date->year < sky::kFirstYear || date->year > sky::kLastYear) {
-    std::fprintf(stderr, "%s: %s is outside the years %d to %d the planetary theory covers.\n", name.c_str(),
-                 text.c_str(), sky::kFirstYear, sky::kLastYear);
+    console::ErrorLine(name + ": " + text + " is outside the years " + std::to_string(sky::kFirstYear) + " to " +
+                       std::to_string(sky::kLastYear) + " the planetary theory covers.");
     return std::nullopt;
   }
   const double jd = sky::JulianDay(*date);
   const double opposition = sky::NearestOpposition(jd);
   if (std::fabs(opposition - jd) > kNearOpposition) {
-    std::fprintf(stderr, "%s: %s is not near an opposition of Mars; the nearest is %s.\n", name.c_str(),
-                 text.c_str(), sky::DateText(opposition).c_str());
+    console::ErrorLine(name + ": " + text + " is not near an opposition of Mars; the nearest is " +
+                       sky::DateText(opposition) + ".");
   }
   return jd;
 }
@@ -40,7 +43,7 @@ std::optional<double> DateOf(const TCommandLine& options, const std::string& nam
 
 TRealColumns RealSkyColumns(const TCommandLine& options, const TOrbitParams& params, const QString& program_name) {
   TRealColumns result;
-  if (options.real.isEmpty()) return result;
+  if (!options.real) return result;
   const auto start = DateOf(options, program_name.toStdString());
   if (!start) {
     result.exit_status = 2;
@@ -81,20 +84,29 @@ int RunSummaryCommand(const TCommandLine& options, const QString& program_name) 
   try {
     model = sky::ModelLoop(params);
   } catch (const Exception& error) {
-    std::fprintf(stderr, "%s\n", ShownMessage(error.Message()).c_str());
+    console::ErrorLine(ShownMessage(error.Message()));
     return 1;
   }
   const double o = real.opposition;
-  std::printf("Opposition of Mars: %s UT\n", sky::DateTimeText(o).c_str());
-  std::printf("%-30s %-18s %s\n", "", "real", "circular model");
-  std::printf("%-30s %-18s %s (%+.1f d)\n", "first station", sky::DateText(real.first_station).c_str(),
-              sky::DateText(o + model.first_station).c_str(), model.first_station);
-  std::printf("%-30s %-18s %s (%+.1f d)\n", "second station", sky::DateText(real.second_station).c_str(),
-              sky::DateText(o + model.second_station).c_str(), model.second_station);
-  std::printf("%-30s %-18.1f %.1f\n", "retrograde, days", real.retrograde_days, model.retrograde_days);
-  std::printf("%-30s %-18.1f %.1f\n", "retrograde arc, degrees", real.retrograde_arc, model.retrograde_arc);
-  std::printf("%-30s %-18.1f %.1f\n", "diameter at opposition, \"", real.diameter, model.diameter);
-  return 0;
+  char line[160];
+  auto put = [&](int length) {  // a line too long for `line` is cut, never read beyond it
+    if (length > 0) console::Put(std::string_view(line, std::min(static_cast<std::size_t>(length), sizeof line - 1)));
+  };
+  put(std::snprintf(line, sizeof line, "Opposition of Mars: %s UT\n", sky::DateTimeText(o).c_str()));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", "real", "circular model"));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "first station",
+                    sky::DateText(real.first_station).c_str(), sky::DateText(o + model.first_station).c_str(),
+                    model.first_station));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "second station",
+                    sky::DateText(real.second_station).c_str(), sky::DateText(o + model.second_station).c_str(),
+                    model.second_station));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde, days", real.retrograde_days,
+                    model.retrograde_days));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde arc, degrees", real.retrograde_arc,
+                    model.retrograde_arc));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "diameter at opposition, \"", real.diameter,
+                    model.diameter));
+  return console::FinishOut(program_name.toStdString()) ? 0 : 1;
 }
 
 }  // namespace mars

@@ -3,8 +3,9 @@
 #include "app/real_sky_command.h"
 
 #include <QLocale>
-#include <cstdio>
 #include <string>
+
+#include "app/console.h"
 
 #include "model/decimal_separator.h"
 #include "model/errors.h"
@@ -14,8 +15,9 @@
 namespace mars {
 namespace {
 
-int Fail(const std::string& line, int status) {
-  std::fprintf(stderr, "%s\n", line.c_str());
+// One line of error repeating `value` (shown safely), and the status.
+int Fail(const std::string& line, int status, std::string_view value = {}) {
+  console::ErrorLine(line, value);
   return status;
 }
 
@@ -26,29 +28,27 @@ int RunTableCommand(const TCommandLine& options, const QString& program_name) {
   SetDecimalSeparator(SeparatorFromLocale(QLocale::system().decimalPoint().toStdString()));
   TOrbitParams params;
   ResetToDefaults(params);
+  std::string value;  // the value being read, which a message may repeat
   try {
     for (const QString& set : options.sets) {
       const qsizetype equals = set.indexOf(u'=');
-      if (equals < 0) return Fail(name + ": --set needs NAME=VALUE, not '" + set.toStdString() + "'.", 2);
+      if (equals < 0) return Fail(name + ": --set needs NAME=VALUE, not '" + set.toStdString() + "'.", 2, set.toStdString());
       const std::string field_name = set.left(equals).toStdString();
       const TParamField* field = FindParamField(field_name);
       if (field == nullptr || field->kind == TFieldKind::kDerived) {
-        return Fail(name + ": no parameter '" + field_name + "' to set.", 2);
+        return Fail(name + ": no parameter '" + field_name + "' to set.", 2, field_name);
       }
-      ReadField(params, *field, set.mid(equals + 1).toStdString());
+      value = set.mid(equals + 1).toStdString();
+      ReadField(params, *field, value);
     }
     DeriveMarsRate(params);
   } catch (const Exception& error) {
-    return Fail(ShownMessage(error.Message()), 1);
+    return Fail(ShownMessage(error.Message()), 1, value);
   }
   const TRealColumns real = RealSkyColumns(options, params, program_name);
   if (real.exit_status != 0) return real.exit_status;
-  const bool written = WriteSeriesTable(
-      params,
-      [](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size(); },
-      real.columns ? &*real.columns : nullptr);
-  if (!written || std::fflush(stdout) != 0) return Fail(name + ": the table could not be written.", 1);
-  return 0;
+  WriteSeriesTable(params, console::Put, real.columns ? &*real.columns : nullptr);
+  return console::FinishOut(name) ? 0 : 1;
 }
 
 }  // namespace mars

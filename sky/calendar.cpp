@@ -1,19 +1,16 @@
 #include "sky/calendar.h"
 
-#include <libnova/julian_day.h>
-
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 namespace mars::sky {
 namespace {
 
-bool Leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+namespace chrono = std::chrono;
 
-int DaysIn(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && Leap(year) ? 29 : kDays[month - 1];
-}
+// The Julian day of 1970-01-01 0h UT, the epoch of the civil day count.
+constexpr double kUnixEpochJulianDay = 2440587.5;
 
 // Digits at [from, from + count) of text, or -1.
 int Number(std::string_view text, std::size_t from, std::size_t count) {
@@ -25,11 +22,17 @@ int Number(std::string_view text, std::size_t from, std::size_t count) {
   return value;
 }
 
-ln_date Date(double julian_day) {
-  // To the minute, so 23:59:59.9 does not show as the day before.
-  ln_date d{};
-  ln_get_date(std::round(julian_day * 1440) / 1440, &d);
-  return d;
+// The date and the minute of the day a Julian day falls in, rounded to the
+// minute so 23:59:59.9 does not show as the day before.
+struct TDateTime {
+  chrono::year_month_day date;
+  int hours, minutes;
+};
+TDateTime DateTimeOf(double julian_day) {
+  const auto minutes = static_cast<long long>(std::llround((julian_day - kUnixEpochJulianDay) * 1440));
+  const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+  const auto minute_of_day = static_cast<int>(minutes - days * 1440);
+  return {chrono::year_month_day{chrono::sys_days{chrono::days{days}}}, minute_of_day / 60, minute_of_day % 60};
 }
 
 }  // namespace
@@ -37,27 +40,37 @@ ln_date Date(double julian_day) {
 std::optional<TCalendarDate> ParseDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const TCalendarDate d{Number(text, 0, 4), Number(text, 5, 2), Number(text, 8, 2)};
-  if (d.year < 0 || d.month < 1 || d.month > 12 || d.day < 1) return std::nullopt;
-  if (d.day > DaysIn(d.year, d.month)) return std::nullopt;
+  if (d.year < 0 || d.month < 0 || d.day < 0) return std::nullopt;
+  const chrono::year_month_day date{chrono::year{d.year}, chrono::month{static_cast<unsigned>(d.month)},
+                                    chrono::day{static_cast<unsigned>(d.day)}};
+  if (!date.ok()) return std::nullopt;
   return d;
 }
 
 double JulianDay(const TCalendarDate& date) {
-  ln_date d{date.year, date.month, date.day, 0, 0, 0.0};
-  return ln_get_julian_day(&d);
+  const chrono::sys_days day{chrono::year{date.year} / date.month / date.day};
+  return kUnixEpochJulianDay + static_cast<double>(day.time_since_epoch().count());
 }
 
+TCalendarDate CalendarDate(double julian_day) {
+  const chrono::year_month_day d = DateTimeOf(julian_day).date;
+  return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+          static_cast<int>(static_cast<unsigned>(d.day()))};
+}
+
+
 std::string DateText(double julian_day) {
-  const ln_date d = Date(julian_day);
+  const TCalendarDate d = CalendarDate(julian_day);
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.years, d.months, d.days);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
   return text;
 }
 
 std::string DateTimeText(double julian_day) {
-  const ln_date d = Date(julian_day);
+  const TDateTime t = DateTimeOf(julian_day);
+  const TCalendarDate d = CalendarDate(julian_day);  // the same minute, so the same day
   char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.years, d.months, d.days, d.hours, d.minutes);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, t.hours, t.minutes);
   return text;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // Calendar dates for the real sky: reading a date as the user types it,
 // and the Julian day numbers the planetary theory works with.
+//
+// Dates are in the proleptic Gregorian calendar throughout (as ISO 8601
+// writes them): the Gregorian leap-year rule and day count carried back
+// before its introduction in 1582, so every date of the accepted years
+// exists and each day has one date.
 
 #include <optional>
 #include <string>
@@ -9,7 +14,7 @@
 namespace mars::sky {
 
 struct TCalendarDate {
-  int year = 0, month = 0, day = 0;  // Gregorian
+  int year = 0, month = 0, day = 0;  // proleptic Gregorian
 };
 
 // The years the planetary positions are trusted for (VSOP87 as libnova
@@ -23,6 +28,8 @@ std::optional<TCalendarDate> ParseDate(std::string_view text);
 
 // The Julian day at 0h UT of the date.
 double JulianDay(const TCalendarDate& date);
+// The date of the UT day a Julian day falls in (to the nearest minute).
+TCalendarDate CalendarDate(double julian_day);
 // "YYYY-MM-DD" of the UT day a Julian day falls in, and the same with the
 // time of day, "YYYY-MM-DD HH:MM".
 std::string DateText(double julian_day);

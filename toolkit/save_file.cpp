@@ -5,6 +5,18 @@
 #include "toolkit/errors.h"
 
 namespace tk {
+namespace {
+
+// Why the file could not be written, in the user's words where the system's
+// are terse.
+QString Reason(const QSaveFile& file) {
+  if (file.error() == QFileDevice::ResourceError) {
+    return QStringLiteral("the disk is full (%1)").arg(file.errorString());
+  }
+  return file.errorString();
+}
+
+}  // namespace
 
 void SaveTextFile(const QString& path, const TextWriter& write) {
   QSaveFile file(path);
@@ -12,12 +24,24 @@ void SaveTextFile(const QString& path, const TextWriter& write) {
     file.cancelWriting();
     throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, reason).toStdString());
   };
-  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+  // Unbuffered: every piece reaches the file system while it is handed over,
+  // so a full disk fails the piece that did not fit. A buffered last piece
+  // would only fail inside commit(), which replaces the old file all the
+  // same.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(file.errorString());
   const bool written = write([&file](std::string_view piece) {
-    return file.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
+    // A short write is retried: the retry either goes on or fails with the
+    // system's reason (a full disk, a file size limit).
+    for (std::size_t done = 0; done < piece.size();) {
+      const qint64 n = file.write(piece.data() + done, static_cast<qint64>(piece.size() - done));
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
   });
-  if (!written) fail(file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("writing stopped"));
-  if (!file.commit()) throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+  if (file.error() != QFileDevice::NoError) fail(Reason(file));
+  if (!written) fail(QStringLiteral("writing stopped"));
+  if (!file.commit()) fail(Reason(file));
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 // standard error. Started without any display, so a run that tried to open a
 // window would fail.
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@ struct Outcome {
   QString out, err;
 };
 
-Outcome Mars(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+Outcome Mars(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
+             const QString& output_file = QString()) {
   QProcess process;
+  if (!output_file.isEmpty()) process.setStandardOutputFile(output_file);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -140,6 +143,11 @@ TEST(RealSkyCommandTest, DatesAreChecked) {
       {{"--real", "3500-01-01", "--summary"}, 2,
        "Mars: 3500-01-01 is outside the years 1000 to 3000 the planetary theory covers.\n"},
       {{"--real", "2025-13-16"}, 2, "Mars: '2025-13-16' is not a date (YYYY-MM-DD).\n"},  // before any window
+      {{"--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
+      {{"--real="}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
+      {{"--table", "--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
+      {{"--real=", "--table"}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
+      {{"--real", "", "--summary"}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
       {{"--summary"}, 2, ""},
   };
   for (const auto& c : cases) {
@@ -155,6 +163,55 @@ TEST(RealSkyCommandTest, DatesAreChecked) {
   EXPECT_EQ(off.status, 0);
   EXPECT_EQ(off.err, "Mars: 2025-04-01 is not near an opposition of Mars; the nearest is 2025-01-16.\n");
   EXPECT_TRUE(off.out.startsWith("Opposition of Mars: 2025-01-16 "));
+}
+
+// Output that cannot be written is an error, never a silent success: each
+// command writing to a full device ends with one line naming the reason and
+// status 1.
+TEST(CommandLineTest, OutputToAFullDeviceFailsWithItsReason) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "this system has no /dev/full";
+  const QStringList commands[] = {{"--help"},
+                                  {"--version"},
+                                  {"--table"},
+                                  {"--table", "--set", "n_div=2"},
+                                  {"--table", "--real", "2025-01-16"},
+                                  {"--real", "2025-01-16", "--summary"}};
+  for (const QStringList& arguments : commands) {
+    const Outcome r = Mars(arguments, QStringLiteral("C"), QStringLiteral("/dev/full"));
+    EXPECT_EQ(r.status, 1) << arguments.join(u' ').toStdString();
+    EXPECT_EQ(r.err, "Mars: cannot write to standard output: the disk is full (No space left on device).\n")
+        << arguments.join(u' ').toStdString();
+  }
+}
+
+// Typed text that comes back in an error line cannot drive the terminal:
+// its control characters arrive escaped, and a huge value is cut in the
+// middle with its length.
+TEST(CommandLineTest, TypedTextIsEscapedAndCutOnStandardError) {
+  const struct {
+    QStringList arguments;
+    QString first_line;
+  } cases[] = {
+      {{"--table", "--set", "r1=\x1b]0;title\x07"}, "'\\x1b]0;title\\x07' is not a valid floating point value."},
+      {{"--table", "--set", "n_div=\x1b[2J"}, "''\\x1b[2J'' is not a valid integer value."},
+      {{"--table", "--set", "\x1b[31m=1"}, "Mars: no parameter '\\x1b[31m' to set."},
+      {{"--table", "--set", "r1\r"}, "Mars: --set needs NAME=VALUE, not 'r1\\x0d'."},
+      {{"--b\x1b[31mad"}, "Mars: Unknown option 'b\\x1b[31mad'."},
+      {{"\x1b[1Aup"}, "Mars: unexpected argument '\\x1b[1Aup'."},
+      {{"--real", "\x1b[1Aup", "--summary"}, "Mars: '\\x1b[1Aup' is not a date (YYYY-MM-DD)."},
+      {{"--table", "--set", "r1=\u00e9\u009b"}, "'\u00e9\\u009b' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments, QStringLiteral("C.UTF-8"));
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err.split(u'\n').front(), c.first_line) << c.arguments.join(u' ').toStdString();
+    for (const QChar ch : r.err) EXPECT_TRUE(ch == u'\n' || ch.unicode() >= 0x20) << r.err.toStdString();
+  }
+  const QString huge = QString(100'000, u'9') + u'x';
+  const Outcome r = Mars({QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("r1=") + huge});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, u'\'' + huge.left(80) + QStringLiteral("[... 100001 characters ...]") + huge.right(80) +
+                       QStringLiteral("' is not a valid floating point value.\n"));
 }
 
 // Qt's own options reach Qt: the program starts on the platform named, with

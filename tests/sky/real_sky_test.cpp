@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
@@ -19,11 +20,45 @@ TEST(CalendarTest, DatesAreReadExactly) {
     bool valid;
   } cases[] = {{"2025-01-16", true},  {"2024-02-29", true},  {"2000-02-29", true},  {"1900-02-29", false},
                {"2025-02-29", false}, {"2025-13-01", false}, {"2025-04-31", false}, {"2025-1-16", false},
-               {"2025-01-16 ", false}, {"2025/01/16", false}, {"", false},          {"abcd-ef-gh", false}};
+               {"2025-01-16 ", false}, {"2025/01/16", false}, {"", false},          {"abcd-ef-gh", false},
+               {"1500-02-29", false}, {"1600-02-29", true},  {"1582-10-10", true},  {"2025-00-10", false},
+               {"2025-01-00", false}, {"2025-01-32", false}, {"+025-01-16", false}, {"2025-0a-16", false}};
   for (const auto& c : cases) EXPECT_EQ(ParseDate(c.text).has_value(), c.valid) << c.text;
   EXPECT_EQ(Day("2000-01-01"), 2451544.5);
   EXPECT_EQ(DateText(Day("2027-02-19") + 0.75), "2027-02-19");
   EXPECT_EQ(DateTimeText(Day("2027-02-19") + 0.75), "2027-02-19 18:00");
+  EXPECT_EQ(DateTimeText(Day("2027-02-19") - 0.1 / 86400), "2027-02-19 00:00");
+  EXPECT_EQ(DateTimeText(Day("2027-02-19") - 31.0 / 86400), "2027-02-18 23:59");
+}
+
+// One calendar, the proleptic Gregorian, on both sides of 1582: the days
+// around the reform exist and follow each other, and every day of the
+// accepted years comes back as the date it was read from.
+TEST(CalendarTest, EveryDayOfTheAcceptedYearsRoundTrips) {
+  EXPECT_EQ(Day("1582-10-10"), 2299155.5);
+  EXPECT_EQ(Day("1582-10-15") - Day("1582-10-04"), 11);
+  EXPECT_EQ(Day("1000-01-01"), 2086302.5);
+  double expected = Day("1000-01-01");
+  int checked = 0;
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 31; ++day) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+        const auto date = ParseDate(text);
+        if (!date) continue;
+        const double jd = JulianDay(*date);
+        ASSERT_EQ(jd, expected) << text;
+        ASSERT_EQ(DateText(jd), text);
+        ASSERT_EQ(DateText(jd + 0.5), text);
+        const TCalendarDate back = CalendarDate(jd + 0.999);
+        ASSERT_TRUE(back.year == year && back.month == month && back.day == day) << text;
+        expected += 1;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 730'850);  // every day from 1000-01-01 to 3000-12-31
 }
 
 // Opposition and stationary dates within a day, diameters at closest

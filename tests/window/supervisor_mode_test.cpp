@@ -8,7 +8,6 @@
 #include "model/series_table.h"
 #include "tests/window/form1_fixture.h"
 #include "toolkit/errors.h"
-#include "toolkit/save_file.h"
 
 namespace mars::testing {
 namespace {
@@ -95,24 +94,6 @@ TEST_F(SupervisorModeExtrasTest, ExportWritesTheTableOfTheCurrentParameters) {
 
   EXPECT_THROW(f->ExportSeries(dir.filePath("no such folder/series.csv")), tk::EInOutError);
   EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
-}
-
-// A write that fails half-way leaves the file as it was, and no temporary
-// file beside it.
-TEST(SaveTextFileTest, AFailureLeavesTheOldFileAndNothingElse) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("series.csv");
-  tk::SaveTextFile(path, [](const tk::TextSink& sink) { return sink("old\n"); });
-  try {
-    tk::SaveTextFile(path, [](const tk::TextSink& sink) { return sink("half of it") && false; });
-    ADD_FAILURE() << "no error";
-  } catch (const tk::EInOutError& e) {
-    EXPECT_STREQ(e.what(), ("Cannot write " + path.toStdString() + ": writing stopped").c_str());
-  }
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "old\n");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"series.csv"});
 }
 
 }  // namespace

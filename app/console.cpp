@@ -1,0 +1,113 @@
+#include "app/console.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace mars::console {
+namespace {
+
+// Splits text into characters: a whole UTF-8 sequence, or a single byte
+// that does not begin one.
+std::vector<std::string_view> Characters(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;   // no overlong forms
+      if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;  // not beyond U+10FFFF
+    }
+    bool whole = i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto b = static_cast<unsigned char>(text[i + k]);
+      whole = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xBF;
+    }
+    if (!whole) length = 1;
+    out.push_back(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+void AppendSafe(std::string& out, std::string_view character) {
+  char escape[8];
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1 && (first < 0x20 || first >= 0x7F)) {
+    std::snprintf(escape, sizeof escape, "\\x%02x", first);
+    out += escape;
+  } else if (character.size() == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) {
+    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(character[1]));
+    out += escape;
+  } else {
+    out += character;
+  }
+}
+
+// The first failed write's error number (-1: none given), 0 while none failed.
+int first_error = 0;
+
+std::string Reason(int error) {
+  if (error <= 0) return "write error";
+  const std::string system = std::strerror(error);
+  return error == ENOSPC ? "the disk is full (" + system + ")" : system;
+}
+
+}  // namespace
+
+std::string SafeText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::string_view c : Characters(text)) AppendSafe(out, c);
+  return out;
+}
+
+std::string SafeValue(std::string_view value) {
+  const std::vector<std::string_view> characters = Characters(value);
+  if (characters.size() <= kLongValue) return SafeText(value);
+  std::string out;
+  for (std::size_t i = 0; i < kValueEnds; ++i) AppendSafe(out, characters[i]);
+  out += "[... " + std::to_string(characters.size()) + " characters ...]";
+  for (std::size_t i = characters.size() - kValueEnds; i < characters.size(); ++i) AppendSafe(out, characters[i]);
+  return out;
+}
+
+std::string SafeMessage(std::string_view message, std::string_view value) {
+  const std::size_t at = value.empty() ? std::string_view::npos : message.find(value);
+  if (at == std::string_view::npos) return SafeText(message);
+  return SafeText(message.substr(0, at)) + SafeValue(value) + SafeText(message.substr(at + value.size()));
+}
+
+void ErrorLine(std::string_view message, std::string_view value) {
+  const std::string line = SafeMessage(message, value) + '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+bool Put(std::string_view text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size()) return true;
+  if (first_error == 0) first_error = errno != 0 ? errno : -1;
+  return false;
+}
+
+bool FinishOut(std::string_view program_name) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (!flushed && first_error == 0) first_error = errno != 0 ? errno : -1;
+  if (flushed && !std::ferror(stdout) && first_error == 0) return true;
+  ErrorLine(std::string(program_name) + ": cannot write to standard output: " + Reason(first_error) + ".");
+  return false;
+}
+
+}  // namespace mars::console
