@@ -90,7 +90,7 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::ShowOrbit(const TApparentPosition& r) {
-  orbit_.Add(OrbitParams, r);
+  orbit_.Add(OrbitParams, r, TrackBar1->Position());
   OrbitView1->StateChanged();
   if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
   if (sky_path_view_ != nullptr) {

@@ -52,6 +52,29 @@ QPointF RingPoint(const TOrbitMapping& m, double degrees) {
   return m.centre + QPointF(m.ring * std::sin(a), -m.ring * std::cos(a));
 }
 
+std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint& mars) {
+  // Halves, so two coordinates of opposite sign near the double range do
+  // not overflow their difference.
+  const double dx = mars.x / 2 - earth.x / 2, dy = mars.y / 2 - earth.y / 2;
+  if ((dx == 0 && dy == 0) || !std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
+  return std::atan2(dx, dy) * 180 / std::numbers::pi;
+}
+
+double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint& mars) {
+  return mars.y / 2 - earth.y / 2 < 0 ? 180 - tetax_0 : -tetax_0;
+}
+
+std::optional<QPointF> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
+  const auto direction = SightDirection(earth, mars);
+  if (!direction) return std::nullopt;
+  return RingPoint(m, *direction);
+}
+
+bool Joined(const TOrbitSample& before, const TOrbitSample& after) {
+  const std::int64_t step = after.position - before.position;
+  return step == 1 || step == -1 || step == 0;
+}
+
 void TOrbitTrail::Add(const TOrbitSample& sample) {
   if (samples_.size() >= kLimit) {
     samples_.erase(samples_.begin(), samples_.begin() + kLimit / 2);

@@ -50,11 +50,40 @@ std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& ea
 // growing towards the first axis, as the angle does).
 QPointF RingPoint(const TOrbitMapping& m, double degrees);
 
+// The stars are at infinity: Mars stands among them in the direction of the
+// line of sight, whichever point it is seen from. So the star ring marks
+// Mars at the point in that direction from the ring's centre (not where the
+// line from Earth happens to cross the ring), and its trail turns back
+// exactly when the chart's bubble does.
+//
+// The direction from `earth` to `mars`, degrees as RingPoint takes them
+// (0 along the second axis, growing towards the first), in (-180, 180];
+// nothing when the two coincide or lie beyond the double range apart.
+std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint& mars);
+
+// The direction of the chart's angle 0 on the ring for that line of sight.
+// The chart's angle is arctan(x / y) + tetax_0 with the one-argument arc
+// tangent, so it measures from the second axis when the sight points to
+// its positive side (y >= 0, an outer planet near opposition), and from the
+// opposite direction when it points to the negative side (an inner planet
+// near inferior conjunction).
+double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint& mars);
+
+// Mars's mark among the stars: the ring's point in the sight's direction
+// from the ring's centre, in pixels; nothing where there is no direction.
+std::optional<QPointF> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
+
 // One position the slider showed.
 struct TOrbitSample {
   TPlanePoint earth;
   TPlanePoint mars;
+  std::int64_t position = 0;  // the slider's position
 };
+
+// Whether the trail joins two samples with a line: only samples of
+// neighbouring slider positions are joined, so a jump (End, then Home)
+// leaves a gap instead of a chord across the ring.
+bool Joined(const TOrbitSample& before, const TOrbitSample& after);
 
 // The positions shown since the last "Animate" or parameter change, oldest
 // first; at most kLimit (the oldest go first).

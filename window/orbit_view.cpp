@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <exception>
 
 namespace mars {
@@ -25,12 +26,12 @@ void TOrbitState::Restart() {
   trail.Clear();
 }
 
-void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r) {
+void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r, std::int64_t position) {
   r1 = params.r1;
   r2 = params.r2;
   tetax_0 = params.tetax_0;
   current = r;
-  trail.Add({r.earth, r.mars});
+  trail.Add({r.earth, r.mars, position});
 }
 
 TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(parent), state_(state) {
@@ -71,7 +72,7 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   TrailCache& c = trail_px_;
   if (!BackgroundCurrent() || c.generation != s.trail.Generation()) {
     PaintBackground(m);
-    c = TrailCache{s.trail.Generation(), 0, {}, {}};
+    c = TrailCache{s.trail.Generation(), 0, {}, {}, {}};
   }
   const std::vector<TOrbitSample>& samples = s.trail.Samples();
   if (c.samples >= samples.size()) return layer_;
@@ -80,12 +81,14 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   const QPen ring_pen(style_.trail, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   const QPen loop_pen(style_.mars_orbit, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // A segment from the line's last point, unless the new one is within a
-  // pixel of it.
+  // pixel of it; the first point of a line is a dot.
   auto extend = [&p](std::optional<QPointF>& last, const QPointF& point, const QPen& pen) {
-    if (last) {
+    p.setPen(pen);
+    if (!last) {
+      p.drawPoint(point);
+    } else {
       const QPointF d = point - *last;
       if (d.x() * d.x() + d.y() * d.y() < 1) return;
-      p.setPen(pen);
       p.drawLine(*last, point);
     }
     last = point;
@@ -93,8 +96,10 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   const QRectF view = rect();
   for (; c.samples < samples.size(); ++c.samples) {
     const TOrbitSample& sample = samples[c.samples];
+    if (c.last && !Joined(*c.last, sample)) c.ring.reset(), c.loop.reset();  // a jump: a new line
+    c.last = sample;
     const TOrbitMapping sm = TOrbitMapping::For(view, s.r1, s.r2, frame_, sample.earth);
-    if (const auto sight = SightOnRing(sm, sample.earth, sample.mars)) extend(c.ring, *sight, ring_pen);
+    if (const auto star = StarMark(sm, sample.earth, sample.mars)) extend(c.ring, *star, ring_pen);
     if (frame_ == TOrbitFrame::kEarth) extend(c.loop, sm.ToPixel(sample.mars), loop_pen);
   }
   return layer_;
@@ -122,13 +127,10 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   const double corner = fontMetrics().height() / 2.0;
   p.drawRoundedRect(view.adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
 
-  // The ring of stars, and the direction of angle 0 on it.
+  // The ring of stars.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style_.ring, 1, Qt::DotLine));
   p.drawEllipse(m.centre, m.ring, m.ring);
-  p.setPen(QPen(style_.reference, 1.5));
-  const QPointF zero = RingPoint(m, -s.tetax_0);
-  p.drawLine(zero, m.centre + (zero - m.centre) * 1.08);
   p.setPen(style_.text);
   p.drawText(view.adjusted(corner, corner / 2, -corner, 0), Qt::AlignTop | Qt::AlignLeft,
              frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth"));
@@ -161,13 +163,43 @@ void TOrbitView::Paint(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   if (frame_ == TOrbitFrame::kEarth) PaintOrbits(p, m);  // the Sun and the orbits move round Earth
 
+  // The direction of the chart's angle 0 on the ring (it turns half round
+  // when the line of sight points to the other side, as for an inner planet).
+  const QPointF zero = s.current ? RingPoint(m, ZeroDirection(s.tetax_0, s.current->earth, s.current->mars))
+                                 : RingPoint(m, -s.tetax_0);
+  p.setPen(QPen(style_.reference, 1.5));
+  p.drawLine(zero, m.centre + (zero - m.centre) * 1.08);
+
   if (!s.current) return;
   const double em = fontMetrics().height();
   const QPointF e = m.ToPixel(s.current->earth);
   const QPointF mars = m.ToPixel(s.current->mars);
-  if (const auto sight = SightOnRing(m, s.current->earth, s.current->mars)) {
-    p.setPen(QPen(style_.sight, 1));
-    p.drawLine(e, *sight);
+  if (const auto mark = StarMark(m, s.current->earth, s.current->mars)) {
+    // The line of sight from Earth through Mars, an arrow towards the
+    // stars; and, seen from above the Sun, the same direction taken from
+    // the ring's centre, dashed, ending at Mars's mark among the stars (the
+    // two lines are parallel: the stars are too far for the step from the
+    // Sun to Earth to matter). Seen from Earth the arrow points at the mark.
+    const QPointF star = *mark;
+    if (const auto sight = SightOnRing(m, s.current->earth, s.current->mars)) {
+      const QPointF tip = frame_ == TOrbitFrame::kSun ? mars + (*sight - mars) * 0.5 : *sight;
+      p.setPen(QPen(style_.sight, 1));
+      p.drawLine(e, tip);
+      const QPointF d = tip - e;
+      const double length = std::hypot(d.x(), d.y());
+      if (length > 0) {
+        const QPointF u = d / length, n(-u.y(), u.x());
+        const double head = 0.35 * em;
+        p.drawLine(tip, tip - head * u + 0.6 * head * n);
+        p.drawLine(tip, tip - head * u - 0.6 * head * n);
+      }
+    }
+    if (frame_ == TOrbitFrame::kSun) {
+      p.setPen(QPen(style_.sight, 1, Qt::DashLine));
+      p.drawLine(m.centre, star);
+    }
+    p.setPen(QPen(style_.mars, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(m.centre + (star - m.centre) * 0.95, m.centre + (star - m.centre) * 1.08);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(style_.earth);

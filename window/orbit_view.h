@@ -30,7 +30,8 @@ struct TOrbitState {
   TOrbitTrail trail;
 
   void Restart();
-  void Add(const TOrbitParams& params, const TApparentPosition& r);
+  // The sample of slider position `position`.
+  void Add(const TOrbitParams& params, const TApparentPosition& r, std::int64_t position);
 };
 
 class TOrbitView : public QWidget {
@@ -76,6 +77,7 @@ class TOrbitView : public QWidget {
   struct TrailCache {
     std::uint64_t generation = 0;
     std::size_t samples = 0;
+    std::optional<TOrbitSample> last;   // the sample drawn last
     std::optional<QPointF> ring, loop;  // the last point of each line
   } trail_px_;
   QPixmap layer_;  // the background with the trail on it

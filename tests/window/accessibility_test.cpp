@@ -2,6 +2,7 @@
 // interfaces.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <vector>
 
 #include "tests/window/form1_fixture.h"
 
@@ -53,6 +54,58 @@ TEST_F(AccessibilityTest, TheChartSpeaksItsTitleAndTheBubblesAngle) {
   }
   EXPECT_EQ(Text(f->Chart1, QAccessible::Description), "Mars at an angle of -7.962 degrees");
   EXPECT_EQ(f->Chart1->focusPolicy(), Qt::NoFocus) << "still never takes the focus";
+}
+
+// Every interface an assistive-technology client can reach from the window
+// by walking its children.
+void Walk(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& out, int depth = 0) {
+  if (a == nullptr || depth > 50) return;
+  out.push_back(a);
+  for (int i = 0; i < a->childCount(); ++i) Walk(a->child(i), out, depth + 1);
+}
+
+// Without supervisor mode nothing of the hidden page can be found or used
+// through accessibility: no tab named after it, no interface of the page or
+// of a control on it; pressing what can be reached never shows it. In
+// supervisor mode its tab is there and pressing it selects the page.
+TEST_F(AccessibilityTest, TheHiddenPageIsNotExposedUnlessShown) {
+  auto reachable = [&] {
+    std::vector<QAccessibleInterface*> all;
+    Walk(QAccessible::queryAccessibleInterface(f), all);
+    return all;
+  };
+  auto supervisor_tab = [&]() -> QAccessibleInterface* {
+    for (QAccessibleInterface* a : reachable()) {
+      if (a->role() == QAccessible::PageTab && a->text(QAccessible::Name) == "Supervisor") return a;
+    }
+    return nullptr;
+  };
+  const std::vector<QAccessibleInterface*> all = reachable();
+  EXPECT_GT(all.size(), 10u);
+  int tabs = 0;
+  for (QAccessibleInterface* a : all) {
+    QWidget* widget = qobject_cast<QWidget*>(a->object());
+    EXPECT_FALSE(widget != nullptr && (widget == f->TabSheet3 || f->TabSheet3->isAncestorOf(widget)))
+        << "reachable: " << a->text(QAccessible::Name).toStdString();
+    EXPECT_NE(a->text(QAccessible::Name), "Supervisor");
+    if (a->role() == QAccessible::PageTab) {
+      ++tabs;
+      if (QAccessibleActionInterface* action = a->actionInterface()) {
+        for (const QString& name : action->actionNames()) action->doAction(name);
+      }
+    }
+  }
+  EXPECT_EQ(tabs, 1) << "the Chart page's tab alone";
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1);
+  EXPECT_EQ(supervisor_tab(), nullptr);
+
+  f->ShowSupervisorPage();
+  QAccessibleInterface* tab = supervisor_tab();
+  ASSERT_NE(tab, nullptr) << "supervisor mode shows the tab";
+  EXPECT_FALSE(tab->state().invisible);
+  ASSERT_NE(tab->actionInterface(), nullptr);
+  tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet3);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "model/planet_presets.h"
 
 namespace mars {
 namespace {
@@ -67,9 +72,101 @@ TEST(OrbitGeometryTest, AnyRadiiMapInsideTheView) {
   EXPECT_FALSE(SightOnRing(m, {0, 1}, {0, 1}).has_value()) << "Earth and Mars in one place";
 }
 
+// The defaults, then each planet preset as "Change" applies it.
+std::vector<std::pair<std::string, TOrbitParams>> ParameterSets() {
+  std::vector<std::pair<std::string, TOrbitParams>> sets;
+  TOrbitParams p;
+  ResetToDefaults(p);
+  sets.emplace_back("defaults", p);
+  for (const TPlanetPreset& preset : PlanetPresets()) {
+    TOrbitParams q = p;
+    FillPreset(preset, q);
+    DeriveMarsRate(q);
+    sets.emplace_back(preset.name, q);
+  }
+  return sets;
+}
+
+// Measured on the ring from its angle-0 mark, the mark of Mars among the
+// stars stands at the chart's angle, at every position of the defaults and
+// of every preset (inner planets included), with or without an offset.
+TEST(OrbitGeometryTest, TheRingMarkStandsAtTheChartsAngle) {
+  for (auto [name, p] : ParameterSets()) {
+    for (const double offset : {0.0, 30.0}) {
+      p.tetax_0 = offset;
+      for (int position = 0; position <= p.n_div; ++position) {
+        const TApparentPosition r = EvaluatePosition(p, position);
+        // Measured in pixels, in both frames, in a tall and a wide view.
+        for (const QRectF& view : {kView, QRectF(0, 0, 900, 300)}) {
+          for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
+            const TOrbitMapping m = TOrbitMapping::For(view, p.r1, p.r2, frame, r.earth);
+            const auto mark = StarMark(m, r.earth, r.mars);
+            ASSERT_TRUE(mark.has_value()) << name << " " << position;
+            const QPointF zero = RingPoint(m, ZeroDirection(p.tetax_0, r.earth, r.mars));
+            auto degrees = [&m](const QPointF& px) {
+              return std::atan2(px.x() - m.centre.x(), m.centre.y() - px.y()) * 180 / std::numbers::pi;
+            };
+            EXPECT_NEAR(std::remainder(degrees(*mark) - degrees(zero) - r.angle, 360), 0, 1e-6)
+                << name << " " << position;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The mark's trail on the ring turns back exactly where the chart's bubble
+// does: at the two stations, and nowhere else.
+TEST(OrbitGeometryTest, TheRingTrailTurnsBackAtTheStations) {
+  for (const auto& [name, p] : ParameterSets()) {
+    std::vector<int> ring_turns, chart_turns;
+    double last_ring_step = 0, last_chart_step = 0;
+    std::optional<TApparentPosition> last;
+    for (int position = 0; position <= p.n_div; ++position) {
+      const TApparentPosition r = EvaluatePosition(p, position);
+      if (last) {
+        const double ring_step = std::remainder(*SightDirection(r.earth, r.mars) -
+                                                    *SightDirection(last->earth, last->mars), 360);
+        const double chart_step = r.angle - last->angle;
+        if (ring_step * last_ring_step < 0) ring_turns.push_back(position);
+        if (chart_step * last_chart_step < 0) chart_turns.push_back(position);
+        last_ring_step = ring_step;
+        last_chart_step = chart_step;
+      }
+      last = r;
+    }
+    EXPECT_EQ(chart_turns.size(), 2u) << name;
+    EXPECT_EQ(ring_turns, chart_turns) << name;
+  }
+}
+
+TEST(OrbitGeometryTest, OnlyNeighbouringPositionsAreJoined) {
+  const struct {
+    std::int64_t before, after;
+    bool joined;
+  } cases[] = {{0, 1, true}, {1, 0, true}, {7, 7, true}, {0, 2, false}, {200, 0, false}, {0, 200, false},
+               {INT32_MAX, INT32_MIN, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Joined({{}, {}, c.before}, {{}, {}, c.after}), c.joined) << c.before << " -> " << c.after;
+  }
+}
+
+TEST(OrbitGeometryTest, SightDirectionIsMeasuredFromTheSecondAxis) {
+  EXPECT_DOUBLE_EQ(*SightDirection({0, 1}, {0, 2}), 0);
+  EXPECT_DOUBLE_EQ(*SightDirection({0, 1}, {1, 1}), 90);
+  EXPECT_DOUBLE_EQ(*SightDirection({0, 1}, {-1, 1}), -90);
+  EXPECT_DOUBLE_EQ(*SightDirection({0, 1}, {0, 0.5}), 180);
+  const double big = std::numeric_limits<double>::max();
+  EXPECT_DOUBLE_EQ(*SightDirection({0, -big}, {0, big}), 0) << "no overflow";
+  EXPECT_FALSE(SightDirection({3, 4}, {3, 4}).has_value());
+  EXPECT_FALSE(SightDirection({0, 0}, {std::numeric_limits<double>::infinity(), 0}).has_value());
+  EXPECT_EQ(ZeroDirection(5, {0, 1}, {0, 2}), -5);
+  EXPECT_EQ(ZeroDirection(5, {0, 1}, {0, 0.5}), 175);
+}
+
 TEST(OrbitGeometryTest, TheTrailKeepsTheNewestWithinItsLimit) {
   TOrbitTrail trail;
-  for (std::size_t i = 0; i < TOrbitTrail::kLimit + 10; ++i) trail.Add({{0, static_cast<double>(i)}, {}});
+  for (std::size_t i = 0; i < TOrbitTrail::kLimit + 10; ++i) trail.Add({{0, static_cast<double>(i)}, {}, 0});
   EXPECT_LE(trail.Samples().size(), TOrbitTrail::kLimit);
   EXPECT_EQ(trail.Samples().back().earth.y, static_cast<double>(TOrbitTrail::kLimit + 9));
   trail.Clear();
