@@ -7,6 +7,19 @@
 #include "toolkit/errors.h"
 
 namespace tk {
+namespace {
+
+bool manual_clock = false;
+
+}  // namespace
+
+void TTimer::SetManualClock(bool manual) { manual_clock = manual; }
+
+bool TTimer::Tick() {
+  if (!Ticking()) return false;
+  Fire();
+  return true;
+}
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {}
 
@@ -33,7 +46,12 @@ void TTimer::UpdateTimer() {
     killTimer(timer_id_);
     timer_id_ = 0;
   }
+  manual_ticking_ = false;
   if (!enabled_ || interval_ == 0) return;
+  if (manual_clock) {
+    manual_ticking_ = true;
+    return;
+  }
   timer_id_ = StartSystemTimer(static_cast<int>(std::min(interval_, kLongestPeriod)));
   if (timer_id_ == 0) throw EOutOfResources("Not enough timers available");
 }
@@ -43,6 +61,10 @@ void TTimer::timerEvent(QTimerEvent* event) {
     QObject::timerEvent(event);
     return;
   }
+  Fire();
+}
+
+void TTimer::Fire() {
   if (OnTimer) Dispatch([this] { OnTimer(this); });
 }
 

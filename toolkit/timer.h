@@ -36,8 +36,18 @@ class TTimer : public QObject {
   std::uint32_t Interval() const { return interval_; }
   void SetInterval(std::uint32_t interval);
 
-  // True while the system delivers ticks.
-  bool Ticking() const { return timer_id_ != 0; }
+  // True while the system delivers ticks (or, on the manual clock, while
+  // it would).
+  bool Ticking() const { return timer_id_ != 0 || manual_ticking_; }
+
+  // For tests: while the manual clock is on, timers ask the system for no
+  // ticks; Tick() delivers one exactly as the system would, so a test
+  // decides when time passes instead of the machine's speed. Turning it on
+  // or off affects the timers started (enabled, or their interval changed)
+  // from then on.
+  static void SetManualClock(bool manual);
+  // One tick now, if the timer is ticking; false (and nothing) otherwise.
+  bool Tick();
 
   TNotifyEvent OnTimer;
 
@@ -48,10 +58,12 @@ class TTimer : public QObject {
 
  private:
   void UpdateTimer();
+  void Fire();
 
   bool enabled_ = true;
   std::uint32_t interval_ = 1000;
   int timer_id_ = 0;
+  bool manual_ticking_ = false;
 };
 
 }  // namespace tk

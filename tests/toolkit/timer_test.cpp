@@ -50,6 +50,32 @@ TEST(TimerTest, WhenTheSystemTimerIsStartedAndAtWhatPeriod) {
   EXPECT_FALSE(t.Ticking());
 }
 
+// On the manual clock a timer asks the system for nothing and ticks only
+// when told, and only while it would tick; its rules are the same.
+TEST(TimerTest, TheManualClockTicksWhenToldAndOnlyWhileRunning) {
+  TTimer::SetManualClock(true);
+  RecordingTimer t(nullptr);
+  int ticks = 0;
+  t.OnTimer = [&](QObject*) { ++ticks; };
+  t.SetInterval(20);
+  EXPECT_TRUE(t.started.empty());
+  EXPECT_TRUE(t.Ticking());
+  EXPECT_TRUE(t.Tick());
+  EXPECT_TRUE(t.Tick());
+  EXPECT_EQ(ticks, 2);
+  QTest::qWait(60);
+  EXPECT_EQ(ticks, 2) << "no tick of the system's";
+  t.SetInterval(0);
+  EXPECT_FALSE(t.Tick()) << "interval 0: enabled, no ticks";
+  t.SetInterval(20);
+  t.SetEnabled(false);
+  EXPECT_FALSE(t.Tick());
+  EXPECT_EQ(ticks, 2);
+  TTimer::SetManualClock(false);
+  t.SetEnabled(true);
+  EXPECT_EQ(t.started, std::vector<int>{20}) << "off again: the system's ticks";
+}
+
 TEST(TimerTest, ARefusedTimerRaisesOutOfResources) {
   RecordingTimer t(nullptr);
   t.SetEnabled(false);

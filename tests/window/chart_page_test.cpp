@@ -43,9 +43,11 @@ TEST_F(ChartPageTest, AnimateRunsFromOneToTheEndAndStops) {
   f->BitBtn2->click();
   EXPECT_TRUE(f->Timer1->Enabled());
   EXPECT_EQ(f->Series1->Count(), 0) << "position 0 is not drawn: the slider did not move";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Series1->Count() == 1; }, 5000));
+  ASSERT_TRUE(f->Timer1->Tick());
+  EXPECT_EQ(f->Series1->Count(), 1);
   EXPECT_EQ(Results(), (std::vector<std::string>{"1", "-10.949", "0.00238"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Timer1->Enabled(); }, 15000));
+  EXPECT_EQ(TickUntilStopped(), 199) << "one step a tick, stopping at the end";
+  EXPECT_FALSE(f->Timer1->Enabled());
   EXPECT_EQ(f->TrackBar1->Position(), 200);
   EXPECT_EQ(Results(), (std::vector<std::string>{"200", "11.451", "0.00236"}));
   EXPECT_TRUE(TakeReports().empty());
@@ -53,16 +55,19 @@ TEST_F(ChartPageTest, AnimateRunsFromOneToTheEndAndStops) {
 
 TEST_F(ChartPageTest, AnimateWhileRunningRewindsAndKeepsRunning) {
   f->BitBtn2->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 5; }, 5000));
+  EXPECT_EQ(TickUntilStopped(5), 5);
+  EXPECT_EQ(f->TrackBar1->Position(), 5);
   f->BitBtn2->click();
   EXPECT_EQ(f->TrackBar1->Position(), 0);
   EXPECT_EQ(Results()[0], "0") << "rewinding moved the slider, so position 0 is drawn";
   EXPECT_TRUE(f->Timer1->Enabled());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 2; }, 5000));
+  EXPECT_EQ(TickUntilStopped(2), 2);
+  EXPECT_EQ(f->TrackBar1->Position(), 2);
   // Dragging elsewhere while running: the animation goes on from there.
   f->TrackBar1->setSliderPosition(150);
   tk::testing::ProcessPosted();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 152; }, 5000));
+  EXPECT_EQ(TickUntilStopped(2), 2);
+  EXPECT_EQ(f->TrackBar1->Position(), 152);
   // Dragging to the end stops it.
   f->TrackBar1->setSliderPosition(200);
   tk::testing::ProcessPosted();
@@ -81,12 +86,7 @@ TEST_F(ChartPageTest, WithAMaximumOfZeroTheTimerRunsOnAndDrawsNothing) {
   PressChange();
   EXPECT_TRUE(TakeReports().empty());
   f->BitBtn2->click();
-  int ticks = 0;
-  f->Timer1->OnTimer = [&](QObject* sender) {
-    ++ticks;
-    f->Timer1Timer(sender);
-  };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
+  EXPECT_EQ(TickUntilStopped(5), 5);
   EXPECT_TRUE(f->Timer1->Enabled());
   EXPECT_EQ(f->TrackBar1->Position(), 0);
   EXPECT_EQ(f->Series1->Count(), 0);
@@ -114,10 +114,9 @@ TEST_F(ChartPageTest, AFailingEvaluationReportsOnEveryTickAndTheProgramSurvives)
   ASSERT_TRUE(TakeReports().empty());
   tk::Application->SetErrorReporter({});  // the real boxes
   f->BitBtn2->click();
-  const bool reached_end =
-      QTest::qWaitFor([&] { return f->TrackBar1->Position() == 200; }, 20000);
+  EXPECT_EQ(TickUntilStopped(200), 200);
   tk::testing::InstallRecordingReporter();
-  ASSERT_TRUE(reached_end);
+  ASSERT_EQ(f->TrackBar1->Position(), 200);
   int boxes = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {

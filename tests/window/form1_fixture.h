@@ -11,13 +11,18 @@
 #include "model/decimal_separator.h"
 #include "tests/qt_test_support.h"
 #include "toolkit/application.h"
+#include "toolkit/timer.h"
 #include "window/form1.h"
 
 namespace mars::testing {
 
 class Form1Test : public ::testing::Test {
  protected:
+  // The animation's timer runs on a clock the test turns (Tick), never on
+  // the machine's: what a test reads cannot change under it, however slow
+  // the machine.
   void SetUp() override {
+    tk::TTimer::SetManualClock(true);
     SetDecimalSeparator('.');
     tk::testing::ClearReports();
     form_ = std::make_unique<TForm1>();
@@ -26,7 +31,17 @@ class Form1Test : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     f = form_.get();
   }
-  void TearDown() override { form_.reset(); }
+  void TearDown() override {
+    form_.reset();
+    tk::TTimer::SetManualClock(false);
+  }
+  // Ticks of the animation's timer until it stops or `limit` ticks passed;
+  // the number of ticks delivered.
+  int TickUntilStopped(int limit = 100000) {
+    int ticks = 0;
+    while (ticks < limit && f->Timer1->Tick()) ++ticks;
+    return ticks;
+  }
 
   // Time, angle and diameter texts of the Chart page.
   std::vector<std::string> Results() const {

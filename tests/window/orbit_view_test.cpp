@@ -1,6 +1,7 @@
 // The orbit view in the main window: its place, what it draws, its trail,
 // its window, and that no parameter set breaks it.
 #include <QApplication>
+#include <set>
 
 #include "tests/window/form1_fixture.h"
 #include "sky/calendar.h"
@@ -82,6 +83,15 @@ TEST_F(OrbitViewTest, AClickSwitchesToEarthADoubleClickOpensTheWindowThatFollows
   tk::testing::ProcessPosted();
 }
 
+// The number of different colours along the widget's middle row as it
+// paints itself: 1 for a widget that painted nothing but its background.
+int ColoursAcross(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  std::set<QRgb> colours;
+  for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, image.height() / 2));
+  return static_cast<int>(colours.size());
+}
+
 // Every parameter set "Change" accepts draws: nothing crashes, hangs or
 // raises, and an evaluation that fails leaves the last picture.
 TEST_F(OrbitViewTest, AnyAcceptedParametersDraw) {
@@ -103,8 +113,12 @@ TEST_F(OrbitViewTest, AnyAcceptedParametersDraw) {
       tk::Application->Guard([&] { f->TrackBar1->SetPosition(position); });  // errors reported
     }
     f->OrbitView1->ToggleFrame();
-    EXPECT_FALSE(f->OrbitView1->grab().isNull());
-    TakeReports();
+    EXPECT_GT(ColoursAcross(f->OrbitView1), 2) << "the view painted its sky, ring and orbits";
+    for (const std::string& report : TakeReports()) {
+      EXPECT_TRUE(report == "Invalid floating point operation." || report == "Floating point division by zero." ||
+                  report == "Floating point overflow.")
+          << "only the model's own errors: " << report;
+    }
   }
 }
 
@@ -118,7 +132,7 @@ TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
   EXPECT_GT(shown.width(), 20) << "the loop and its approach, some twenty degrees";
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("201 real and 201 model positions"))
       << f->SkyPathView()->accessibleDescription().toStdString();
-  EXPECT_FALSE(f->SkyPathView()->grab().isNull());
+  EXPECT_GT(ColoursAcross(f->SkyPathView()), 2) << "the paths are painted";
   f->OrbitWindowView()->window()->close();
   tk::testing::ProcessPosted();
 }

@@ -125,12 +125,20 @@ TEST_P(BadTextTest, NamesItselfAndEndsTheChange) {
   EXPECT_EQ(OrbitParams.tetax_0, 0);
 }
 
+// Each case named after its edit and its text's kind, so the test names stay
+// the same from build to build.
+std::string BadTextName(const ::testing::TestParamInfo<BadText>& param) {
+  static const char* const kNames[] = {"Edit1_NotAReal", "Edit11_NotAnInteger", "Edit12_BeyondInt32"};
+  return kNames[param.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadTextTest,
     ::testing::Values(BadText{&TForm1::Edit1, "12a", "'12a' is not a valid floating point value."},
                       BadText{&TForm1::Edit11, "4.0", "''4.0'' is not a valid integer value."},
                       BadText{&TForm1::Edit12, "2147483648",
-                              "''2147483648'' is not a valid integer value."}));
+                              "''2147483648'' is not a valid integer value."}),
+    BadTextName);
 
 TEST_F(SupervisorPageTest, AFailedStoreKeepsTheFieldAndLaterStepsDoNotRun) {
   f->Edit1->SetText("150000");
@@ -221,21 +229,14 @@ TEST_F(SupervisorPageTest, DelayIsTakenAsUnsigned32Bits) {
 
 TEST_F(SupervisorPageTest, ACountEqualToTheRunningPositionFreezesTheAnimation) {
   f->BitBtn2->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->TrackBar1->Position() >= 3; }, 5000));
-  f->Timer1->SetEnabled(false);  // hold it still while the count is typed
+  EXPECT_EQ(TickUntilStopped(3), 3);
   const int at = f->TrackBar1->Position();
-  f->Timer1->SetEnabled(true);
+  ASSERT_EQ(at, 3);
   f->Edit11->SetText(std::to_string(at));
   PressChange();
   EXPECT_EQ(f->TrackBar1->Max(), at);
   EXPECT_TRUE(TakeReports().empty());
-  int ticks = 0;
-  const tk::TNotifyEvent tick = f->Timer1->OnTimer;
-  f->Timer1->OnTimer = [&](QObject* sender) {
-    ++ticks;
-    tick(sender);
-  };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000)) << "the timer ticks on";
+  EXPECT_EQ(TickUntilStopped(3), 3) << "the timer ticks on";
   EXPECT_TRUE(f->Timer1->Enabled()) << "no change event fired, so nothing stopped it";
   EXPECT_EQ(f->TrackBar1->Position(), at);
   PressKeyOnSlider(Qt::Key_Right);  // the user acts: the event sees Max and stops
