@@ -54,9 +54,9 @@ std::vector<long double> ModelAngles() {
   ResetToDefaults(p);
   std::vector<long double> xs;
   for (int position = 0; position <= 200; ++position) {
-    const TApparentPosition r = EvaluatePosition(p, position);
-    xs.push_back(p.w1 * static_cast<long double>(r.time));
-    xs.push_back(p.w2 * static_cast<long double>(r.time));
+    const TTrigArguments seen = TrigArgumentsAt(p, position);
+    xs.push_back(seen.w1t);
+    xs.push_back(seen.w2t);
   }
   return xs;
 }
@@ -65,12 +65,7 @@ std::vector<long double> ModelQuotients() {
   TOrbitParams p;
   ResetToDefaults(p);
   std::vector<long double> xs;
-  for (int position = 0; position <= 200; ++position) {
-    const long double t = EvaluatePosition(p, position).time;
-    const long double x = p.r2 * trig::Sin(p.w2 * t) - p.r1 * trig::Sin(p.w1 * t);
-    const long double y = p.r2 * trig::Cos(p.w2 * t) - p.r1 * trig::Cos(p.w1 * t);
-    xs.push_back(x / y);
-  }
+  for (int position = 0; position <= 200; ++position) xs.push_back(TrigArgumentsAt(p, position).quotient);
   return xs;
 }
 

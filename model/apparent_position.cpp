@@ -1,5 +1,6 @@
 #include "model/apparent_position.h"
 
+#include "model/errors.h"
 #include "model/extended.h"
 #include "model/format_real.h"
 #include "model/round_half_even.h"
@@ -21,9 +22,8 @@ std::string RoundedText(double value, long double scale) {
 // reported.
 double Drawn(Extended value) { return static_cast<double>(fpu::Opaque(value.value())); }
 
-}  // namespace
-
-TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t position) {
+// The evaluation, noting the trig functions' arguments in `seen` when given.
+TApparentPosition Evaluate(const TOrbitParams& params, std::int32_t position, TTrigArguments* seen) {
   fpu::Scope scope;
   const Extended p = static_cast<long double>(position);
   double t = 0;
@@ -33,6 +33,7 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
   // operation is the one reported.
   const Extended wt2 = Extended(params.w2) * t;
   const Extended wt1 = Extended(params.w1) * t;
+  if (seen != nullptr) *seen = {wt1.value(), wt2.value(), false, 0};
   TApparentPosition r;
   double x = 0;
   {
@@ -52,7 +53,9 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
   }
 
   r.time = t;
-  Store(r.angle, ArcTan(Extended(x) / y) / params.deg + params.tetax_0);
+  const Extended quotient = Extended(x) / y;
+  if (seen != nullptr) seen->has_quotient = true, seen->quotient = quotient.value();
+  Store(r.angle, ArcTan(quotient) / params.deg + params.tetax_0);
   double distance = 0;
   {
     const Extended xx = Extended(x) * x;
@@ -62,6 +65,22 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
   Store(r.diameter, Extended(params.d2) / distance / params.deg);
   r.bubble = TBubblePoint{r.angle, 0.0, kBubbleRadius};
   return r;
+}
+
+}  // namespace
+
+TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t position) {
+  return Evaluate(params, position, nullptr);
+}
+
+TTrigArguments TrigArgumentsAt(const TOrbitParams& params, std::int32_t position) {
+  TTrigArguments seen;
+  try {
+    Evaluate(params, position, &seen);
+  } catch (const EMathError&) {
+    if (!seen.has_quotient) throw;  // failed before the arc tangent: no arguments
+  }
+  return seen;
 }
 
 std::string TimeText(const TOrbitParams& params, const TApparentPosition& result) {

@@ -49,6 +49,19 @@ struct TApparentPosition {
 // y = 0, a store beyond the double range). Reads params, changes nothing.
 TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t position);
 
+// The arguments EvaluatePosition gives its sine, cosine and arc tangent at
+// a position, exactly as it forms them: w1 t and w2 t, and x / y (nothing
+// for the quotient when the evaluation fails before it). For checking and
+// measuring those functions on the model's own arguments.
+struct TTrigArguments {
+  long double w1t = 0, w2t = 0;
+  bool has_quotient = false;
+  long double quotient = 0;
+};
+// Raises what EvaluatePosition raises before the arc tangent (n_div = 0, a
+// store beyond the double range).
+TTrigArguments TrigArgumentsAt(const TOrbitParams& params, std::int32_t position);
+
 // FormatReal(t + t_0): the time on the t_min..t_Max scale.
 std::string TimeText(const TOrbitParams& params, const TApparentPosition& result);
 // FormatReal(RoundHalfEven(angle * 1000) / 1000), formatted unstored.

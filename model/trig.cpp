@@ -1,52 +1,43 @@
 #include "model/trig.h"
 
+#include <cassert>
 #include <cstdint>
-#include <cstring>
 
 #include "model/fixed_fraction.h"
 #include "model/trig_constants.h"
+#include "model/trig_detail.h"
+#include "model/x87_format.h"
 
 namespace mars::trig {
 namespace {
 
 using namespace fixed;  // NOLINT: the arithmetic these functions are written in
+using detail::Function;
+using detail::Precision;
+using x87::Parts;
+using detail::Unrounded;
 
-thread_local int last_words = 0;
+static_assert(sizeof(detail::Unrounded::words) / sizeof(std::uint64_t) == kMaxWords);
+static_assert(static_cast<int>(Precision::k768) == kMaxWords);
 
-static_assert(sizeof(Unrounded::words) / sizeof(std::uint64_t) == kMaxWords);
+// Below 2^-33 no series is summed: sin x = x - x^3/6 and cos x = 1 - x^2/2
+// lie closer to x and 1 than half the gap to their neighbours, and so does
+// atan x = x - x^3/3.
+constexpr int kTinyBiasedExponent = x87::kExponentBias - 33;
+// pi/2 rounded to 64 bits (up, as pi/4's 65th bit is 1; the tests check it
+// against pi/4's first word): the arc tangent of an infinity.
+constexpr u64 kHalfPiRounded = 0xC90FDAA22168C235ull;
 
-// 80-bit values taken apart and put together without any floating-point
-// operation: significand (integer bit explicit) and biased exponent.
+// The series' arguments as the drivers below take them: |x| = m 2^(e - 63),
+// m the significand with its integer bit, e the usual unbiased exponent
+// (one less than x87_format.h's fraction exponent).
+int ScaleExponent(const Parts& p) { return x87::Exponent(p.biased_exponent) - 1; }
 
-struct Parts {
-  u64 significand;
-  int biased_exponent;  // 0 for zero and subnormal numbers, 0x7FFF for inf/NaN
-  bool negative;
-};
-
-Parts Split(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof x);
-  Parts p;
-  std::memcpy(&p.significand, bytes, 8);
-  std::uint16_t top;
-  std::memcpy(&top, bytes + 8, 2);
-  p.biased_exponent = top & 0x7FFF;
-  p.negative = (top & 0x8000) != 0;
-  return p;
-}
-
-// significand * 2^(exponent - 64), significand with its top bit set; the
-// value lies in the normal range.
+// significand 2^(exponent - 64), significand with its top bit set; the value
+// lies in the normal range.
 long double Join(u64 significand, int exponent, bool negative) {
-  const std::uint16_t top =
-      static_cast<std::uint16_t>((exponent + 16382) | (negative ? 0x8000 : 0));
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
+  assert((significand & kTopBit) != 0);
+  return x87::FromFraction(significand, exponent, negative);
 }
 
 // The invalid-operation flag and the default NaN, from the hardware.
@@ -240,7 +231,7 @@ template <int N>
 Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
   Reduced<N> red;
   // Below pi/4 the argument is its own reduced value: m 2^(exponent + 1 - 64).
-  if (exponent < -1 || (exponent == -1 && m < 0xC90FDAA22168C234ull)) {
+  if (exponent < -1 || (exponent == -1 && m < kPiOver4[0])) {
     Fraction<N> u = Zero<N>();
     u.w[0] = m;
     red = {{u, exponent + 1}, 0, false};
@@ -263,32 +254,10 @@ Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
   return {v, 512, negative};
 }
 
-template <int N>
-bool SinCosAt(u64 m, int exponent, int shift, bool negate, long double* out) {
-  last_words = N;
-  return Round(SinOfShifted<N>(m, exponent, shift, negate), out);
-}
-
 // The x87's invalid encodings (a nonzero exponent without the integer bit:
 // unnormals and pseudo-NaNs) are taken as NaNs, as the hardware takes them.
 bool IsInvalidEncoding(const Parts& p) {
   return p.biased_exponent != 0 && (p.significand & kTopBit) == 0;
-}
-
-long double SinOrCos(long double x, int shift) {
-  const Parts p = Split(x);
-  last_words = 0;
-  if (p.biased_exponent == 0x7FFF || IsInvalidEncoding(p)) return InvalidOperation();
-  // Tiny arguments: sin x = x - x^3/6 and cos x = 1 - x^2/2 lie closer to x
-  // and 1 than half the gap to their neighbours when |x| < 2^-33.
-  if (p.biased_exponent < 16383 - 33) return shift == 0 ? x : 1.0L;
-  const int exponent = p.biased_exponent - 16383;
-  const bool negate = shift == 0 && p.negative;
-  long double r;
-  if (SinCosAt<2>(p.significand, exponent, shift, negate, &r)) return r;
-  if (SinCosAt<4>(p.significand, exponent, shift, negate, &r)) return r;
-  SinCosAt<kMaxWords>(p.significand, exponent, shift, negate, &r);
-  return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -298,11 +267,11 @@ long double SinOrCos(long double x, int shift) {
 // truncated to N words.
 template <int N>
 Fraction<N> FromLongDouble(long double v) {
-  const Parts p = Split(v);
+  const Parts p = x87::Split(v);
   Fraction<N> f = Zero<N>();
   if (p.significand == 0) return f;
   f.w[0] = p.significand;
-  const int e = p.biased_exponent - 16382;  // v = f.w[0]/2^64 * 2^e
+  const int e = x87::Exponent(p.biased_exponent);  // v = f.w[0]/2^64 * 2^e
   return -e >= 64 * N ? Zero<N>() : ShiftRight(f, -e);
 }
 
@@ -406,55 +375,33 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   return {Normalize(half, 1), 1 << 10, negative};
 }
 
+// One evaluation at N words of an argument that needs a series: every
+// precision, the ladder's and the tests', goes through here.
 template <int N>
-bool ArcTanAt(u64 m, int exponent, bool negative, long double* out) {
-  last_words = N;
-  return Round(ArcTanOf<N>(m, exponent, negative), out);
-}
-
-}  // namespace
-
-long double Sin(long double x) { return SinOrCos(x, 0); }
-long double Cos(long double x) { return SinOrCos(x, 1); }
-
-long double ArcTan(long double x) {
-  const Parts p = Split(x);
-  last_words = 0;
-  if (IsInvalidEncoding(p)) return InvalidOperation();
-  if (p.biased_exponent == 0x7FFF) {
-    if (p.significand << 1 != 0) return InvalidOperation();  // NaN
-    // +-inf: +-pi/2 rounded.
-    return Join(0xC90FDAA22168C235ull, 1, p.negative);
-  }
-  if (p.biased_exponent < 16383 - 33) return x;  // atan x = x - x^3/3 + ...
-  const int exponent = p.biased_exponent - 16383;
-  long double r;
-  if (ArcTanAt<2>(p.significand, exponent, p.negative, &r)) return r;
-  if (ArcTanAt<4>(p.significand, exponent, p.negative, &r)) return r;
-  ArcTanAt<kMaxWords>(p.significand, exponent, p.negative, &r);
-  return r;
-}
-
-long double Evaluate(Function function, long double x) {
+Estimate<N> EstimateAt(Function function, const Parts& p) {
+  const int exponent = ScaleExponent(p);
   switch (function) {
-    case Function::kSin: return Sin(x);
-    case Function::kCos: return Cos(x);
+    case Function::kSin: return SinOfShifted<N>(p.significand, exponent, 0, p.negative);
+    case Function::kCos: return SinOfShifted<N>(p.significand, exponent, 1, false);
     case Function::kArcTan: break;
   }
-  return ArcTan(x);
+  return ArcTanOf<N>(p.significand, exponent, p.negative);
 }
 
-int LastPrecisionWords() { return last_words; }
+bool NeedsSeries(const Parts& p) {
+  return p.biased_exponent != x87::kMaxBiasedExponent && !IsInvalidEncoding(p) &&
+         p.biased_exponent >= kTinyBiasedExponent;
+}
 
-namespace {
-
-template <int N>
-Estimate<N> EstimateAtWords(Function function, long double x) {
-  const Parts p = Split(x);
-  const int exponent = p.biased_exponent - 16383;
-  if (function == Function::kArcTan) return ArcTanOf<N>(p.significand, exponent, p.negative);
-  const int shift = function == Function::kSin ? 0 : 1;
-  return SinOfShifted<N>(p.significand, exponent, shift, shift == 0 && p.negative);
+// The value without a series, for arguments that need none.
+long double WithoutSeries(Function function, long double x, const Parts& p) {
+  if (IsInvalidEncoding(p)) return InvalidOperation();
+  if (p.biased_exponent == x87::kMaxBiasedExponent) {
+    if (function != Function::kArcTan || p.significand << 1 != 0) return InvalidOperation();
+    return Join(kHalfPiRounded, 1, p.negative);  // atan(+-inf) = +-pi/2 rounded
+  }
+  assert(p.biased_exponent < kTinyBiasedExponent);
+  return function == Function::kCos ? 1.0L : x;
 }
 
 template <int N>
@@ -468,29 +415,53 @@ Unrounded Unpack(const Estimate<N>& e) {
   return u;
 }
 
-template <int N>
-long double EvaluateAtWords(Function function, long double x, bool* decided) {
+}  // namespace
+
+namespace detail {
+
+Evaluation Evaluate(Function function, long double x) {
+  const Parts p = x87::Split(x);
+  if (!trig::NeedsSeries(p)) return {WithoutSeries(function, x, p), 0};
   long double r = 0.0L;
-  *decided = Round(EstimateAtWords<N>(function, x), &r);
+  if (Round(trig::EstimateAt<2>(function, p), &r)) return {r, 2};
+  if (Round(trig::EstimateAt<4>(function, p), &r)) return {r, 4};
+  // 768 bits decide every case met so far (see trig.h); should one not be
+  // decided, its rounding at 768 bits is the answer.
+  Round(trig::EstimateAt<kMaxWords>(function, p), &r);
+  return {r, kMaxWords};
+}
+
+bool NeedsSeries(long double x) { return trig::NeedsSeries(x87::Split(x)); }
+
+Unrounded EstimateAt(Function function, Precision precision, long double x) {
+  const Parts p = x87::Split(x);
+  assert(trig::NeedsSeries(p));
+  switch (precision) {
+    case Precision::k128: return Unpack(trig::EstimateAt<2>(function, p));
+    case Precision::k256: return Unpack(trig::EstimateAt<4>(function, p));
+    case Precision::k768: break;
+  }
+  return Unpack(trig::EstimateAt<kMaxWords>(function, p));
+}
+
+std::optional<long double> RoundedAt(Function function, Precision precision, long double x) {
+  const Parts p = x87::Split(x);
+  assert(trig::NeedsSeries(p));
+  long double r = 0.0L;
+  bool decided = false;
+  switch (precision) {
+    case Precision::k128: decided = Round(trig::EstimateAt<2>(function, p), &r); break;
+    case Precision::k256: decided = Round(trig::EstimateAt<4>(function, p), &r); break;
+    case Precision::k768: decided = Round(trig::EstimateAt<kMaxWords>(function, p), &r); break;
+  }
+  if (!decided) return std::nullopt;
   return r;
 }
 
-}  // namespace
+}  // namespace detail
 
-Unrounded EstimateWith(Function function, int words, long double x) {
-  switch (words) {
-    case 2: return Unpack(EstimateAtWords<2>(function, x));
-    case 4: return Unpack(EstimateAtWords<4>(function, x));
-    default: return Unpack(EstimateAtWords<kMaxWords>(function, x));
-  }
-}
-
-long double EvaluateWith(Function function, int words, long double x, bool* decided) {
-  switch (words) {
-    case 2: return EvaluateAtWords<2>(function, x, decided);
-    case 4: return EvaluateAtWords<4>(function, x, decided);
-    default: return EvaluateAtWords<kMaxWords>(function, x, decided);
-  }
-}
+long double Sin(long double x) { return detail::Evaluate(Function::kSin, x).value; }
+long double Cos(long double x) { return detail::Evaluate(Function::kCos, x).value; }
+long double ArcTan(long double x) { return detail::Evaluate(Function::kArcTan, x).value; }
 
 }  // namespace mars::trig

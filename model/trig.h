@@ -15,40 +15,10 @@
 // nothing else is ever flagged except inexact and underflow, which the model
 // never reads. The arc tangent of an infinity is +-pi/2 rounded, as usual.
 
-#include <cstdint>
-
 namespace mars::trig {
 
 long double Sin(long double x);
 long double Cos(long double x);
 long double ArcTan(long double x);
-
-// How many 64-bit words the last call on this thread needed to decide its
-// rounding: 2 nearly always, 4 or 12 for arguments whose result lies very
-// close to a midpoint, 0 when no series was summed (zero, tiny, infinite or
-// NaN arguments).
-int LastPrecisionWords();
-
-// The three functions by name, for code that goes through all of them.
-enum class Function { kSin, kCos, kArcTan };
-long double Evaluate(Function function, long double x);
-
-// For tests: one evaluation with a fixed number of words (2, 4 or 12) for
-// an argument that needs a series (finite, |x| >= 2^-33). Sets `decided`
-// to whether that precision could decide the rounding; the result is the
-// correctly rounded value when it could.
-long double EvaluateWith(Function function, int words, long double x, bool* decided);
-
-// The same evaluation before its rounding: (-1)^negative 0.w1w2... 2^exponent,
-// with words[0] the most significant, and the bound it claims on its error,
-// in units of its last word.
-struct Unrounded {
-  std::uint64_t words[12];
-  int word_count;
-  int exponent;
-  bool negative;
-  std::uint64_t error;
-};
-Unrounded EstimateWith(Function function, int words, long double x);
 
 }  // namespace mars::trig

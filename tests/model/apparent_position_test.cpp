@@ -163,5 +163,25 @@ TEST_F(ApparentPositionTest, PlanetPlacesAreTheEvaluationsOwn) {
   }
 }
 
+// The trig arguments are the evaluation's own: the products w t in extended
+// precision (not rounded to double), and the quotient of the stored x and y;
+// a failure before the arc tangent raises as the evaluation does.
+TEST_F(ApparentPositionTest, TrigArgumentsAreTheEvaluationsOwn) {
+  const TTrigArguments at0 = TrigArgumentsAt(params_, 0);
+  EXPECT_EQ(at0.w1t, static_cast<long double>(params_.w1) * -100);
+  EXPECT_EQ(at0.w2t, static_cast<long double>(params_.w2) * -100);
+  EXPECT_NE(at0.w2t, static_cast<double>(at0.w2t)) << "kept in extended precision";
+  ASSERT_TRUE(at0.has_quotient);
+  const TApparentPosition r = EvaluatePosition(params_, 0);
+  const double x = r.mars.x - r.earth.x, y = r.mars.y - r.earth.y;
+  EXPECT_NEAR(static_cast<double>(at0.quotient), x / y, 1e-12);
+  const TTrigArguments opposition = TrigArgumentsAt(params_, 100);
+  EXPECT_EQ(opposition.w1t, 0);
+  EXPECT_EQ(opposition.quotient, 0);
+  params_.n_div = 0;
+  EXPECT_THROW(TrigArgumentsAt(params_, 1), EZeroDivide);
+  EXPECT_THROW(EvaluatePosition(params_, 1), EZeroDivide);
+}
+
 }  // namespace
 }  // namespace mars

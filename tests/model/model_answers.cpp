@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@
 #include "model/parse_real.h"
 #include "model/planet_presets.h"
 #include "model/trig.h"
+#include "model/x87_format.h"
+#include "tests/reference/trig_arguments.h"
 
 namespace {
 
@@ -33,26 +34,18 @@ std::string Bits(double v) {
 }
 
 std::string Bits(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof v);
-  std::string text;
-  for (int i = 9; i >= 0; --i) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-    text += pair;
-  }
+  const x87::Parts p = x87::Split(v);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04x%016llx",
+                static_cast<unsigned>(p.biased_exponent | (p.negative ? x87::kSignBit : 0)),
+                static_cast<unsigned long long>(p.significand));
   return text;
 }
 
-// An 80-bit value from its parts, without any library call.
+// An 80-bit value from its parts, without any library call: significand
+// 2^(exponent - 63), the usual unbiased exponent.
 long double Make(std::uint64_t significand, int exponent, bool negative) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const auto top = static_cast<std::uint16_t>((exponent + 16383) | (negative ? 0x8000 : 0));
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
+  return x87::Join({significand, exponent + x87::kExponentBias, negative});
 }
 
 // Runs a step and prints its answer, or the error's class and message.
@@ -159,13 +152,7 @@ void PrintFunctions() {
       Make(0xc000000000000000ull, -30, false),    // sin near a midpoint
       Make(0x8000000000000000ull, -16382, false),
   };
-  std::mt19937_64 random(2026);
-  for (int i = 0; i < 3000; ++i) {
-    const std::uint64_t m = random() | (std::uint64_t{1} << 63);
-    const int e = i % 2 == 0 ? static_cast<int>(random() % 12) - 8
-                             : static_cast<int>(random() % 32700) - 16350;
-    xs.push_back(Make(m, e, (random() & 1) != 0));
-  }
+  for (const long double x : reference::RandomTrigArguments(3000, 2026)) xs.push_back(x);
   for (const long double x : xs) {
     std::printf("f(%s): %s %s %s\n", Bits(x).c_str(), Bits(trig::Sin(x)).c_str(),
                 Bits(trig::Cos(x)).c_str(), Bits(trig::ArcTan(x)).c_str());

@@ -15,13 +15,14 @@
 
 #include "model/orbit_params.h"
 #include "model/planet_presets.h"
-#include "model/trig.h"
+#include "model/apparent_position.h"
+#include "model/trig_detail.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
 
 namespace {
 
-using mars::trig::Function;
+using mars::trig::detail::Function;
 
 struct Tally {
   long count = 0, wrong = 0, wide = 0, library_differs = 0;
@@ -37,9 +38,9 @@ long double Library(Function f, long double x) {
 }
 
 void Check(Function f, long double x, Tally& tally) {
-  const long double ours = mars::trig::Evaluate(f, x);
+  const auto [ours, words] = mars::trig::detail::Evaluate(f, x);
   ++tally.count;
-  tally.wide += mars::trig::LastPrecisionWords() > 2;
+  tally.wide += words > 2;
   const long double want = mars::reference::RoundedFunction(f, x);
   if (!mars::reference::SameBits(ours, want)) {
     if (++tally.wrong <= 10) std::printf("  WRONG: f(%La) = %La, correctly rounded %La\n", x, ours, want);
@@ -48,7 +49,7 @@ void Check(Function f, long double x, Tally& tally) {
 }
 
 // The model's own arguments: w1 t and w2 t for every slider position, and
-// the quotient x / y of the positions (computed here in long double).
+// the quotient x / y, exactly as the evaluation forms them.
 struct ModelArguments {
   std::vector<long double> angles, quotients;
 };
@@ -56,14 +57,10 @@ struct ModelArguments {
 ModelArguments ModelArgumentsOf(const mars::TOrbitParams& p) {
   ModelArguments a;
   for (std::int32_t position = 0; position <= p.n_div; ++position) {
-    const long double t = static_cast<double>(
-        (static_cast<long double>(p.t_Max) - p.t_min) * position / p.n_div + p.t_min - p.t_0);
-    const long double wt1 = p.w1 * t, wt2 = p.w2 * t;
-    a.angles.push_back(wt1);
-    a.angles.push_back(wt2);
-    const long double x = p.r2 * mars::trig::Sin(wt2) + (-p.r1 * mars::trig::Sin(wt1));
-    const long double y = p.r2 * mars::trig::Cos(wt2) + (-p.r1 * mars::trig::Cos(wt1));
-    if (y != 0) a.quotients.push_back(static_cast<double>(x) / static_cast<double>(y));
+    const mars::TTrigArguments seen = mars::TrigArgumentsAt(p, position);
+    a.angles.push_back(seen.w1t);
+    a.angles.push_back(seen.w2t);
+    if (seen.has_quotient) a.quotients.push_back(seen.quotient);
   }
   return a;
 }

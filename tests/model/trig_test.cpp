@@ -10,18 +10,22 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "model/errors.h"
 #include "model/extended.h"
 #include "model/trig_constants.h"
+#include "model/trig_detail.h"
+#include "model/x87_format.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
 
 namespace mars {
 namespace {
 
-using trig::Function;
+using trig::detail::Function;
+using trig::detail::Precision;
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr Function kFunctions[] = {Function::kSin, Function::kCos, Function::kArcTan};
@@ -37,8 +41,8 @@ int ExpectCorrectlyRounded(const std::vector<long double>& arguments) {
   for (const long double magnitude : arguments) {
     for (const long double x : {magnitude, -magnitude}) {
       for (const Function f : kFunctions) {
-        const long double got = trig::Evaluate(f, x);
-        slow += trig::LastPrecisionWords() > 2;
+        const auto [got, words] = trig::detail::Evaluate(f, x);
+        slow += words > 2;
         const long double want = reference::RoundedFunction(f, x);
         EXPECT_TRUE(reference::SameBits(got, want))
             << Name(f) << "(" << std::hexfloat << x << ") = " << got << ", correctly rounded "
@@ -112,19 +116,19 @@ TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
   for (const long double x : NearMidpoints()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   int undecided = 0;
-  for (const int words : {2, 4, trig::kMaxWords}) {
+  for (const Precision precision : trig::detail::kPrecisions) {
+    const int words = static_cast<int>(precision);
     for (const long double magnitude : xs) {
       for (const long double x : {magnitude, -magnitude}) {
         for (const Function f : kFunctions) {
-          if (std::fabs(x) < 0x1p-33L) continue;
-          bool decided = false;
-          const long double got = trig::EvaluateWith(f, words, x, &decided);
-          if (!decided) {
+          if (!trig::detail::NeedsSeries(x)) continue;
+          const std::optional<long double> got = trig::detail::RoundedAt(f, precision, x);
+          if (!got) {
             ++undecided;
             EXPECT_LT(words, trig::kMaxWords) << Name(f) << "(" << std::hexfloat << x << ")";
             continue;
           }
-          EXPECT_TRUE(reference::SameBits(got, reference::RoundedFunction(f, x)))
+          EXPECT_TRUE(reference::SameBits(*got, reference::RoundedFunction(f, x)))
               << Name(f) << "(" << std::hexfloat << x << ") with " << words << " words";
         }
       }
@@ -141,12 +145,13 @@ TEST(TrigTest, ClaimedErrorBoundsHold) {
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   for (const long double x : Edges()) xs.push_back(x);
   double largest[3] = {0, 0, 0};
-  for (const int words : {2, 4, trig::kMaxWords}) {
+  for (const Precision precision : trig::detail::kPrecisions) {
+    const int words = static_cast<int>(precision);
     for (const long double magnitude : xs) {
       for (const long double x : {magnitude, -magnitude}) {
-        if (std::fabs(x) < 0x1p-33L || std::fabs(x) > LDBL_MAX) continue;
+        if (!trig::detail::NeedsSeries(x)) continue;
         for (const Function f : kFunctions) {
-          const trig::Unrounded estimate = trig::EstimateWith(f, words, x);
+          const trig::detail::Unrounded estimate = trig::detail::EstimateAt(f, precision, x);
           const double error = reference::ErrorInUnits(f, x, estimate);
           EXPECT_GE(error, 0.0) << Name(f) << "(" << std::hexfloat << x << "): wrong sign";
           EXPECT_LE(error, static_cast<double>(estimate.error))
@@ -179,9 +184,7 @@ TEST(TrigTest, ZerosInfinitiesAndNaNs) {
   EXPECT_THROW(ArcTan(std::nanl("")), EInvalidOp);
   // An unnormal (exponent of 1.0, integer bit clear) is no number to the
   // x87; it is refused the same way, by every function.
-  long double unnormal = 0;
-  const unsigned char bytes[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F};
-  std::memcpy(&unnormal, bytes, sizeof bytes);
+  const long double unnormal = x87::Join({std::uint64_t{1} << 62, x87::kExponentBias, false});
   EXPECT_THROW(Sin(unnormal), EInvalidOp);
   EXPECT_THROW(Cos(unnormal), EInvalidOp);
   EXPECT_THROW(ArcTan(unnormal), EInvalidOp);
@@ -199,8 +202,8 @@ TEST(TrigTest, FiniteArgumentsRaiseNothing) {
   for (const long double x : xs) {
     for (const Function f : kFunctions) {
       std::feclearexcept(FE_ALL_EXCEPT);
-      trig::Evaluate(f, x);
-      trig::Evaluate(f, -x);
+      trig::detail::Evaluate(f, x);
+      trig::detail::Evaluate(f, -x);
       EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0)
           << Name(f) << "(" << std::hexfloat << x << ")";
     }

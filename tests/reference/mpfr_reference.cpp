@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "model/x87_format.h"
+
 namespace mars::reference {
 namespace {
 
@@ -58,7 +60,7 @@ void Words(mpfr_t v, int words, std::uint64_t* out) {
 
 }  // namespace
 
-long double RoundedFunction(trig::Function f, long double x) {
+long double RoundedFunction(trig::detail::Function f, long double x) {
   const Range range;
   mpfr_t a, r;
   mpfr_init2(a, 64);
@@ -66,9 +68,9 @@ long double RoundedFunction(trig::Function f, long double x) {
   mpfr_set_ld(a, x, MPFR_RNDN);
   int inexact = 0;
   switch (f) {
-    case trig::Function::kSin: inexact = mpfr_sin(r, a, MPFR_RNDN); break;
-    case trig::Function::kCos: inexact = mpfr_cos(r, a, MPFR_RNDN); break;
-    case trig::Function::kArcTan: inexact = mpfr_atan(r, a, MPFR_RNDN); break;
+    case trig::detail::Function::kSin: inexact = mpfr_sin(r, a, MPFR_RNDN); break;
+    case trig::detail::Function::kCos: inexact = mpfr_cos(r, a, MPFR_RNDN); break;
+    case trig::detail::Function::kArcTan: inexact = mpfr_atan(r, a, MPFR_RNDN); break;
   }
   mpfr_subnormalize(r, inexact, MPFR_RNDN);
   const long double v = mpfr_get_ld(r, MPFR_RNDN);
@@ -100,7 +102,7 @@ void ArcTanWords(int j, int words, std::uint64_t* out) {
   mpfr_clear(v);
 }
 
-double ErrorInUnits(trig::Function f, long double x, const trig::Unrounded& estimate) {
+double ErrorInUnits(trig::detail::Function f, long double x, const trig::detail::Unrounded& estimate) {
   const mpfr_prec_t precision = 64 * estimate.word_count + 320;
   mpfr_t a, exact, computed, word;
   mpfr_init2(a, 64);
@@ -109,9 +111,9 @@ double ErrorInUnits(trig::Function f, long double x, const trig::Unrounded& esti
   mpfr_init2(word, 64);
   mpfr_set_ld(a, x, MPFR_RNDN);
   switch (f) {
-    case trig::Function::kSin: mpfr_sin(exact, a, MPFR_RNDN); break;
-    case trig::Function::kCos: mpfr_cos(exact, a, MPFR_RNDN); break;
-    case trig::Function::kArcTan: mpfr_atan(exact, a, MPFR_RNDN); break;
+    case trig::detail::Function::kSin: mpfr_sin(exact, a, MPFR_RNDN); break;
+    case trig::detail::Function::kCos: mpfr_cos(exact, a, MPFR_RNDN); break;
+    case trig::detail::Function::kArcTan: mpfr_atan(exact, a, MPFR_RNDN); break;
   }
   double result = -1.0;
   if ((mpfr_sgn(exact) < 0) == estimate.negative) {
@@ -141,7 +143,7 @@ double ErrorInUnits(trig::Function f, long double x, const trig::Unrounded& esti
 
 bool SameBits(long double a, long double b) {
   if (a != a && b != b) return true;
-  return std::memcmp(&a, &b, 10) == 0;
+  return x87::SameBits(a, b);
 }
 
 }  // namespace mars::reference
