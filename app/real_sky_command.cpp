@@ -11,6 +11,7 @@
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "sky/real_mars.h"
+#include "sky/real_sky_beside.h"
 
 namespace mars {
 namespace {
@@ -49,21 +50,19 @@ TRealColumns RealSkyColumns(const TCommandLine& options, const TOrbitParams& par
     result.exit_status = 2;
     return result;
   }
-  const double jd0 = *start;
+  const sky::TRealSkyBeside real(*start);
   const double t_0 = params.t_0;
-  const double longitude0 = sky::RealMars(jd0).longitude;
   TExtraColumns columns;
   columns.names = {"date (UT)",      "real longitude", "real latitude", "real diameter",
                    "angle - real", "diameter - real"};
   columns.fields = [=](double scale_time, const TApparentPosition& r) {
-    const double jd = jd0 + (scale_time - t_0);
-    const sky::TRealMars m = sky::RealMars(jd);
-    const double longitude = sky::LongitudeDifference(m.longitude, longitude0);
-    return std::vector<std::string>{sky::DateTimeText(jd),
-                                    FullPrecisionText(longitude),
+    const double model_time = scale_time - t_0;
+    const sky::TRealMars m = real.At(model_time);
+    return std::vector<std::string>{sky::DateTimeText(real.JulianDayAt(model_time)),
+                                    FullPrecisionText(m.longitude),
                                     FullPrecisionText(m.latitude),
                                     FullPrecisionText(m.diameter),
-                                    FullPrecisionText(r.angle - longitude),
+                                    FullPrecisionText(r.angle - m.longitude),
                                     FullPrecisionText(r.diameter - m.diameter)};
   };
   result.columns = std::move(columns);

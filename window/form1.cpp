@@ -4,12 +4,10 @@
 
 #include <QEvent>
 #include <QShortcut>
-#include <QVBoxLayout>
 #include <exception>
 
 #include "model/apparent_position.h"
 #include "model/planet_presets.h"
-#include "sky/real_mars.h"
 
 namespace mars {
 
@@ -30,14 +28,15 @@ TForm1::TForm1(const char* font_family)
   tk::TEdit** edits[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
                          &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
                          &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18};
-  for (int i = 0; i < 18; ++i) *edits[i] = c.Get<tk::TEdit>(QStringLiteral("Edit%1").arg(i + 1));
+  for (std::size_t i = 0; i < std::size(edits); ++i) *edits[i] = c.Get<tk::TEdit>(QStringLiteral("Edit%1").arg(i + 1));
   BitBtn1 = c.Get<tk::TBitBtn>("BitBtn1");
   BitBtn2 = c.Get<tk::TBitBtn>("BitBtn2");
   Timer1 = new tk::TTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   LoadSettings();
   BindEvents();
-  OrbitView1 = new TOrbitView(TabSheet1, &orbit_);
+  orbit_ = new TOrbitWindows(&OrbitParams, this, Scale().Scale(QSize(480, 480)));
+  OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
   OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
   OrbitView1->setToolTip(QStringLiteral(
@@ -89,79 +88,13 @@ void TForm1::LoadSettings() {
   Timer1->SetInterval(20);
 }
 
-void TForm1::ShowOrbit(const TApparentPosition& r) {
-  orbit_.Add(OrbitParams, r, TrackBar1->Position());
-  OrbitView1->StateChanged();
-  if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
-  if (sky_path_view_ != nullptr) {
-    UpdateSkyPath();
-    const sky::TRealMars now = sky::RealMars(*real_day_ + r.time);
-    sky_path_.real_now = QPointF(sky::LongitudeDifference(now.longitude, real_longitude0_), now.latitude);
-    sky_path_.model_now = QPointF(r.angle, 0);
-    sky_path_view_->PathChanged();
-  }
-}
+void TForm1::ShowOrbit(const TApparentPosition& r) { orbit_->Show(r, TrackBar1->Position()); }
 
-// Both paths over the slider's span: at most about a thousand positions.
-void TForm1::UpdateSkyPath() {
-  if (!sky_path_stale_ || !real_day_) return;
-  sky_path_stale_ = false;
-  sky_path_ = TSkyPath{};
-  const TOrbitParams& p = OrbitParams;
-  if (p.n_div < 0) return;
-  real_longitude0_ = sky::RealMars(*real_day_).longitude;
-  const double longitude0 = real_longitude0_;
-  const std::int64_t step = std::max<std::int64_t>(1, p.n_div / 1000);
-  for (std::int64_t position = 0; position <= p.n_div; position += step) {
-    try {
-      const TApparentPosition r = EvaluatePosition(p, static_cast<std::int32_t>(position));
-      const sky::TRealMars real = sky::RealMars(*real_day_ + r.time);
-      sky_path_.model.emplace_back(r.angle, 0);
-      sky_path_.real.emplace_back(sky::LongitudeDifference(real.longitude, longitude0), real.latitude);
-    } catch (const std::exception&) {
-      // A position the model cannot evaluate is left out of the paths.
-    }
-  }
-}
+void TForm1::RestartOrbit(bool parameters_change) { orbit_->Restart(parameters_change); }
 
-void TForm1::ShowRealSky(double julian_day) {
-  real_day_ = julian_day;
-  sky_path_stale_ = true;
-  OpenOrbitWindow();
-}
+void TForm1::OpenOrbitWindow() { orbit_->Open(); }
 
-void TForm1::RestartOrbit(bool parameters_change) {
-  orbit_.Restart();
-  if (parameters_change) sky_path_stale_ = true;
-  OrbitView1->StateChanged();
-  if (orbit_window_view_ != nullptr) orbit_window_view_->StateChanged();
-}
-
-void TForm1::OpenOrbitWindow() {
-  if (orbit_window_ == nullptr) {
-    auto* window = new QWidget(this, Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Mars: the orbits"));
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    orbit_window_view_ = new TOrbitView(window, &orbit_);
-    layout->addWidget(orbit_window_view_, 3);
-    if (real_day_) {
-      UpdateSkyPath();
-      sky_path_view_ = new TSkyPathView(window, &sky_path_);
-      layout->addWidget(sky_path_view_, 2);
-    }
-    window->resize(Scale().Scale(QSize(480, 480)));
-    connect(window, &QObject::destroyed, this, [this] {
-      orbit_window_view_ = nullptr;
-      sky_path_view_ = nullptr;
-    });
-    orbit_window_ = window;
-  }
-  orbit_window_->show();
-  orbit_window_->raise();
-  orbit_window_->activateWindow();
-}
+void TForm1::ShowRealSky(double julian_day) { orbit_->ShowRealSky(julian_day); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Chart1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {

@@ -2,8 +2,6 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
-#include <QPointer>
-
 #include "model/apparent_position.h"
 #include "model/orbit_params.h"
 #include "toolkit/bit_btn.h"
@@ -17,7 +15,7 @@
 #include "toolkit/track_bar.h"
 #include "window/form1_layout.h"
 #include "window/orbit_view.h"
-#include "window/sky_path_view.h"
+#include "window/orbit_windows.h"
 #include "window/param_rows.h"
 
 namespace mars {
@@ -57,9 +55,9 @@ class TForm1 : public tk::TForm {
   // the real Mars on the sky next to the model's, day t_0 falling on the
   // Julian day given.
   void ShowRealSky(double julian_day);
-  TSkyPathView* SkyPathView() const { return sky_path_view_; }
+  TSkyPathView* SkyPathView() const { return orbit_->SkyPathView(); }
   TOrbitView* OrbitView1;                  // the inset on the Chart page
-  TOrbitView* OrbitWindowView() const { return orbit_window_view_; }
+  TOrbitView* OrbitWindowView() const { return orbit_->WindowView(); }
 
   // Supervisor mode: the Supervisor page gets its tab, so the user can
   // select it like any tab ("Change" then answers Enter on that page), and
@@ -128,15 +126,7 @@ class TForm1 : public tk::TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   tk::TComponents components_;
-  TOrbitState orbit_;
-  QPointer<QWidget> orbit_window_;
-  TOrbitView* orbit_window_view_ = nullptr;
-  void UpdateSkyPath();
-  std::optional<double> real_day_;
-  double real_longitude0_ = 0;  // the real Mars's longitude on that day
-  TSkyPath sky_path_;
-  bool sky_path_stale_ = true;
-  TSkyPathView* sky_path_view_ = nullptr;
+  TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 
 }  // namespace mars

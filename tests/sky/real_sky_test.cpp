@@ -2,12 +2,14 @@
 // figures of recent oppositions of Mars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "sky/real_mars.h"
+#include "sky/real_sky_beside.h"
 
 namespace mars::sky {
 namespace {
@@ -96,6 +98,31 @@ TEST(ModelLoopTest, TheDefaultsLoop) {
   EXPECT_NEAR(loop.first_station, -loop.second_station, 0.011);
   EXPECT_NEAR(loop.retrograde_arc, 15.9, 0.05);
   EXPECT_NEAR(loop.diameter, 17.8, 0.05);
+}
+
+// Day t_0 on the date given: there the real longitude is 0, as the model's
+// angle is; both paths cover the slider's span, and positions the model
+// cannot evaluate are left out of both.
+TEST(RealSkyBesideTest, BothPathsOverTheSpanFromTheDateGiven) {
+  const TRealSkyBeside real(Day("2025-01-16"));
+  EXPECT_EQ(real.At(0).longitude, 0);
+  EXPECT_EQ(real.JulianDayAt(-100), Day("2025-01-16") - 100);
+  EXPECT_NEAR(real.At(30).diameter, RealMars(Day("2025-01-16") + 30).diameter, 0);
+  TOrbitParams p;
+  ResetToDefaults(p);
+  const TSkyPaths paths = SkyPaths(p, real);
+  ASSERT_EQ(paths.model.size(), 201u);
+  ASSERT_EQ(paths.real.size(), 201u);
+  EXPECT_EQ(paths.model[100].longitude, 0);
+  EXPECT_EQ(paths.real[100].longitude, 0);
+  EXPECT_EQ(paths.real[0].longitude, real.At(-100).longitude);
+  // The real loop: westward through opposition, some 15 to 20 degrees wide.
+  double west = 0, east = 0;
+  for (const TSkyPoint& q : paths.real) west = std::min(west, q.longitude), east = std::max(east, q.longitude);
+  EXPECT_GT(east - west, 15);
+  EXPECT_EQ(SkyPaths(p, real, 50).model.size(), 51u) << "every fourth position";
+  p.n_div = 0;
+  EXPECT_TRUE(SkyPaths(p, real).model.empty()) << "0/0 at every position";
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The real sky beside the circular model: day t_0 of the model falls on a
+// date of the real sky, so model time t (days from t_0) is the Julian day
+// of that date plus t, and Mars's real longitude is counted from its
+// longitude on that date, as the model's angle is counted from opposition.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/orbit_params.h"
+#include "sky/real_mars.h"
+
+namespace mars::sky {
+
+class TRealSkyBeside {
+ public:
+  explicit TRealSkyBeside(double julian_day);
+
+  double JulianDay() const { return julian_day_; }
+  double JulianDayAt(double model_time) const { return julian_day_ + model_time; }
+  // The real Mars at model time t: its longitude relative to its longitude
+  // on day t_0 (degrees in (-180, 180]), its latitude and diameter.
+  TRealMars At(double model_time) const;
+
+ private:
+  double julian_day_;
+  double longitude0_;  // the real Mars's longitude on day t_0
+};
+
+// A point on the sky: longitude (relative, as above) and latitude, degrees.
+struct TSkyPoint {
+  double longitude = 0, latitude = 0;
+};
+
+// Both paths over the slider's span, at most about `max_points` positions
+// (every position for a span of up to that many): the model's angle along
+// the ecliptic, and the real Mars at the same moments. A position the model
+// cannot evaluate is left out of both.
+struct TSkyPaths {
+  std::vector<TSkyPoint> model, real;
+};
+TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::int64_t max_points = 1000);
+
+}  // namespace mars::sky

@@ -1,0 +1,79 @@
+#include "window/orbit_windows.h"
+
+#include <QVBoxLayout>
+
+namespace mars {
+
+TOrbitWindows::TOrbitWindows(const TOrbitParams* params, QWidget* owner, QSize window_size)
+    : QObject(owner), params_(params), owner_(owner), window_size_(window_size) {}
+
+TOrbitView* TOrbitWindows::CreateInset(QWidget* parent) {
+  inset_ = new TOrbitView(parent, &state_);
+  return inset_;
+}
+
+void TOrbitWindows::StateChanged() {
+  if (inset_ != nullptr) inset_->StateChanged();
+  if (window_view_ != nullptr) window_view_->StateChanged();
+}
+
+void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
+  state_.Add(*params_, r, position);
+  StateChanged();
+  if (sky_path_view_ != nullptr && real_) {
+    UpdateSkyPath();
+    const sky::TRealMars now = real_->At(r.time);
+    sky_path_.real_now = QPointF(now.longitude, now.latitude);
+    sky_path_.model_now = QPointF(r.angle, 0);
+    sky_path_view_->PathChanged();
+  }
+}
+
+void TOrbitWindows::UpdateSkyPath() {
+  if (!sky_path_stale_ || !real_) return;
+  sky_path_stale_ = false;
+  sky_path_ = TSkyPath{};
+  const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
+  for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
+  for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
+}
+
+void TOrbitWindows::ShowRealSky(double julian_day) {
+  real_.emplace(julian_day);
+  sky_path_stale_ = true;
+  Open();
+}
+
+void TOrbitWindows::Restart(bool parameters_changed) {
+  state_.Restart();
+  if (parameters_changed) sky_path_stale_ = true;
+  StateChanged();
+}
+
+void TOrbitWindows::Open() {
+  if (window_ == nullptr) {
+    auto* window = new QWidget(owner_, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Mars: the orbits"));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window_view_ = new TOrbitView(window, &state_);
+    layout->addWidget(window_view_, 3);
+    if (real_) {
+      UpdateSkyPath();
+      sky_path_view_ = new TSkyPathView(window, &sky_path_);
+      layout->addWidget(sky_path_view_, 2);
+    }
+    window->resize(window_size_);
+    connect(window, &QObject::destroyed, this, [this] {
+      window_view_ = nullptr;
+      sky_path_view_ = nullptr;
+    });
+    window_ = window;
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace mars
