@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/console.h"
+#include "model/param_fields.h"
 
 namespace mars {
 namespace {
@@ -36,6 +37,16 @@ int PrintOut(const QString& text, const QString& program_name) {
   return console::FinishOut(program_name.toLocal8Bit().toStdString()) ? 0 : 1;
 }
 
+// The parameters --set takes: every field of the table but the derived one.
+QString SettableNames() {
+  QStringList names;
+  for (const TParamField& field : ParamFields()) {
+    if (field.kind == TFieldKind::kDerived) continue;
+    names.append(QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())));
+  }
+  return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString ProgramVersion() { return QStringLiteral(MARS_VERSION); }
@@ -61,9 +72,9 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
                      "and ends without a window."));
   const QCommandLineOption set(
       QStringLiteral("set"),
-      QStringLiteral("With --table: gives parameter NAME (r1, r2, w1, d2, t_min, t_Max, t_0, n_div, "
-                     "tetay_min, tetay_Max, tetax_min, tetax_Max, delay, tetax_0) the value VALUE, "
-                     "read as the Supervisor page reads it."),
+      QStringLiteral("With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor "
+                     "page reads it.")
+          .arg(SettableNames()),
       QStringLiteral("NAME=VALUE"));
   const QCommandLineOption real(
       QStringLiteral("real"),

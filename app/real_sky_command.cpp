@@ -83,7 +83,7 @@ int RunSummaryCommand(const TCommandLine& options, const QString& program_name) 
   try {
     model = sky::ModelLoop(params);
   } catch (const Exception& error) {
-    console::ErrorLine(ShownMessage(error.Message()));
+    console::ErrorLine(error.ShownText());
     return 1;
   }
   const double o = real.opposition;

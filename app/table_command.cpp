@@ -43,7 +43,7 @@ int RunTableCommand(const TCommandLine& options, const QString& program_name) {
     }
     DeriveMarsRate(params);
   } catch (const Exception& error) {
-    return Fail(ShownMessage(error.Message()), 1, value);
+    return Fail(error.ShownText(), 1, value);
   }
   const TRealColumns real = RealSkyColumns(options, params, program_name);
   if (real.exit_status != 0) return real.exit_status;

@@ -4,9 +4,19 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace mars {
+
+// A message as it is shown (the error box, the command line, a failed row of
+// the table): a full stop appended when the code of its last character is
+// above that of the full stop; "x)" and "x." stay as they are.
+inline std::string ShownMessage(std::string_view message) {
+  std::string shown(message);
+  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
+  return shown;
+}
 
 // Common base of every error the program reports. Message() is the whole
 // message (it may hold any character a text held); what() is the same text
@@ -16,6 +26,7 @@ class Exception : public std::runtime_error {
   explicit Exception(std::string message)
       : std::runtime_error(message), message_(std::move(message)) {}
   const std::string& Message() const noexcept { return message_; }
+  std::string ShownText() const { return ShownMessage(message_); }
 
  private:
   std::string message_;

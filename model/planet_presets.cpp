@@ -1,6 +1,7 @@
 #include "model/planet_presets.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace mars {
 namespace {
@@ -11,19 +12,16 @@ namespace {
 // to a stationary point of the circular model (Mars: 36.4 of 100 days), and
 // the horizontal range 1.2 times the largest angle in it, rounded up. Mars
 // keeps the program's own defaults (its fact-sheet diameter is 6.792).
+//          r2         d2       t_min t_Max t_0  n_div tetay     tetax
 constexpr TPlanetPreset kPresets[] = {
-    {"Mercury", 57900, 4.879, 0, 62, 31, 200, -5, 5, -13, 13},
-    {"Venus", 108200, 12.104, 0, 116, 58, 200, -5, 5, -14, 14},
-    {"Mars", 227939.1, 6.779, 0, 200, 100, 200, -5, 5, -14, 14},
-    {"Jupiter", 778500, 142.984, 0, 332, 166, 200, -5, 5, -11, 11},
-    {"Saturn", 1432000, 120.536, 0, 378, 189, 200, -5, 5, -8, 8},
-    {"Uranus", 2867000, 51.118, 0, 418, 209, 200, -5, 5, -5, 5},
-    {"Neptune", 4515000, 49.528, 0, 436, 218, 200, -5, 5, -3, 3},
+    {"Mercury", {57900, 4.879, 0, 62, 31, 200, -5, 5, -13, 13}},
+    {"Venus", {108200, 12.104, 0, 116, 58, 200, -5, 5, -14, 14}},
+    {"Mars", {}, true},
+    {"Jupiter", {778500, 142.984, 0, 332, 166, 200, -5, 5, -11, 11}},
+    {"Saturn", {1432000, 120.536, 0, 378, 189, 200, -5, 5, -8, 8}},
+    {"Uranus", {2867000, 51.118, 0, 418, 209, 200, -5, 5, -5, 5}},
+    {"Neptune", {4515000, 49.528, 0, 436, 218, 200, -5, 5, -3, 3}},
 };
-
-using P = TOrbitParams;
-constexpr double P::*kRealFields[] = {&P::r2,        &P::d2,        &P::t_min,     &P::t_Max, &P::t_0,
-                                      &P::tetay_min, &P::tetay_Max, &P::tetax_min, &P::tetax_Max};
 
 }  // namespace
 
@@ -37,21 +35,21 @@ const TPlanetPreset* FindPlanetPreset(std::string_view name) {
 }
 
 bool PresetSets(const TParamField& field) {
-  if (field.integer != nullptr) return field.integer == &P::n_div;
-  return std::find(std::begin(kRealFields), std::end(kRealFields), field.real) != std::end(kRealFields);
+  return std::find(std::begin(kPresetFields), std::end(kPresetFields), field.name) != std::end(kPresetFields);
 }
 
 void FillPreset(const TPlanetPreset& preset, TOrbitParams& params) {
-  params.r2 = preset.r2;
-  params.d2 = preset.d2;
-  params.t_min = preset.t_min;
-  params.t_Max = preset.t_Max;
-  params.t_0 = preset.t_0;
-  params.n_div = preset.n_div;
-  params.tetay_min = preset.tetay_min;
-  params.tetay_Max = preset.tetay_Max;
-  params.tetax_min = preset.tetax_min;
-  params.tetax_Max = preset.tetax_Max;
+  for (std::size_t i = 0; i < kPresetFieldCount; ++i) {
+    const TParamField* field = FindParamField(kPresetFields[i]);
+    assert(field != nullptr && field->kind != TFieldKind::kDerived);
+    if (preset.defaults) {
+      SetDefault(params, *field);
+    } else if (field->kind == TFieldKind::kInteger) {
+      params.*(field->integer) = static_cast<std::int32_t>(preset.values[i]);
+    } else {
+      params.*(field->real) = preset.values[i];
+    }
+  }
 }
 
 }  // namespace mars

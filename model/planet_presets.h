@@ -7,7 +7,9 @@
 //
 // Mars's preset is exactly the built-in defaults.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -16,12 +18,18 @@
 
 namespace mars {
 
+// The fields a preset sets, by their names in the parameter table, in the
+// order of a preset's values.
+inline constexpr std::string_view kPresetFields[] = {"r2",        "d2",        "t_min",     "t_Max",    "t_0",
+                                                     "n_div",     "tetay_min", "tetay_Max", "tetax_min", "tetax_Max"};
+inline constexpr std::size_t kPresetFieldCount = std::size(kPresetFields);
+
 struct TPlanetPreset {
   std::string_view name;
-  double r2, d2;              // thousand km
-  double t_min, t_Max, t_0;   // days
-  std::int32_t n_div;
-  double tetay_min, tetay_Max, tetax_min, tetax_Max;  // degrees
+  // One value per preset field (thousand km, days, a count, degrees); the
+  // table's defaults instead when `defaults` is set (Mars).
+  double values[kPresetFieldCount];
+  bool defaults = false;
 };
 
 // Mercury to Neptune, in order from the Sun (Earth excepted).

@@ -68,12 +68,6 @@ double ScaleTime(const TOrbitParams& params, const TApparentPosition& r) {
 
 }  // namespace
 
-std::string ShownMessage(std::string_view message) {
-  std::string shown(message);
-  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
-  return shown;
-}
-
 std::string FullPrecisionText(double value) { return FullPrecision(value, DecimalSeparator()); }
 
 bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const TExtraColumns* extra) {
@@ -115,7 +109,7 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const T
       out.resize(row_start);
       Row failed(out, separator);
       failed.Number(std::to_string(position));
-      failed.Field(ShownMessage(error.Message()));
+      failed.Field(error.ShownText());
       failed.End();
       continue;
     }

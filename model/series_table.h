@@ -45,8 +45,4 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const T
 // decimal separator.
 std::string FullPrecisionText(double value);
 
-// The message as the error box shows it: a full stop appended when its last
-// character's code is above that of the full stop.
-std::string ShownMessage(std::string_view message);
-
 }  // namespace mars

@@ -57,5 +57,25 @@ TEST(PlanetPresetsTest, MarsIsTheDefaultsAndEarthStays) {
   EXPECT_EQ(FindPlanetPreset("Pluto"), nullptr);
 }
 
+// A preset changes exactly the fields PresetSets names, each one of the
+// table's fields, whatever they held before.
+TEST(PlanetPresetsTest, PresetSetsNamesExactlyTheFieldsAPresetFills) {
+  for (const std::string_view name : kPresetFields) EXPECT_NE(FindParamField(name), nullptr) << name;
+  for (const TPlanetPreset& preset : PlanetPresets()) {
+    TOrbitParams sentinel;
+    for (const TParamField& field : ParamFields()) {
+      if (field.real != nullptr) sentinel.*field.real = -123.25;
+      if (field.integer != nullptr) sentinel.*field.integer = -123;
+    }
+    TOrbitParams p = sentinel;
+    FillPreset(preset, p);
+    for (const TParamField& field : ParamFields()) {
+      const bool changed = field.real != nullptr ? p.*field.real != sentinel.*field.real
+                                                 : p.*field.integer != sentinel.*field.integer;
+      EXPECT_EQ(changed, PresetSets(field)) << preset.name << " " << field.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mars

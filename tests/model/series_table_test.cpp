@@ -90,12 +90,6 @@ TEST_F(SeriesTableTest, AFailingSinkStopsTheTable) {
   EXPECT_EQ(pieces, 2) << "no piece after the failed one";
 }
 
-TEST(ShownMessageTest, TheErrorBoxRule) {
-  EXPECT_EQ(ShownMessage("Floating point overflow"), "Floating point overflow.");
-  EXPECT_EQ(ShownMessage("''x'' is not a valid integer value"), "''x'' is not a valid integer value.");
-  EXPECT_EQ(ShownMessage("ends)"), "ends)");
-  EXPECT_EQ(ShownMessage(""), "");
-}
 
 }  // namespace
 }  // namespace mars

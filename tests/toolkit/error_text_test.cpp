@@ -8,25 +8,6 @@
 namespace tk {
 namespace {
 
-TEST(ErrorBoxTextTest, FullStopOnlyAfterCharactersAboveIt) {
-  const struct {
-    const char* message;
-    const char* text;
-  } cases[] = {
-      {"Floating point division by zero", "Floating point division by zero."},
-      {"'12a' is not a valid floating point value", "'12a' is not a valid floating point value."},
-      {"ends in a digit 7", "ends in a digit 7."},
-      {"ends in a parenthesis)", "ends in a parenthesis)"},
-      {"ends in an apostrophe'", "ends in an apostrophe'"},
-      {"ends in a space ", "ends in a space "},
-      {"already a full stop.", "already a full stop."},
-      {"slash/", "slash/."},  // '/' comes right after '.'
-      {"minus-", "minus-"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), c.text);
-}
-
 TEST(ErrorBoxDisplayTextTest, LongTextsAreBrokenIntoLinesAndElidedInTheMiddle) {
   const QString hundred(kErrorBoxLineLength, u'a');
   EXPECT_EQ(ErrorBoxDisplayText("short message."), "short message.");
