@@ -5,6 +5,7 @@
 // integer operations, products truncated to N words, sums and differences
 // modulo 1. Two words are handled as one 128-bit integer.
 
+#include <cassert>
 #include <cstdint>
 
 namespace mars::fixed {
@@ -13,7 +14,6 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 inline constexpr u64 kTopBit = u64{1} << 63;
-
 
 template <int N>
 struct Fraction {
@@ -70,8 +70,8 @@ template <>
   return {{static_cast<u64>(top >> 64), static_cast<u64>(top)}};
 }
 
-// a * k, k small, the words that overflow dropped (the caller knows the
-// product stays below 1).
+// a * k exactly, for a product below 1 (the caller knows it is: the words
+// that would overflow are dropped). Any k; exact, nothing truncated.
 template <int N>
 Fraction<N> MultiplySmall(const Fraction<N>& a, u64 k) {
   Fraction<N> r;
@@ -84,36 +84,42 @@ Fraction<N> MultiplySmall(const Fraction<N>& a, u64 k) {
   return r;
 }
 
-// a + b and a - b modulo 1.
 // Two words are one 128-bit integer.
 inline u128 Wide(const Fraction<2>& a) { return static_cast<u128>(a.w[0]) << 64 | a.w[1]; }
 inline Fraction<2> Narrow(u128 v) { return {{static_cast<u64>(v >> 64), static_cast<u64>(v)}}; }
 
+// a + b and a - b modulo 1: exact, a carry out of the first word dropped.
 template <int N>
 Fraction<N> Add(const Fraction<N>& a, const Fraction<N>& b) {
-  if constexpr (N == 2) return Narrow(Wide(a) + Wide(b));
-  Fraction<N> r;
-  u64 carry = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const u128 t = static_cast<u128>(a.w[i]) + b.w[i] + carry;
-    r.w[i] = static_cast<u64>(t);
-    carry = static_cast<u64>(t >> 64);
+  if constexpr (N == 2) {
+    return Narrow(Wide(a) + Wide(b));
+  } else {
+    Fraction<N> r;
+    u64 carry = 0;
+    for (int i = N - 1; i >= 0; --i) {
+      const u128 t = static_cast<u128>(a.w[i]) + b.w[i] + carry;
+      r.w[i] = static_cast<u64>(t);
+      carry = static_cast<u64>(t >> 64);
+    }
+    return r;
   }
-  return r;
 }
 
 template <int N>
 Fraction<N> Subtract(const Fraction<N>& a, const Fraction<N>& b) {
-  if constexpr (N == 2) return Narrow(Wide(a) - Wide(b));
-  Fraction<N> r;
-  u64 borrow = 0;
-  for (int i = N - 1; i >= 0; --i) {
-    const u64 d = a.w[i] - b.w[i];
-    const u64 out = (a.w[i] < b.w[i]) | (d < borrow);
-    r.w[i] = d - borrow;
-    borrow = out;
+  if constexpr (N == 2) {
+    return Narrow(Wide(a) - Wide(b));
+  } else {
+    Fraction<N> r;
+    u64 borrow = 0;
+    for (int i = N - 1; i >= 0; --i) {
+      const u64 d = a.w[i] - b.w[i];
+      const u64 out = (a.w[i] < b.w[i]) | (d < borrow);
+      r.w[i] = d - borrow;
+      borrow = out;
+    }
+    return r;
   }
-  return r;
 }
 
 // 1 - a modulo 1.
@@ -124,38 +130,53 @@ Fraction<N> Negate(const Fraction<N>& a) {
 
 template <int N>
 bool Less(const Fraction<N>& a, const Fraction<N>& b) {
-  if constexpr (N == 2) return Wide(a) < Wide(b);
-  for (int i = 0; i < N; ++i)
-    if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
-  return false;
+  if constexpr (N == 2) {
+    return Wide(a) < Wide(b);
+  } else {
+    for (int i = 0; i < N; ++i)
+      if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+    return false;
+  }
 }
 
+// a 2^-bits, the bits shifted out dropped (truncated); 0 <= bits, and any
+// count of 64 N or more gives 0.
 template <int N>
 Fraction<N> ShiftRight(const Fraction<N>& a, int bits) {
-  if constexpr (N == 2) return bits >= 128 ? Zero<2>() : Narrow(Wide(a) >> bits);
-  Fraction<N> r = Zero<N>();
-  const int words = bits / 64, rest = bits % 64;
-  for (int i = N - 1; i >= words; --i) {
-    const int from = i - words;
-    u64 v = a.w[from] >> rest;
-    if (rest != 0 && from > 0) v |= a.w[from - 1] << (64 - rest);
-    r.w[i] = v;
+  assert(bits >= 0);
+  if constexpr (N == 2) {
+    return bits >= 128 ? Zero<2>() : Narrow(Wide(a) >> bits);
+  } else {
+    Fraction<N> r = Zero<N>();
+    const int words = bits / 64, rest = bits % 64;
+    for (int i = N - 1; i >= words; --i) {
+      const int from = i - words;
+      u64 v = a.w[from] >> rest;
+      if (rest != 0 && from > 0) v |= a.w[from - 1] << (64 - rest);
+      r.w[i] = v;
+    }
+    return r;
   }
-  return r;
 }
 
+// a 2^bits modulo 1 (the bits shifted past the point dropped); 0 <= bits,
+// and any count of 64 N or more gives 0.
 template <int N>
 Fraction<N> ShiftLeft(const Fraction<N>& a, int bits) {
-  if constexpr (N == 2) return bits >= 128 ? Zero<2>() : Narrow(Wide(a) << bits);
-  Fraction<N> r = Zero<N>();
-  const int words = bits / 64, rest = bits % 64;
-  for (int i = 0; i + words < N; ++i) {
-    const int from = i + words;
-    u64 v = a.w[from] << rest;
-    if (rest != 0 && from + 1 < N) v |= a.w[from + 1] >> (64 - rest);
-    r.w[i] = v;
+  assert(bits >= 0);
+  if constexpr (N == 2) {
+    return bits >= 128 ? Zero<2>() : Narrow(Wide(a) << bits);
+  } else {
+    Fraction<N> r = Zero<N>();
+    const int words = bits / 64, rest = bits % 64;
+    for (int i = 0; i + words < N; ++i) {
+      const int from = i + words;
+      u64 v = a.w[from] << rest;
+      if (rest != 0 && from + 1 < N) v |= a.w[from + 1] >> (64 - rest);
+      r.w[i] = v;
+    }
+    return r;
   }
-  return r;
 }
 
 template <int N>
@@ -172,10 +193,14 @@ struct Normal {
   int e;
 };
 
+// a 2^e as m 2^e' with m in [1/2, 1) (exactly: only zero bits shifted out);
+// zero stays zero.
 template <int N>
 Normal<N> Normalize(const Fraction<N>& a, int e) {
   const int shift = LeadingZeros(a);
-  return {ShiftLeft(a, shift), e - shift};
+  const Normal<N> n{ShiftLeft(a, shift), e - shift};
+  assert(IsZero(a) || (n.m.w[0] & kTopBit) != 0);
+  return n;
 }
 
 }  // namespace mars::fixed

@@ -95,9 +95,12 @@ bool Round(const Estimate<N>& estimate, long double* out) {
 // w = z^2, A = c1 + c3 w + c5 w^2 + ... and B = c2 + c4 w + ...: two Horner
 // chains of positive terms that the processor runs side by side. Each step
 // adds at most two units of error (the coefficient's truncation and the
-// product's), and the terms left out add less than 1/16 unit.
+// product's) and carries w times the error so far, so each chain stays
+// within 2 / (1 - w) units whatever the number of terms; the terms left out
+// add less than 1/16 unit. scripts/trig-error-budget adds it up.
 template <int N>
 Fraction<N> Series(const Fraction<N>& z, const u64 (*coefficients)[kMaxWords], int terms) {
+  assert(terms >= 2 && terms <= kCoefficients);
   const Fraction<N> w = Multiply(z, z);
   const int last_odd = terms % 2 == 1 ? terms : terms - 1;  // c_n is coefficients[n - 1]
   const int last_even = terms % 2 == 0 ? terms : terms - 1;
@@ -125,6 +128,7 @@ Fraction<N> OneMinus(const Fraction<N>& h) {
 // r = u 2^-s with u in [1/2, 1) and s >= 0: z = r^2 = u^2 2^-2s.
 template <int N>
 Fraction<N> Square(const Fraction<N>& u, int s) {
+  assert(s >= 0);
   const Fraction<N> uu = Multiply(u, u);
   return 2 * s >= 64 * N ? Zero<N>() : ShiftRight(uu, 2 * s);
 }
@@ -153,6 +157,7 @@ struct Reduced {
 
 // 64 bits of 2/pi from bit b on (bits counted as in trig_constants.h).
 u64 TwoOverPiChunk(int b) {
+  assert(b >= 0 && b / 64 + 1 < kTwoOverPiWords);
   const int word = b / 64, rest = b % 64;
   const u64 hi = kTwoOverPiBits[word];
   if (rest == 0) return hi;
@@ -160,6 +165,9 @@ u64 TwoOverPiChunk(int b) {
 }
 
 constexpr int kMaxWindow = kMaxWords + 8;
+// The widest window at the largest exponent (16383) stays within the table
+// of 2/pi: its last chunk reads the word after that of its last bit.
+static_assert((16383 + 63 + 64 * (kMaxWindow - 1)) / 64 + 1 < kTwoOverPiWords);
 
 template <int N>
 Reduced<N> Reduce(u64 m, int exponent) {
@@ -209,7 +217,9 @@ Reduced<N> Reduce(u64 m, int exponent) {
     // (scripts/find-reduction-worst-cases), and the window widens for them.
     if (zeros + 64 * N + 12 > 64 * (words - 1)) {
       if (words + 2 <= kMaxWindow) continue;
-      // Not reached (the widest window allows 436 zeros); stays in bounds.
+      // Not reached (the widest window allows 436 zeros, the worst argument
+      // has 74); should it be, the words taken stay in bounds.
+      assert(false && "the reduction's widest window was too narrow");
       if (zeros > 64 * (words - N)) zeros = 64 * (words - N);
     }
     Fraction<N> u;
@@ -248,9 +258,14 @@ Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
     v = {OneMinus(Series(Square(red.r.m, -red.r.e), kCosCoefficients, kCosTerms[N])), 0};
     v = Normalize(v.m, 0);
   }
-  // r within 6 units (reduction 1, pi/4 1, product 1, doubled by the shift
-  // of normalization, and u 1), the series within 2 units a term, the final
-  // product and its normalization: together below 2^9 units.
+  // The error budget (scripts/trig-error-budget, each step's bound):
+  //   u, the reduced fraction's words      1 + 1/1024 (truncation, window)
+  //   r = u pi/4, normalized (x 2)         2 (1 + pi/4 u's + 1) < 5.6
+  //   z = r^2                              1 + 2 r r's + 1 < 10.8
+  //   H, the series (chains, w, zA, wB)    < 11.3 (cosine), < 7.2 (sine)
+  //   cos r = 1 - H                        H's + 1 < 12.3
+  //   sin r = r (1 - H), normalized (x 2)  2 (1 + H's + r's) < 27.6
+  // 512 covers it 18 times over.
   return {v, 512, negative};
 }
 
@@ -284,8 +299,10 @@ long double ToLongDouble(const Fraction<N>& a) {
   return Join(n.w[0], -zeros, false);
 }
 
-// n / d for 0 <= n and 1/4 <= d < 1 with n/d < 1, within 4 units: a
-// long-double quotient, corrected until the residual vanishes.
+// n / d for 0 <= n and 1/4 <= d < 1 with n/d < 1: a long-double quotient,
+// corrected until the computed residual |n - q d| is below 4 units. The
+// product q d is truncated (below 1 unit), so the true residual is below 5
+// units and q lies within 5 / d <= 20 units of n / d.
 template <int N>
 Fraction<N> Divide(const Fraction<N>& n, const Fraction<N>& d) {
   const long double inverse = 1.0L / ToLongDouble(d);
@@ -300,6 +317,7 @@ Fraction<N> Divide(const Fraction<N>& n, const Fraction<N>& d) {
     residual_negative = Less(n, qd);
     residual = residual_negative ? Subtract(qd, n) : Subtract(n, qd);
   }
+  assert(LeadingZeros(residual) >= 64 * N - 2);  // converged: the bound above holds
   return q;
 }
 
@@ -327,6 +345,7 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
       Fraction<N> u = Zero<N>();
       u.w[0] = m;
       const Normal<N> v = OddFunction<N>({u, exponent + 1}, kArcTanCoefficients, kArcTanTerms[N]);
+      // |x| exact: 2 (1 + the series' 2.9) < 7.9 units (the budget script).
       return {v, 1024, negative};
     }
     Fraction<N> a2 = Zero<N>();  // |x| / 2
@@ -344,7 +363,9 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
     const Fraction<N> at = SmallArcTan(t);
     const Fraction<N> ac = Load<N>(kArcTanOfSixtyFourths[j]);
     const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
-    // Below 2^6 units absolute; the sum is at least 2^-8, so its
+    // The error budget (scripts/trig-error-budget): 2t from Divide within
+    // 20 units, t within 11, atan t within 12.1, the sum with atan(j/64)
+    // within 13.1 units absolute; the sum is at least 2^-8, so its
     // normalization multiplies the error by at most 2^8.
     return {Normalize(sum, 0), 1 << 15, negative};
   }
@@ -372,6 +393,10 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   const Fraction<N> ac2 = ShiftRight(Load<N>(kArcTanOfSixtyFourths[j]), 1);
   Fraction<N> half = Subtract(Load<N>(kPiOver4), ac2);  // atan|x| / 2
   half = t_negative ? Add(half, at2) : Subtract(half, at2);
+  // The error budget (scripts/trig-error-budget): t within 20 (Divide) + 4
+  // (the numerator's last bit) + 2.1 (the denominator's) units, atan t / 2
+  // within 14.6, atan(j/64) / 2 within 1.5, pi/4 within 1: half within 17.1
+  // units; it is above pi/8, so normalizing at most doubles it: 34.1 < 2^10.
   return {Normalize(half, 1), 1 << 10, negative};
 }
 
