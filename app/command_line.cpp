@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/console.h"
-#include "model/param_fields.h"
+#include "model/orbit/param_fields.h"
 
 namespace mars {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "model/series_table.h"
+#include "model/orbit/series_table.h"
 
 namespace mars {
 

@@ -7,10 +7,10 @@
 
 #include "app/console.h"
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 #include "model/errors.h"
-#include "model/param_fields.h"
-#include "model/series_table.h"
+#include "model/orbit/param_fields.h"
+#include "model/orbit/series_table.h"
 
 namespace mars {
 namespace {

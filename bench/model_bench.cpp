@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 #include "model/errors.h"
-#include "model/number_text.h"
-#include "model/series_table.h"
-#include "model/trig.h"
+#include "model/text/number_text.h"
+#include "model/orbit/series_table.h"
+#include "model/numeric/trig.h"
 
 namespace {
 

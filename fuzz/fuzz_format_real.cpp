@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/fpu.h"
-#include "model/number_text.h"
+#include "model/numeric/fpu.h"
+#include "model/text/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   long double value = 0;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/fpu.h"
-#include "model/trig.h"
+#include "model/numeric/fpu.h"
+#include "model/numeric/trig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 10) return 0;

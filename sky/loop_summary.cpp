@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 #include "sky/real_mars.h"
 
 namespace mars::sky {

@@ -3,7 +3,7 @@
 // and the arc between them, and the diameter at opposition; for the real
 // Mars (libnova) around a real opposition, and for the circular model.
 
-#include "model/orbit_params.h"
+#include "model/orbit/orbit_params.h"
 
 namespace mars::sky {
 

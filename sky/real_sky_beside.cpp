@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 
 namespace mars::sky {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/orbit_params.h"
+#include "model/orbit/orbit_params.h"
 #include "sky/real_mars.h"
 
 namespace mars::sky {

@@ -6,8 +6,8 @@
 #include <QShortcut>
 #include <exception>
 
-#include "model/apparent_position.h"
-#include "model/planet_presets.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/planet_presets.h"
 
 namespace mars {
 

@@ -2,8 +2,8 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
-#include "model/apparent_position.h"
-#include "model/orbit_params.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
 #include "toolkit/combo_box.h"

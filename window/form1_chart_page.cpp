@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 #include "window/form1.h"
 
 namespace mars {

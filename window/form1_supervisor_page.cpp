@@ -4,8 +4,8 @@
 // export of the series.
 #include <QFileDialog>
 
-#include "model/planet_presets.h"
-#include "model/series_table.h"
+#include "model/orbit/planet_presets.h"
+#include "model/orbit/series_table.h"
 #include "toolkit/save_file.h"
 #include "window/form1.h"
 

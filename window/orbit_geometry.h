@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 
 namespace mars {
 

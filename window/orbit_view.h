@@ -15,7 +15,7 @@
 #include <vector>
 #include <optional>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 #include "window/orbit_geometry.h"
 #include "window/orbit_style.h"
 

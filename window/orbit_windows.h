@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/apparent_position.h"
-#include "model/orbit_params.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
 #include "sky/real_sky_beside.h"
 #include "window/orbit_view.h"
 #include "window/sky_path_view.h"

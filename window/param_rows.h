@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/param_fields.h"
+#include "model/orbit/param_fields.h"
 
 namespace mars {
 

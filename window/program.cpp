@@ -1,6 +1,6 @@
 #include "window/program.h"
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars {
 

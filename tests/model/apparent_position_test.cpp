@@ -1,4 +1,4 @@
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 
 #include <gtest/gtest.h>
 

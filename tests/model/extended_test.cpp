@@ -1,4 +1,4 @@
-#include "model/extended.h"
+#include "model/numeric/extended.h"
 
 #include <gtest/gtest.h>
 

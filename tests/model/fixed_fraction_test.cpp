@@ -1,7 +1,7 @@
 // The word-fraction arithmetic against a plain reference written on 32-bit
 // limbs (nothing shared with the code under test), for two words (the
 // 128-bit fast paths), four and twelve (the general loops).
-#include "model/fixed_fraction.h"
+#include "model/numeric/fixed_fraction.h"
 
 #include <gtest/gtest.h>
 

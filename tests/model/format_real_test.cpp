@@ -1,4 +1,4 @@
-#include "model/format_real.h"
+#include "model/text/format_real.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 
 #include "model/errors.h"
-#include "model/integer_text.h"
-#include "model/parse_real.h"
+#include "model/text/integer_text.h"
+#include "model/text/parse_real.h"
 #include "separator_fixture.h"
 
 namespace mars {

@@ -1,4 +1,4 @@
-#include "model/integer_text.h"
+#include "model/text/integer_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 #include "model/errors.h"
-#include "model/format_real.h"
-#include "model/orbit_params.h"
-#include "model/parse_real.h"
-#include "model/planet_presets.h"
-#include "model/trig.h"
-#include "model/x87_format.h"
+#include "model/text/format_real.h"
+#include "model/orbit/orbit_params.h"
+#include "model/text/parse_real.h"
+#include "model/orbit/planet_presets.h"
+#include "model/numeric/trig.h"
+#include "model/numeric/x87_format.h"
 #include "tests/reference/trig_arguments.h"
 
 namespace {

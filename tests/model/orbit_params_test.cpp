@@ -1,4 +1,4 @@
-#include "model/orbit_params.h"
+#include "model/orbit/orbit_params.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "model/errors.h"
-#include "model/format_real.h"
+#include "model/text/format_real.h"
 #include "separator_fixture.h"
 
 namespace mars {

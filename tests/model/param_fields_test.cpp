@@ -1,4 +1,4 @@
-#include "model/param_fields.h"
+#include "model/orbit/param_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/parse_real.h"
+#include "model/text/parse_real.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "model/errors.h"
-#include "model/extended.h"
-#include "model/power_of_ten.h"
+#include "model/numeric/extended.h"
+#include "model/numeric/power_of_ten.h"
 #include "separator_fixture.h"
 
 namespace mars {

@@ -1,10 +1,10 @@
-#include "model/planet_presets.h"
+#include "model/orbit/planet_presets.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 
 namespace mars {
 namespace {

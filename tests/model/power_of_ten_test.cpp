@@ -1,4 +1,4 @@
-#include "model/power_of_ten.h"
+#include "model/numeric/power_of_ten.h"
 
 #include <gtest/gtest.h>
 

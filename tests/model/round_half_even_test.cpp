@@ -1,4 +1,4 @@
-#include "model/round_half_even.h"
+#include "model/numeric/round_half_even.h"
 
 #include <gtest/gtest.h>
 

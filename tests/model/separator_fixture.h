@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars::testing {
 

@@ -1,4 +1,4 @@
-#include "model/series_table.h"
+#include "model/orbit/series_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "model/apparent_position.h"
-#include "model/decimal_separator.h"
+#include "model/orbit/apparent_position.h"
+#include "model/text/decimal_separator.h"
 #include "separator_fixture.h"
 
 namespace mars {

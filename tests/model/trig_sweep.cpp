@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/orbit_params.h"
-#include "model/planet_presets.h"
-#include "model/apparent_position.h"
-#include "model/trig_detail.h"
+#include "model/orbit/orbit_params.h"
+#include "model/orbit/planet_presets.h"
+#include "model/orbit/apparent_position.h"
+#include "model/numeric/trig_detail.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
 

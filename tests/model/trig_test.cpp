@@ -1,6 +1,6 @@
 // The model's sine, cosine and arc tangent against MPFR: every result must be
 // the correctly rounded one, bit for bit.
-#include "model/trig.h"
+#include "model/numeric/trig.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/extended.h"
-#include "model/trig_constants.h"
-#include "model/trig_detail.h"
-#include "model/x87_format.h"
+#include "model/numeric/extended.h"
+#include "model/numeric/trig_constants.h"
+#include "model/numeric/trig_detail.h"
+#include "model/numeric/x87_format.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "model/x87_format.h"
+#include "model/numeric/x87_format.h"
 
 namespace mars::reference {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/trig_detail.h"
+#include "model/numeric/trig_detail.h"
 
 namespace mars::reference {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 #include "tests/qt_test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/planet_presets.h"
+#include "model/orbit/planet_presets.h"
 
 namespace mars {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "model/planet_presets.h"
-#include "model/series_table.h"
+#include "model/orbit/planet_presets.h"
+#include "model/orbit/series_table.h"
 #include "tests/window/form1_fixture.h"
 #include "toolkit/errors.h"
 

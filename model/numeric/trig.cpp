@@ -1,12 +1,12 @@
-#include "model/trig.h"
+#include "model/numeric/trig.h"
 
 #include <cassert>
 #include <cstdint>
 
-#include "model/fixed_fraction.h"
-#include "model/trig_constants.h"
-#include "model/trig_detail.h"
-#include "model/x87_format.h"
+#include "model/numeric/fixed_fraction.h"
+#include "model/numeric/trig_constants.h"
+#include "model/numeric/trig_detail.h"
+#include "model/numeric/x87_format.h"
 
 namespace mars::trig {
 namespace {
@@ -97,7 +97,7 @@ bool Round(const Estimate<N>& estimate, long double* out) {
 // adds at most two units of error (the coefficient's truncation and the
 // product's) and carries w times the error so far, so each chain stays
 // within 2 / (1 - w) units whatever the number of terms; the terms left out
-// add less than 1/16 unit. scripts/trig-error-budget adds it up.
+// add less than 1/16 unit. model/numeric/trig-error-budget adds it up.
 template <int N>
 Fraction<N> Series(const Fraction<N>& z, const u64 (*coefficients)[kMaxWords], int terms) {
   assert(terms >= 2 && terms <= kCoefficients);
@@ -214,7 +214,7 @@ Reduced<N> Reduce(u64 m, int exponent) {
     // leading zeros and 10 more bits must lie among them, so that those N
     // words are within 1/1024 unit. The first window (N + 2 words) allows 52
     // zeros; the 80-bit values closest to a multiple of pi/2 give 74
-    // (scripts/find-reduction-worst-cases), and the window widens for them.
+    // (model/numeric/find-reduction-worst-cases), and the window widens for them.
     if (zeros + 64 * N + 12 > 64 * (words - 1)) {
       if (words + 2 <= kMaxWindow) continue;
       // Not reached (the widest window allows 436 zeros, the worst argument
@@ -258,7 +258,7 @@ Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
     v = {OneMinus(Series(Square(red.r.m, -red.r.e), kCosCoefficients, kCosTerms[N])), 0};
     v = Normalize(v.m, 0);
   }
-  // The error budget (scripts/trig-error-budget, each step's bound):
+  // The error budget (model/numeric/trig-error-budget, each step's bound):
   //   u, the reduced fraction's words      1 + 1/1024 (truncation, window)
   //   r = u pi/4, normalized (x 2)         2 (1 + pi/4 u's + 1) < 5.6
   //   z = r^2                              1 + 2 r r's + 1 < 10.8
@@ -363,7 +363,7 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
     const Fraction<N> at = SmallArcTan(t);
     const Fraction<N> ac = Load<N>(kArcTanOfSixtyFourths[j]);
     const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
-    // The error budget (scripts/trig-error-budget): 2t from Divide within
+    // The error budget (model/numeric/trig-error-budget): 2t from Divide within
     // 20 units, t within 11, atan t within 12.1, the sum with atan(j/64)
     // within 13.1 units absolute; the sum is at least 2^-8, so its
     // normalization multiplies the error by at most 2^8.
@@ -393,7 +393,7 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   const Fraction<N> ac2 = ShiftRight(Load<N>(kArcTanOfSixtyFourths[j]), 1);
   Fraction<N> half = Subtract(Load<N>(kPiOver4), ac2);  // atan|x| / 2
   half = t_negative ? Add(half, at2) : Subtract(half, at2);
-  // The error budget (scripts/trig-error-budget): t within 20 (Divide) + 4
+  // The error budget (model/numeric/trig-error-budget): t within 20 (Divide) + 4
   // (the numerator's last bit) + 2.1 (the denominator's) units, atan t / 2
   // within 14.6, atan(j/64) / 2 within 1.5, pi/4 within 1: half within 17.1
   // units; it is above pi/8, so normalizing at most doubles it: 34.1 < 2^10.

@@ -1,4 +1,4 @@
-#include "model/fpu.h"
+#include "model/numeric/fpu.h"
 
 #include <xmmintrin.h>
 

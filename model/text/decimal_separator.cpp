@@ -1,4 +1,4 @@
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars {
 namespace {

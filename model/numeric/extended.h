@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-#include "model/fpu.h"
-#include "model/trig.h"
+#include "model/numeric/fpu.h"
+#include "model/numeric/trig.h"
 
 namespace mars {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/orbit_params.h"
+#include "model/orbit/orbit_params.h"
 
 namespace mars {
 

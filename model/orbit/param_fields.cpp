@@ -1,9 +1,9 @@
-#include "model/param_fields.h"
+#include "model/orbit/param_fields.h"
 
 #include <cassert>
 
-#include "model/extended.h"
-#include "model/number_text.h"
+#include "model/numeric/extended.h"
+#include "model/text/number_text.h"
 
 namespace mars {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/planet_presets.h"
+#include "model/orbit/planet_presets.h"
 
 #include <algorithm>
 #include <cassert>

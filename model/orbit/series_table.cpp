@@ -1,12 +1,12 @@
-#include "model/series_table.h"
+#include "model/orbit/series_table.h"
 
 #include <charconv>
 #include <exception>
 
-#include "model/apparent_position.h"
-#include "model/decimal_separator.h"
+#include "model/orbit/apparent_position.h"
+#include "model/text/decimal_separator.h"
 #include "model/errors.h"
-#include "model/extended.h"
+#include "model/numeric/extended.h"
 
 namespace mars {
 namespace {

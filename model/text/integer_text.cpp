@@ -1,9 +1,9 @@
-#include "model/integer_text.h"
+#include "model/text/integer_text.h"
 
 #include <optional>
 
 #include "model/errors.h"
-#include "model/text_scanner.h"
+#include "model/text/text_scanner.h"
 
 namespace mars {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/extended.h"
+#include "model/numeric/extended.h"
 
 namespace mars {
 

@@ -1,9 +1,9 @@
-#include "model/apparent_position.h"
+#include "model/orbit/apparent_position.h"
 
 #include "model/errors.h"
-#include "model/extended.h"
-#include "model/format_real.h"
-#include "model/round_half_even.h"
+#include "model/numeric/extended.h"
+#include "model/text/format_real.h"
+#include "model/numeric/round_half_even.h"
 
 namespace mars {
 namespace {

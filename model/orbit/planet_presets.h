@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "model/orbit_params.h"
-#include "model/param_fields.h"
+#include "model/orbit/orbit_params.h"
+#include "model/orbit/param_fields.h"
 
 namespace mars {
 

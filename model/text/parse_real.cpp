@@ -1,4 +1,4 @@
-#include "model/parse_real.h"
+#include "model/text/parse_real.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 #include "model/errors.h"
-#include "model/fpu.h"
-#include "model/power_of_ten.h"
-#include "model/text_scanner.h"
+#include "model/numeric/fpu.h"
+#include "model/numeric/power_of_ten.h"
+#include "model/text/text_scanner.h"
 
 namespace mars {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/trig.h"
+#include "model/numeric/trig.h"
 
 namespace mars::trig::detail {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The constants of the correctly rounded sine, cosine and arc tangent
-// (trig.h), written by scripts/gen-trig-constants with exact integer
+// (trig.h), written by model/numeric/gen-trig-constants with exact integer
 // arithmetic. A fraction is kMaxWords 64-bit words, most significant first,
 // truncated; reading its first N words gives it truncated to 64 N bits.
 

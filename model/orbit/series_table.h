@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/apparent_position.h"
-#include "model/orbit_params.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
 
 namespace mars {
 

@@ -1,12 +1,12 @@
-#include "model/format_real.h"
+#include "model/text/format_real.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 
-#include "model/decimal_separator.h"
-#include "model/fpu.h"
-#include "model/power_of_ten.h"
+#include "model/text/decimal_separator.h"
+#include "model/numeric/fpu.h"
+#include "model/numeric/power_of_ten.h"
 
 namespace mars {
 namespace {

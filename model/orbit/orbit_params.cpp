@@ -1,7 +1,7 @@
-#include "model/orbit_params.h"
+#include "model/orbit/orbit_params.h"
 
-#include "model/extended.h"
-#include "model/param_fields.h"
+#include "model/numeric/extended.h"
+#include "model/orbit/param_fields.h"
 
 namespace mars {
 
