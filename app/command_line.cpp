@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <string_view>
 
 #include "app/console.h"
 #include "model/orbit/param_fields.h"
@@ -37,12 +38,17 @@ int PrintOut(const QString& text, const QString& program_name) {
   return console::FinishOut(program_name.toLocal8Bit().toStdString()) ? 0 : 1;
 }
 
-// The parameters --set takes: every field of the table but the derived one.
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The parameters --set takes, with their units: every field of the table but
+// the derived one.
 QString SettableNames() {
   QStringList names;
   for (const TParamField& field : ParamFields()) {
     if (field.kind == TFieldKind::kDerived) continue;
-    names.append(QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())));
+    names.append(Latin1(field.name) + QStringLiteral(" (") + Latin1(field.unit) + u')');
   }
   return names.join(QStringLiteral(", "));
 }

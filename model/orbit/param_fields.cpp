@@ -12,23 +12,23 @@ using P = TOrbitParams;
 constexpr TFieldKind kReal = TFieldKind::kReal;
 constexpr TFieldKind kInteger = TFieldKind::kInteger;
 
-// name, kind, real field, integer field, default
+// name, kind, real field, integer field, default, unit
 constexpr TParamField kFields[] = {
-    {"r1", kReal, &P::r1, nullptr, 149598.261},  // thousand km
-    {"r2", kReal, &P::r2, nullptr, 227939.1},    // thousand km
-    {"w1", kReal, &P::w1, nullptr, 0.0172028},   // radians per day
-    {"w2", TFieldKind::kDerived, &P::w2, nullptr, 0},
-    {"d2", kReal, &P::d2, nullptr, 6.779},  // thousand km
-    {"t_min", kReal, &P::t_min, nullptr, 0},
-    {"t_Max", kReal, &P::t_Max, nullptr, 200},
-    {"t_0", kReal, &P::t_0, nullptr, 100},
-    {"n_div", kInteger, nullptr, &P::n_div, 200},
-    {"tetay_min", kReal, &P::tetay_min, nullptr, -5},
-    {"tetay_Max", kReal, &P::tetay_Max, nullptr, 5},
-    {"tetax_min", kReal, &P::tetax_min, nullptr, -14},
-    {"tetax_Max", kReal, &P::tetax_Max, nullptr, 14},
-    {"delay", kInteger, nullptr, &P::delay, 20},  // ms
-    {"tetax_0", kReal, &P::tetax_0, nullptr, 0},
+    {"r1", kReal, &P::r1, nullptr, 149598.261, "thousand km"},  // Earth's orbit
+    {"r2", kReal, &P::r2, nullptr, 227939.1, "thousand km"},    // Mars's orbit
+    {"w1", kReal, &P::w1, nullptr, 0.0172028, "radians per day"},
+    {"w2", TFieldKind::kDerived, &P::w2, nullptr, 0, "radians per day"},
+    {"d2", kReal, &P::d2, nullptr, 6.779, "thousand km"},  // Mars's diameter
+    {"t_min", kReal, &P::t_min, nullptr, 0, "days"},
+    {"t_Max", kReal, &P::t_Max, nullptr, 200, "days"},
+    {"t_0", kReal, &P::t_0, nullptr, 100, "days"},
+    {"n_div", kInteger, nullptr, &P::n_div, 200, "steps"},
+    {"tetay_min", kReal, &P::tetay_min, nullptr, -5, "degrees"},
+    {"tetay_Max", kReal, &P::tetay_Max, nullptr, 5, "degrees"},
+    {"tetax_min", kReal, &P::tetax_min, nullptr, -14, "degrees"},
+    {"tetax_Max", kReal, &P::tetax_Max, nullptr, 14, "degrees"},
+    {"delay", kInteger, nullptr, &P::delay, 20, "ms"},
+    {"tetax_0", kReal, &P::tetax_0, nullptr, 0, "degrees"},
 };
 
 }  // namespace

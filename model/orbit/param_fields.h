@@ -29,6 +29,7 @@ struct TParamField {
   double TOrbitParams::*real;          // kReal and kDerived
   std::int32_t TOrbitParams::*integer;  // kInteger
   double default_value;                 // the double nearest to the built-in default
+  std::string_view unit;                // e.g. "thousand km", "days"
 };
 
 // Every row, in the fill order above.

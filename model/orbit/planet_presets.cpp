@@ -10,17 +10,20 @@ namespace {
 // NASA Planetary Fact Sheet (nssdc.gsfc.nasa.gov/planetary/factsheet/), in
 // thousands of km. Each span is about 2.75 times the time from opposition
 // to a stationary point of the circular model (Mars: 36.4 of 100 days), and
-// the horizontal range 1.2 times the largest angle in it, rounded up. Mars
-// keeps the program's own defaults (its fact-sheet diameter is 6.792).
+// the horizontal range 1.2 times the largest angle in it, rounded up. The
+// number of steps makes each step half a day, a day or two days, so every
+// time the field shows is short (about 200 steps, an animation of some four
+// seconds, as Mars's). Mars keeps the program's own defaults (its
+// fact-sheet diameter is 6.792).
 //          r2         d2       t_min t_Max t_0  n_div tetay     tetax
 constexpr TPlanetPreset kPresets[] = {
-    {"Mercury", {57900, 4.879, 0, 62, 31, 200, -5, 5, -13, 13}},
-    {"Venus", {108200, 12.104, 0, 116, 58, 200, -5, 5, -14, 14}},
+    {"Mercury", {57900, 4.879, 0, 62, 31, 124, -5, 5, -13, 13}},
+    {"Venus", {108200, 12.104, 0, 116, 58, 232, -5, 5, -14, 14}},
     {"Mars", {}, true},
-    {"Jupiter", {778500, 142.984, 0, 332, 166, 200, -5, 5, -11, 11}},
-    {"Saturn", {1432000, 120.536, 0, 378, 189, 200, -5, 5, -8, 8}},
-    {"Uranus", {2867000, 51.118, 0, 418, 209, 200, -5, 5, -5, 5}},
-    {"Neptune", {4515000, 49.528, 0, 436, 218, 200, -5, 5, -3, 3}},
+    {"Jupiter", {778500, 142.984, 0, 332, 166, 166, -5, 5, -11, 11}},
+    {"Saturn", {1432000, 120.536, 0, 378, 189, 189, -5, 5, -8, 8}},
+    {"Uranus", {2867000, 51.118, 0, 418, 209, 209, -5, 5, -5, 5}},
+    {"Neptune", {4515000, 49.528, 0, 436, 218, 218, -5, 5, -3, 3}},
 };
 
 }  // namespace

@@ -41,6 +41,13 @@ TEST(CommandLineTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     const Outcome r = Mars({QString::fromLatin1(option)});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("--supervisor"))) << r.out.toStdString();
+    // Each parameter --set takes, with its unit.
+    const QString flat = r.out.simplified();
+    for (const char* entry : {"r1 (thousand km)", "w1 (radians per day)", "n_div (steps)", "delay (ms)",
+                              "tetax_0 (degrees)", "proleptic Gregorian"}) {
+      EXPECT_TRUE(flat.contains(QString::fromLatin1(entry))) << entry;
+    }
+    EXPECT_FALSE(flat.contains(QStringLiteral("w2 (")) ) << "w2 is derived, not set";
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
   }
   const Outcome r = Mars({QStringLiteral("--version")});

@@ -19,7 +19,12 @@ TEST(PlanetPresetsTest, EachPresetFramesAWholeLoop) {
     FillPreset(preset, p);
     DeriveMarsRate(p);
     std::vector<double> angles;
-    for (int position = 0; position <= p.n_div; ++position) angles.push_back(EvaluatePosition(p, position).angle);
+    for (int position = 0; position <= p.n_div; ++position) {
+      const TApparentPosition r = EvaluatePosition(p, position);
+      angles.push_back(r.angle);
+      // A teacher can read every time: half days at the finest.
+      EXPECT_LE(TimeText(p, r).size(), 5u) << preset.name << " " << TimeText(p, r);
+    }
     int turns = 0;
     for (std::size_t i = 1; i + 1 < angles.size(); ++i) {
       if ((angles[i] - angles[i - 1]) * (angles[i + 1] - angles[i]) < 0) ++turns;

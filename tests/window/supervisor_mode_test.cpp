@@ -7,6 +7,7 @@
 #include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
 #include "tests/window/form1_fixture.h"
+#include "window/param_rows.h"
 #include "toolkit/errors.h"
 
 namespace mars::testing {
@@ -42,10 +43,11 @@ TEST_F(SupervisorModeExtrasTest, EachPresetAppliedWithChangeShowsAWholeLoop) {
   ASSERT_EQ(f->ComboBox1->count(), static_cast<int>(PlanetPresets().size()));
   EXPECT_EQ(f->ComboBox1->currentText(), "Mars");
   for (int index = 0; index < f->ComboBox1->count(); ++index) {
+    const int applied = f->TrackBar1->Max();
     Pick(index);
     const std::string planet = f->ComboBox1->currentText().toStdString();
     ASSERT_EQ(planet, PlanetPresets()[static_cast<std::size_t>(index)].name);
-    EXPECT_EQ(f->TrackBar1->Max(), 200) << planet << ": nothing applied before Change";
+    EXPECT_EQ(f->TrackBar1->Max(), applied) << planet << ": nothing applied before Change";
     PressChange();
     ASSERT_TRUE(TakeReports().empty()) << planet;
     std::vector<double> xs;
@@ -70,9 +72,16 @@ TEST_F(SupervisorModeExtrasTest, MarsGivesBackTheDefaultsAndEarthStays) {
   Pick(3);  // Jupiter
   EXPECT_EQ(f->Edit2->Text(), "778500");
   Pick(2);  // Mars
-  const char* defaults[] = {"227939.1", "6.779", "0", "200", "100", "-5", "5", "200", "-14", "14"};
-  tk::TEdit* edits[] = {f->Edit2, f->Edit5, f->Edit6, f->Edit7, f->Edit8, f->Edit9, f->Edit10, f->Edit11, f->Edit13, f->Edit14};
-  for (std::size_t i = 0; i < std::size(edits); ++i) EXPECT_EQ(edits[i]->Text(), defaults[i]);
+  TOrbitParams defaults;
+  ResetToDefaults(defaults);
+  int set = 0;
+  for (const TParamRow& row : ParamRows()) {
+    if (!PresetSets(*row.field)) continue;
+    ++set;
+    const auto* edit = f->Components().Get<tk::TEdit>(QString::fromLatin1(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
+    EXPECT_EQ(edit->Text(), FieldText(defaults, *row.field)) << row.field->name;
+  }
+  EXPECT_EQ(set, static_cast<int>(kPresetFieldCount));
   EXPECT_EQ(f->Edit1->Text(), "150000") << "Earth's radius is not part of a preset";
 }
 
