@@ -28,7 +28,7 @@ TOrbitMapping TOrbitMapping::For(const QRectF& view, double r1, double r2, TOrbi
 }
 
 QPointF TOrbitMapping::ToPixel(const TPlanePoint& world) const {
-  return {centre.x() + Pixels(world.x) - Pixels(origin.x), centre.y() - Pixels(world.y) + Pixels(origin.y)};
+  return {centre.x() + Pixels(world.x) - Pixels(origin.x), centre.y() + Pixels(world.y) - Pixels(origin.y)};
 }
 
 std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
@@ -48,8 +48,8 @@ std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& ea
 
 QPointF RingPoint(const TOrbitMapping& m, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
-  if (!std::isfinite(a)) return m.centre + QPointF(0, -m.ring);
-  return m.centre + QPointF(m.ring * std::sin(a), -m.ring * std::cos(a));
+  if (!std::isfinite(a)) return m.centre + QPointF(0, m.ring);
+  return m.centre + QPointF(m.ring * std::sin(a), m.ring * std::cos(a));
 }
 
 std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint& mars) {

@@ -6,7 +6,12 @@
 // round it), or from Earth (Earth at the centre; the Sun and Mars move round
 // it, and Mars traces its loop). Around either a ring of "fixed stars": the
 // line of sight from Earth through Mars is carried on to it. World units are
-// the model's lengths; the second axis points up, the first to the right.
+// the model's lengths; the first axis points right, the second down (Earth
+// and Mars below the Sun at opposition). So the orbits are seen from the
+// north of their plane, the planets going round counter-clockwise as in
+// the usual drawings, and at the bottom of the ring, where the sight points
+// around opposition, direct motion (the chart's angle growing) runs to the
+// right, as on the chart.
 
 #include <QPointF>
 #include <QRectF>
@@ -46,8 +51,8 @@ struct TOrbitMapping {
 // in pixels; nothing when Earth and Mars coincide.
 std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
 
-// The point of the ring in the direction `degrees` from the centre (0 up,
-// growing towards the first axis, as the angle does).
+// The point of the ring in the direction `degrees` from the centre (0 down,
+// along the second axis, growing towards the first, as the angle does).
 QPointF RingPoint(const TOrbitMapping& m, double degrees);
 
 // The stars are at infinity: Mars stands among them in the direction of the

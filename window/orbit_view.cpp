@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -131,9 +132,13 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style_.ring, 1, Qt::DotLine));
   p.drawEllipse(m.centre, m.ring, m.ring);
+  // Which frame, from which side, and which way direct motion runs.
   p.setPen(style_.text);
   p.drawText(view.adjusted(corner, corner / 2, -corner, 0), Qt::AlignTop | Qt::AlignLeft,
-             frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth"));
+             (frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth")) +
+                 QStringLiteral("\nfrom the north"));
+  p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignLeft,
+             QStringLiteral("east \u2192"));
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
 }
 
@@ -195,8 +200,10 @@ void TOrbitView::Paint(QPainter& p) {
       }
     }
     if (frame_ == TOrbitFrame::kSun) {
+      // From the Sun's rim, so the Sun stays whole.
+      const double rim = std::min(0.9, (style_.sun_em * em + 1) / m.ring);
       p.setPen(QPen(style_.sight, 1, Qt::DashLine));
-      p.drawLine(m.centre, star);
+      p.drawLine(m.centre + (star - m.centre) * rim, star);
     }
     p.setPen(QPen(style_.mars, 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(m.centre + (star - m.centre) * 0.95, m.centre + (star - m.centre) * 1.08);

@@ -50,9 +50,10 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   const QRectF plot = QRectF(rect()).adjusted(em, 1.5 * em, -em, -1.5 * em);
   if (plot.width() < 2 || plot.height() < 2) return;
   const QRectF shown = DataRect();
-  // Longitude grows to the left, as on the sky looking south; latitude up.
+  // Longitude grows to the right, as the chart's angle does (east, the
+  // direction of direct motion, to the right); latitude up.
   auto to_pixel = [&](const QPointF& d) {
-    return QPointF(plot.right() - (d.x() - shown.left()) / shown.width() * plot.width(),
+    return QPointF(plot.left() + (d.x() - shown.left()) / shown.width() * plot.width(),
                    plot.bottom() - (d.y() - shown.top()) / shown.height() * plot.height());
   };
   p.setPen(QPen(style.ring, 1, Qt::DotLine));
@@ -76,7 +77,7 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   }
   p.setPen(style.text);
   p.drawText(QRectF(rect()).adjusted(em / 2, em / 4, -em / 2, 0), Qt::AlignTop | Qt::AlignLeft,
-             QStringLiteral("On the sky: real (orange) and circular model (red); longitude grows to the left"));
+             QStringLiteral("On the sky: real (orange) and circular model (red); east, direct motion, \u2192"));
   p.drawText(QRectF(rect()).adjusted(em / 2, 0, -em / 2, -em / 4), Qt::AlignBottom | Qt::AlignRight,
              QStringLiteral("%1\u00B0 wide, %2\u00B0 high").arg(shown.width(), 0, 'f', 1).arg(shown.height(), 0, 'f', 1));
 }

@@ -35,11 +35,11 @@ TEST(OrbitGeometryTest, AtOppositionEverythingIsInLine) {
     const double x = m.centre.x();
     EXPECT_DOUBLE_EQ(m.ToPixel(earth).x(), x);
     EXPECT_DOUBLE_EQ(m.ToPixel(mars).x(), x);
-    EXPECT_LT(m.ToPixel(mars).y(), m.ToPixel(earth).y()) << "Mars beyond Earth, upwards";
+    EXPECT_GT(m.ToPixel(mars).y(), m.ToPixel(earth).y()) << "Mars beyond Earth, downwards";
     const auto sight = SightOnRing(m, earth, mars);
     ASSERT_TRUE(sight.has_value());
     EXPECT_NEAR(sight->x(), x, 1e-9);
-    EXPECT_NEAR(sight->y(), m.centre.y() - m.ring, 1e-9);
+    EXPECT_NEAR(sight->y(), m.centre.y() + m.ring, 1e-9);
     EXPECT_NEAR(RingPoint(m, 0).x(), x, 1e-9);
     EXPECT_NEAR(RingPoint(m, 0).y(), sight->y(), 1e-9);
   }
@@ -104,7 +104,8 @@ TEST(OrbitGeometryTest, TheRingMarkStandsAtTheChartsAngle) {
             ASSERT_TRUE(mark.has_value()) << name << " " << position;
             const QPointF zero = RingPoint(m, ZeroDirection(p.tetax_0, r.earth, r.mars));
             auto degrees = [&m](const QPointF& px) {
-              return std::atan2(px.x() - m.centre.x(), m.centre.y() - px.y()) * 180 / std::numbers::pi;
+              // Measured at the bottom of the ring, growing to the right.
+              return std::atan2(px.x() - m.centre.x(), px.y() - m.centre.y()) * 180 / std::numbers::pi;
             };
             EXPECT_NEAR(std::remainder(degrees(*mark) - degrees(zero) - r.angle, 360), 0, 1e-6)
                 << name << " " << position;
@@ -137,6 +138,31 @@ TEST(OrbitGeometryTest, TheRingTrailTurnsBackAtTheStations) {
     }
     EXPECT_EQ(chart_turns.size(), 2u) << name;
     EXPECT_EQ(ring_turns, chart_turns) << name;
+  }
+}
+
+// On screen, the ring's mark moves the way the chart's bubble does: to the
+// right while the angle grows (direct motion), to the left while it falls
+// (retrograde), in both frames.
+TEST(OrbitGeometryTest, TheMarkMovesOnScreenAsTheBubbleDoes) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
+    std::optional<QPointF> last_mark;
+    double last_angle = 0;
+    for (int position = 0; position <= p.n_div; ++position) {
+      const TApparentPosition r = EvaluatePosition(p, position);
+      const TOrbitMapping m = TOrbitMapping::For(kView, p.r1, p.r2, frame, r.earth);
+      const QPointF mark = *StarMark(m, r.earth, r.mars);
+      if (last_mark) {
+        const double dx = mark.x() - last_mark->x(), da = r.angle - last_angle;
+        if (std::fabs(da) > 1e-9) {
+          EXPECT_GT(dx * da, 0) << position;
+        }
+      }
+      last_mark = mark;
+      last_angle = r.angle;
+    }
   }
 }
 

@@ -34,9 +34,9 @@ TEST_F(OrbitViewTest, TheInsetTakesOnlyFreeSpaceAndNoFocus) {
   EXPECT_FALSE(f->OrbitView1->isVisible()) << "the chart covers it: " << f->Chart1->geometry().top();
 }
 
-// At opposition: the Sun in the middle, Mars straight above it, in the
+// At opposition: the Sun in the middle, Mars straight below it, in the
 // view's colours.
-TEST_F(OrbitViewTest, AtOppositionTheSunIsInTheMiddleAndMarsAboveIt) {
+TEST_F(OrbitViewTest, AtOppositionTheSunIsInTheMiddleAndMarsBelowIt) {
   f->TrackBar1->SetPosition(100);
   const QImage image = f->OrbitView1->grab().toImage();
   const QPoint centre(image.width() / 2, image.height() / 2);
@@ -47,7 +47,7 @@ TEST_F(OrbitViewTest, AtOppositionTheSunIsInTheMiddleAndMarsAboveIt) {
   EXPECT_TRUE(near(image.pixel(centre), style.sun));
   // Mars: on its orbit, on the vertical line through the Sun.
   const double ring = TOrbitMapping::kRingFill * image.width() / 2.0;
-  const int mars_y = static_cast<int>(centre.y() - TOrbitMapping::kOrbitFill * ring);
+  const int mars_y = static_cast<int>(centre.y() + TOrbitMapping::kOrbitFill * ring);
   EXPECT_TRUE(near(image.pixel(centre.x(), mars_y), style.mars)) << QColor(image.pixel(centre.x(), mars_y)).name().toStdString();
 }
 
