@@ -28,6 +28,10 @@ unsigned short X87Control() noexcept {
 // Bit 6 of the x87 control word is reserved and always reads as 1, whatever
 // was written.
 constexpr unsigned short kX87Reserved = 0x40;
+// The six exception flags: bits 0 to 5 of the x87 status word and of the
+// SSE control and status register alike (invalid, denormal, zero divide,
+// overflow, underflow, precision); the rest of MXCSR is its mode bits.
+constexpr unsigned kExceptionFlags = 0x3Fu;
 
 void SetX87Control(unsigned short control) noexcept {
   // Writing the control word is costly; skip it when nothing changes.
@@ -39,7 +43,7 @@ void SetX87Control(unsigned short control) noexcept {
 unsigned PendingFlags() noexcept {
   unsigned short status;
   asm volatile("fnstsw %0" : "=am"(status));
-  return (status | _mm_getcsr()) & 0x3Fu;
+  return (status | _mm_getcsr()) & kExceptionFlags;
 }
 
 constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
@@ -52,7 +56,7 @@ void Establish() noexcept {
   if (PendingFlags() & kReported) {
     asm volatile("fnclex");
     _mm_setcsr(kSseModel);
-  } else if ((_mm_getcsr() & ~0x3Fu) != kSseModel) {
+  } else if ((_mm_getcsr() & ~kExceptionFlags) != kSseModel) {
     _mm_setcsr(kSseModel);
   }
 }
@@ -64,8 +68,8 @@ Scope::Scope() noexcept : x87_control_(X87Control()), sse_control_(_mm_getcsr())
 Scope::~Scope() {
   SetX87Control(x87_control_);
   // The caller's mode bits come back; flags raised in here stay ours.
-  const unsigned int sse = sse_control_ & ~0x3Fu;
-  if ((_mm_getcsr() & ~0x3Fu) != sse) _mm_setcsr(sse);
+  const unsigned int sse = sse_control_ & ~kExceptionFlags;
+  if ((_mm_getcsr() & ~kExceptionFlags) != sse) _mm_setcsr(sse);
 }
 
 void Reset() noexcept {
