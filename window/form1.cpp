@@ -35,19 +35,21 @@ TForm1::TForm1(const char* font_family)
   Timer1->setObjectName(QStringLiteral("Timer1"));
   LoadSettings();
   BindEvents();
-  orbit_ = new TOrbitWindows(&OrbitParams, this, Scale().Scale(QSize(480, 480)));
+  orbit_ = new TOrbitWindows(&OrbitParams, this, Scale().Scale(QSize(680, 480)));
   OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
   OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
   OrbitView1->setToolTip(QStringLiteral(
       "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
-      "through Mars to the stars.\nClick or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a "
-      "window of its own."));
+      "through Mars to the stars; orbits to scale, sizes and the stars' distance not.\nClick or "
+      "Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.\n"
+      "F1: help, why Mars turns back."));
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
           &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated, OrbitView1,
           &TOrbitView::ToggleFrame);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::OpenHelp);
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
   for (const TAccessibleText& text : Form1AccessibleTexts()) {
     auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
@@ -95,6 +97,13 @@ void TForm1::RestartOrbit(bool parameters_change) { orbit_->Restart(parameters_c
 void TForm1::OpenOrbitWindow() { orbit_->Open(); }
 
 void TForm1::ShowRealSky(double julian_day) { orbit_->ShowRealSky(julian_day); }
+
+void TForm1::OpenHelp() {
+  if (help_ == nullptr) help_ = new THelpWindow(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Chart1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {

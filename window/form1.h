@@ -2,6 +2,8 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
+#include <QPointer>
+
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "toolkit/bit_btn.h"
@@ -14,6 +16,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
 #include "window/form1_layout.h"
+#include "window/help_window.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
 #include "window/param_rows.h"
@@ -58,6 +61,11 @@ class TForm1 : public tk::TForm {
   TSkyPathView* SkyPathView() const { return orbit_->SkyPathView(); }
   TOrbitView* OrbitView1;                  // the inset on the Chart page
   TOrbitView* OrbitWindowView() const { return orbit_->WindowView(); }
+  TOrbitWindows* OrbitWindows() const { return orbit_; }
+
+  // F1: the help window, opened or brought to the front.
+  void OpenHelp();
+  THelpWindow* HelpWindow() const { return help_; }
 
   // Supervisor mode: the Supervisor page gets its tab, so the user can
   // select it like any tab ("Change" then answers Enter on that page), and
@@ -126,6 +134,7 @@ class TForm1 : public tk::TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   tk::TComponents components_;
+  QPointer<THelpWindow> help_;
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

@@ -1,5 +1,7 @@
 #include "window/orbit_view.h"
 
+#include "window/orbit_legend.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +47,7 @@ TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(pare
 void TOrbitView::ToggleFrame() {
   frame_ = frame_ == TOrbitFrame::kSun ? TOrbitFrame::kEarth : TOrbitFrame::kSun;
   StateChanged();
+  emit FrameChanged(frame_);
 }
 
 void TOrbitView::StateChanged() {
@@ -55,12 +58,13 @@ void TOrbitView::StateChanged() {
 QString TOrbitView::Description() const {
   const QString frame = frame_ == TOrbitFrame::kSun ? QStringLiteral("Seen from above the Sun")
                                                     : QStringLiteral("Seen from Earth");
-  if (!state_->current) return frame + QStringLiteral(": the orbits of Earth and Mars.");
+  if (!state_->current) return frame + QStringLiteral(": the orbits of Earth and Mars. ") + OrbitNotToScale();
   const QString angle = AngleShown(*state_->current);
   return frame + QStringLiteral(": the line of sight from Earth through Mars points at %1 degrees; %2 "
                                 "earlier directions marked on the ring of stars.")
                      .arg(angle.isEmpty() ? QStringLiteral("an angle off the scale") : angle)
-                     .arg(state_->trail.Samples().size());
+                     .arg(state_->trail.Samples().size()) +
+         QLatin1Char(' ') + OrbitNotToScale();
 }
 
 void TOrbitView::paintEvent(QPaintEvent*) {
@@ -134,9 +138,20 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   p.drawEllipse(m.centre, m.ring, m.ring);
   // Which frame, from which side, and which way direct motion runs.
   p.setPen(style_.text);
-  p.drawText(view.adjusted(corner, corner / 2, -corner, 0), Qt::AlignTop | Qt::AlignLeft,
-             (frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth")) +
-                 QStringLiteral("\nfrom the north"));
+  const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
+  const QString frame_text = (frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth")) +
+                             QStringLiteral("\nfrom the north");
+  p.drawText(top, Qt::AlignTop | Qt::AlignLeft, frame_text);
+  // Where there is room beside that, the scale: the orbits are to scale,
+  // the discs and the stars' distance are not (the legend and the
+  // description say so where there is no room).
+  const QString scale = QStringLiteral("orbits to scale;\nsizes and stars not");
+  const QFontMetricsF fm(font());
+  if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
+          fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
+      top.width()) {
+    p.drawText(top, Qt::AlignTop | Qt::AlignRight, scale);
+  }
   p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignLeft,
              QStringLiteral("east \u2192"));
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);

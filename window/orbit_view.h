@@ -47,6 +47,7 @@ class TOrbitView : public QWidget {
 
  signals:
   void OpenRequested();
+  void FrameChanged(TOrbitFrame frame);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "window/orbit_windows.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace mars {
@@ -57,8 +58,15 @@ void TOrbitWindows::Open() {
     window->setWindowTitle(QStringLiteral("Mars: the orbits"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The view with its legend beside it, the legend following the frame.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
     window_view_ = new TOrbitView(window, &state_);
-    layout->addWidget(window_view_, 3);
+    legend_ = new TOrbitLegendView(window);
+    row->addWidget(window_view_, 1);
+    row->addWidget(legend_, 0);
+    connect(window_view_, &TOrbitView::FrameChanged, legend_, &TOrbitLegendView::SetFrame);
+    layout->addLayout(row, 3);
     if (real_) {
       UpdateSkyPath();
       sky_path_view_ = new TSkyPathView(window, &sky_path_);
@@ -67,6 +75,7 @@ void TOrbitWindows::Open() {
     window->resize(window_size_);
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
+      legend_ = nullptr;
       sky_path_view_ = nullptr;
     });
     window_ = window;

@@ -13,6 +13,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "sky/real_sky_beside.h"
+#include "window/orbit_legend.h"
 #include "window/orbit_view.h"
 #include "window/sky_path_view.h"
 
@@ -41,6 +42,7 @@ class TOrbitWindows : public QObject {
   void ShowRealSky(double julian_day);
 
   TOrbitView* WindowView() const { return window_view_; }
+  TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
 
  private:
@@ -54,6 +56,7 @@ class TOrbitWindows : public QObject {
   TOrbitView* inset_ = nullptr;
   QPointer<QWidget> window_;
   TOrbitView* window_view_ = nullptr;
+  TOrbitLegendView* legend_ = nullptr;
   std::optional<sky::TRealSkyBeside> real_;
   TSkyPath sky_path_;
   bool sky_path_stale_ = true;

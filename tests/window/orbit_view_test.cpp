@@ -6,6 +6,7 @@
 #include "tests/window/form1_fixture.h"
 #include "sky/calendar.h"
 #include "window/form1_layout.h"
+#include "window/orbit_legend.h"
 
 namespace mars::testing {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(OrbitViewTest, TheTrailFollowsTheSliderAndRestartsWithAnimateAndChange) {
   f->Timer1->SetEnabled(false);
   EXPECT_TRUE(trail_size().contains(" 1 earlier directions")) << trail_size().toStdString();
   PressChange();
-  EXPECT_EQ(trail_size(), "Seen from above the Sun: the orbits of Earth and Mars.");
+  EXPECT_TRUE(trail_size().startsWith("Seen from above the Sun: the orbits of Earth and Mars. Not to scale"))
+      << trail_size().toStdString();
 }
 
 TEST_F(OrbitViewTest, AClickSwitchesToEarthADoubleClickOpensTheWindowThatFollows) {
@@ -80,6 +82,58 @@ TEST_F(OrbitViewTest, AClickSwitchesToEarthADoubleClickOpensTheWindowThatFollows
   f->TrackBar1->SetPosition(136);
   EXPECT_TRUE(f->OrbitWindowView()->accessibleDescription().contains("-7.962 degrees"));
   f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
+// Whether `image` has a pixel within a small distance of `colour`.
+bool HasColour(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (std::abs(qRed(p) - colour.red()) + std::abs(qGreen(p) - colour.green()) +
+              std::abs(qBlue(p) - colour.blue()) < 24) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The orbit window has its legend beside the view, whole and following the
+// view's frame; every entry's sample is drawn in the colour the view uses.
+TEST_F(OrbitViewTest, TheOrbitWindowsLegendNamesWhatTheViewDraws) {
+  f->OpenOrbitWindow();
+  TOrbitView* view = f->OrbitWindowView();
+  ASSERT_NE(view, nullptr);
+  TOrbitLegendView* legend = f->OrbitWindows()->Legend();
+  ASSERT_NE(legend, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  EXPECT_FALSE(legend->geometry().intersects(view->geometry()));
+  EXPECT_GE(legend->height(), legend->sizeHint().height()) << "the legend is cut off";
+  EXPECT_GE(view->width(), view->height() * 9 / 10) << "the legend leaves the view its room";
+
+  const auto entries = [](TOrbitFrame frame) {
+    QStringList texts;
+    for (const TLegendEntry& e : OrbitLegend(TOrbitStyle{}, frame)) texts << e.text;
+    return texts;
+  };
+  EXPECT_TRUE(entries(TOrbitFrame::kSun).contains("the same direction from the Sun"));
+  EXPECT_FALSE(entries(TOrbitFrame::kSun).contains("Mars's loop round Earth"));
+  EXPECT_TRUE(entries(TOrbitFrame::kEarth).contains("Mars's loop round Earth"));
+  EXPECT_FALSE(entries(TOrbitFrame::kEarth).contains("the same direction from the Sun"));
+
+  for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
+    if (view->Frame() != frame) view->ToggleFrame();
+    ASSERT_EQ(legend->Frame(), frame) << "the legend follows the view";
+    EXPECT_EQ(legend->accessibleDescription(), OrbitLegendText(frame));
+    const QImage image = legend->grab().toImage();
+    for (const TLegendEntry& e : OrbitLegend(TOrbitStyle{}, frame)) {
+      if (e.colour.alpha() == 255) {  // the translucent sight blends with the sky
+        EXPECT_TRUE(HasColour(image, e.colour)) << e.text.toStdString();
+      }
+    }
+  }
+  view->window()->close();
   tk::testing::ProcessPosted();
 }
 

@@ -1,0 +1,73 @@
+#include "window/help_window.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
+#include "window/orbit_view.h"
+
+namespace mars {
+namespace {
+
+// The built-in span: the stations fall on positions 64 and 136.
+constexpr std::int32_t kSecondStation = 136;
+
+}  // namespace
+
+QImage OrbitIllustration(TOrbitFrame frame, QSize size, qreal device_pixel_ratio, const QFont& font) {
+  TOrbitParams params;
+  ResetToDefaults(params);
+  TOrbitState state;
+  for (std::int32_t position = 0; position <= kSecondStation; ++position) {
+    state.Add(params, EvaluatePosition(params, position), position);
+  }
+  TOrbitView view(nullptr, &state);
+  view.setFont(font);
+  if (frame != view.Frame()) view.ToggleFrame();
+  view.resize(size);
+  QImage image(size * device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(device_pixel_ratio);
+  image.fill(Qt::transparent);
+  view.render(&image);
+  return image;
+}
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Mars: help"));
+  setAccessibleName(QStringLiteral("Help"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browser_ = new QTextBrowser(this);
+  browser_->setAccessibleName(QStringLiteral("Help text"));
+  browser_->setOpenLinks(false);
+  browser_->document()->setDocumentMargin(fontMetrics().height());
+  layout->addWidget(browser_);
+
+  const double em = fontMetrics().height();
+  const QSize picture(static_cast<int>(16 * em), static_cast<int>(16 * em));
+  const qreal ratio = devicePixelRatioF();
+  browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help:orbit-sun")),
+                                    OrbitIllustration(TOrbitFrame::kSun, picture, ratio, font()));
+  browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help:orbit-earth")),
+                                    OrbitIllustration(TOrbitFrame::kEarth, picture, ratio, font()));
+  QFile file(QStringLiteral(":/help/help.html"));
+  if (file.open(QIODevice::ReadOnly)) browser_->setHtml(QString::fromUtf8(file.readAll()));
+
+  // Larger and smaller text, from the keyboard as well as with Ctrl and
+  // the wheel; Escape closes.
+  connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, browser_, [this] { browser_->zoomIn(1); });
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+=")), this), &QShortcut::activated, browser_,
+          [this] { browser_->zoomIn(1); });
+  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, browser_, [this] { browser_->zoomOut(1); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  resize(static_cast<int>(36 * em), static_cast<int>(40 * em));
+  browser_->setFocus();
+}
+
+}  // namespace mars

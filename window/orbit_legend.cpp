@@ -1,0 +1,145 @@
+#include "window/orbit_legend.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace mars {
+namespace {
+
+// Sizes in units of the font's height.
+constexpr double kPadding = 0.5;
+constexpr double kSwatch = 2.0;  // the sample's column
+constexpr double kWidth = 15.0;  // the whole legend
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+struct TRow {
+  const TLegendEntry* entry;  // nothing for the scale note
+  QString text;
+  QRectF text_rect;
+};
+
+}  // namespace
+
+std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& s, TOrbitFrame frame) {
+  using K = TLegendSwatch;
+  std::vector<TLegendEntry> entries = {
+      {K::kDisc, s.sun, QStringLiteral("the Sun"), s.sun_em},
+      {K::kDisc, s.earth, QStringLiteral("Earth"), s.planet_em},
+      {K::kDisc, s.mars, QStringLiteral("Mars"), s.planet_em},
+      {K::kCircle, s.earth_orbit, QStringLiteral("Earth's orbit")},
+      {K::kCircle, s.mars_orbit, QStringLiteral("Mars's orbit")},
+      {K::kArrow, s.sight, QStringLiteral("line of sight, from Earth through Mars")},
+  };
+  if (frame == TOrbitFrame::kSun) {
+    entries.push_back({K::kDashed, s.sight, QStringLiteral("the same direction from the Sun")});
+  } else {
+    entries.push_back({K::kLine, s.mars_orbit, QStringLiteral("Mars's loop round Earth")});
+  }
+  entries.push_back({K::kDotted, s.ring, QStringLiteral("the fixed stars")});
+  entries.push_back({K::kTick, s.mars, QStringLiteral("Mars among the stars"), 2.5});
+  entries.push_back({K::kLine, s.trail, QStringLiteral("its trail among the stars")});
+  entries.push_back({K::kTick, s.reference, QStringLiteral("angle 0 of the chart"), 1.5});
+  return entries;
+}
+
+QString OrbitNotToScale() {
+  return QStringLiteral("Not to scale: the sizes of the Sun and the planets, and the stars' "
+                        "distance (they are far beyond the ring). The orbits are to scale.");
+}
+
+QString OrbitLegendText(TOrbitFrame frame) {
+  QString text;
+  for (const TLegendEntry& e : OrbitLegend(TOrbitStyle{}, frame)) text += e.text + QLatin1Char('\n');
+  return text + OrbitNotToScale();
+}
+
+TOrbitLegendView::TOrbitLegendView(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QStringLiteral("legend"));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  SetFrame(TOrbitFrame::kSun);
+}
+
+void TOrbitLegendView::SetFrame(TOrbitFrame frame) {
+  frame_ = frame;
+  setAccessibleDescription(OrbitLegendText(frame));
+  updateGeometry();
+  update();
+}
+
+QSize TOrbitLegendView::sizeHint() const {
+  const double em = fontMetrics().height();
+  const QFontMetricsF fm(font());
+  const double text_width = (kWidth - 2 * kPadding - kSwatch) * em;
+  double height = 2 * kPadding * em;
+  for (const TLegendEntry& e : OrbitLegend(style_, frame_)) {
+    height += fm.boundingRect(QRectF(0, 0, text_width, 1e6), kTextFlags, e.text).height() + em / 4;
+  }
+  height += em / 2 + fm.boundingRect(QRectF(0, 0, (kWidth - 2 * kPadding) * em, 1e6), kTextFlags,
+                                     OrbitNotToScale()).height();
+  return QSize(static_cast<int>(std::ceil(kWidth * em)), static_cast<int>(std::ceil(height)));
+}
+
+void TOrbitLegendView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(rect(), style_.sky);
+  const double em = fontMetrics().height();
+  const QFontMetricsF fm(font());
+  const double left = kPadding * em, text_left = left + kSwatch * em;
+  const double text_width = width() - text_left - kPadding * em;
+  double y = kPadding * em;
+  for (const TLegendEntry& e : OrbitLegend(style_, frame_)) {
+    const QRectF text = fm.boundingRect(QRectF(text_left, y, text_width, 1e6), kTextFlags, e.text);
+    // The sample, centred on the entry's first line; thin lines on pixel
+    // centres, drawn crisp, so they show their colour.
+    const QPointF mid(std::floor(left + kSwatch * em / 2 - em / 4) + 0.5, std::floor(y + fm.height() / 2) + 0.5);
+    p.setRenderHint(QPainter::Antialiasing, e.swatch == TLegendSwatch::kDisc || e.swatch == TLegendSwatch::kArrow);
+    const double half = 0.7 * em;
+    p.setBrush(Qt::NoBrush);
+    switch (e.swatch) {
+      case TLegendSwatch::kDisc:
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawEllipse(mid, e.size * em, e.size * em);
+        break;
+      case TLegendSwatch::kCircle:
+        p.setPen(QPen(e.colour, 1));
+        p.drawEllipse(mid, 0.4 * em, 0.4 * em);
+        break;
+      case TLegendSwatch::kDotted:
+        p.setPen(QPen(e.colour, 1, Qt::DotLine));
+        p.drawLine(mid - QPointF(half, 0), mid + QPointF(half, 0));
+        break;
+      case TLegendSwatch::kArrow: {
+        p.setPen(QPen(e.colour, 1));
+        const QPointF tip = mid + QPointF(half, 0);
+        p.drawLine(mid - QPointF(half, 0), tip);
+        const double head = 0.35 * em;
+        p.drawLine(tip, tip + QPointF(-head, 0.6 * head));
+        p.drawLine(tip, tip + QPointF(-head, -0.6 * head));
+        break;
+      }
+      case TLegendSwatch::kDashed:
+        p.setPen(QPen(e.colour, 1, Qt::DashLine));
+        p.drawLine(mid - QPointF(half, 0), mid + QPointF(half, 0));
+        break;
+      case TLegendSwatch::kTick:
+        p.setPen(QPen(e.colour, e.size, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(mid - QPointF(0, 0.4 * em), mid + QPointF(0, 0.4 * em));
+        break;
+      case TLegendSwatch::kLine:
+        p.setPen(QPen(e.colour, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(mid - QPointF(half, 0), mid + QPointF(half, 0));
+        break;
+    }
+    p.setPen(style_.text);
+    p.drawText(text, kTextFlags, e.text);
+    y = text.bottom() + em / 4;
+  }
+  p.setPen(style_.text);
+  p.drawText(QRectF(left, y + em / 2, width() - 2 * left, 1e6), kTextFlags, OrbitNotToScale());
+}
+
+}  // namespace mars

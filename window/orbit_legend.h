@@ -1,0 +1,62 @@
+#pragma once
+// The legend of the orbit view: what each colour and line stands for, and
+// what is not to scale. A plain list the view's window paints beside the
+// view and screen readers read as one text.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "window/orbit_geometry.h"
+#include "window/orbit_style.h"
+
+namespace mars {
+
+// How an entry's sample is drawn: as the view draws the thing it names.
+enum class TLegendSwatch {
+  kDisc,    // a filled disc (Sun, planets)
+  kCircle,  // a thin circle (an orbit)
+  kDotted,  // a dotted arc (the star ring)
+  kArrow,   // a line with an arrow head (the line of sight)
+  kDashed,  // a dashed line (the sight's direction from the ring's centre)
+  kTick,    // a short radial stroke on the ring (a mark among the stars)
+  kLine,    // a solid line (a trail)
+};
+
+struct TLegendEntry {
+  TLegendSwatch swatch;
+  QColor colour;
+  QString text;
+  double size = 0;  // a disc's radius in font heights, a tick's width in pixels
+};
+
+// The entries for what the view shows in `frame`, in the order a reader
+// meets them: the bodies, the orbits, the sight, the stars.
+std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& style, TOrbitFrame frame);
+
+// What the drawing does not show to scale.
+QString OrbitNotToScale();
+
+// The legend as one text, an entry per line, the scale note last.
+QString OrbitLegendText(TOrbitFrame frame);
+
+class TOrbitLegendView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TOrbitLegendView(QWidget* parent);
+  void SetFrame(TOrbitFrame frame);
+  TOrbitFrame Frame() const { return frame_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TOrbitFrame frame_ = TOrbitFrame::kSun;
+  TOrbitStyle style_;
+};
+
+}  // namespace mars
