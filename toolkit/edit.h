@@ -1,8 +1,11 @@
 #pragma once
 // A single-line edit; read-only edits still show text set by the program.
+//
+// Screen readers read its text as one run: readers that build the line
+// they speak from the runs of text attributes otherwise lose the last
+// character (Qt's line edit reports every run as empty).
 
 #include <QLineEdit>
-#include <limits>
 #include <string>
 
 namespace tk {
@@ -12,7 +15,7 @@ class TEdit : public QLineEdit {
 
  public:
   // No limit on the text's length (Qt's line edit cuts at 32767 otherwise).
-  explicit TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
+  explicit TEdit(QWidget* parent);
 
   // The text as UTF-8.
   std::string Text() const { return text().toStdString(); }

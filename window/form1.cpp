@@ -2,7 +2,10 @@
 
 #include "window/form1_layout.h"
 
+#include "toolkit/quiet_accessibility.h"
+
 #include <QEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <exception>
 
@@ -32,6 +35,7 @@ TForm1::TForm1(const char* font_family)
   BitBtn1 = c.Get<tk::TBitBtn>("BitBtn1");
   BitBtn2 = c.Get<tk::TBitBtn>("BitBtn2");
   Timer1 = new tk::TTimer(this);
+  announcer_ = new tk::TAnnouncer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   LoadSettings();
   BindEvents();
@@ -97,6 +101,35 @@ void TForm1::RestartOrbit(bool parameters_change) { orbit_->Restart(parameters_c
 void TForm1::OpenOrbitWindow() { orbit_->Open(); }
 
 void TForm1::ShowRealSky(double julian_day) { orbit_->ShowRealSky(julian_day); }
+
+QString TForm1::MomentText() const {
+  QStringList parts;
+  // As "day 64, angle 7.962 degrees, angular diameter 0.00361 degrees":
+  // the texts as the fields show them, with their units.
+  const auto add = [&parts](const std::string& text, const QString& pattern) {
+    if (!text.empty()) parts << pattern.arg(QString::fromStdString(text));
+  };
+  add(Edit16->Text(), QStringLiteral("day %1"));
+  add(Edit17->Text(), QStringLiteral("angle %1 degrees"));
+  add(Edit18->Text(), QStringLiteral("angular diameter %1 degrees"));
+  return parts.join(QStringLiteral(", "));
+}
+
+void TForm1::SpeakMoment(bool animating) noexcept {
+  try {
+    // Not at every step of an animation: no reader keeps up with that; it
+    // hears the start, the end and where it ended.
+    if (Timer1->Enabled()) return;
+    for (const QPointer<QObject>& o : quiet_) tk::SetQuiet(o, false);
+    quiet_.clear();
+    const QString moment = MomentText();
+    if (moment.isEmpty()) return;
+    TrackBar1->setAccessibleDescription(moment);
+    announcer_->Announce(animating ? QStringLiteral("Animation ended: %1.").arg(moment) : moment + QLatin1Char('.'));
+  } catch (...) {
+    // Saying it is a courtesy; a failure here must not disturb the handler.
+  }
+}
 
 void TForm1::OpenHelp() {
   if (help_ == nullptr) help_ = new THelpWindow(this);
@@ -171,9 +204,27 @@ void TForm1::ApplyField(const TParamRow& row) {
 
 void TForm1::BindEvents() {
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
-  TrackBar1->OnChange = [this](QObject* sender) { TrackBar1Change(sender); };
+  TrackBar1->OnChange = [this](QObject* sender) {
+    const bool animating = Timer1->Enabled();
+    // After the handler, also when an error stops it half way: screen
+    // readers hear what it showed.
+    const auto speak = qScopeGuard([this, animating] { SpeakMoment(animating); });
+    TrackBar1Change(sender);
+  };
   BitBtn1->OnClick = [this](QObject* sender) { BitBtn1Click(sender); };
-  BitBtn2->OnClick = [this](QObject* sender) { BitBtn2Click(sender); };
+  BitBtn2->OnClick = [this](QObject* sender) {
+    BitBtn2Click(sender);
+    if (!Timer1->Enabled()) return;
+    // While it runs, assistive technology hears the slider only (it cannot
+    // keep up with the rest at 50 changes a second); the end says it all.
+    for (QObject* o : std::initializer_list<QObject*>{Edit16, Edit17, Edit18, Chart1, OrbitView1, OrbitWindowView(),
+                                                      SkyPathView()}) {
+      if (o == nullptr) continue;
+      tk::SetQuiet(o, true);
+      quiet_.emplace_back(o);
+    }
+    announcer_->Announce(QStringLiteral("Animation started."));
+  };
   Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
 }
 

@@ -3,9 +3,11 @@
 // the hidden Supervisor page (every parameter, Change).
 
 #include <QPointer>
+#include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
 #include "toolkit/combo_box.h"
@@ -62,6 +64,12 @@ class TForm1 : public tk::TForm {
   TOrbitView* OrbitView1;                  // the inset on the Chart page
   TOrbitView* OrbitWindowView() const { return orbit_->WindowView(); }
   TOrbitWindows* OrbitWindows() const { return orbit_; }
+
+  // What screen readers hear: the slider describes the moment shown (time,
+  // angle and diameter with their units, as the fields show them), and the
+  // start and the end of an animation are announced.
+  QString MomentText() const;
+  tk::TAnnouncer* Announcer() const { return announcer_; }
 
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
@@ -135,6 +143,9 @@ class TForm1 : public tk::TForm {
 
   tk::TComponents components_;
   QPointer<THelpWindow> help_;
+  tk::TAnnouncer* announcer_;
+  std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating
+  void SpeakMoment(bool animating) noexcept;
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/window/form1_fixture.h"
+#include "toolkit/quiet_accessibility.h"
 
 namespace mars::testing {
 namespace {
@@ -23,6 +24,57 @@ TEST_F(AccessibilityTest, ResultFieldsSpeakTheirLabelAndUnit) {
   EXPECT_EQ(Text(f->Edit4, QAccessible::Name), "w2, Mars's angular speed, radians per day");
 }
 
+// A reader speaks a field's line as the runs of text attributes cover it:
+// every run is the whole value (empty runs lost the last character: "-10.45"
+// for "-10.452"), and the line at any offset is the whole value too.
+TEST_F(AccessibilityTest, FieldsReadTheirWholeValue) {
+  f->TrackBar1->SetPosition(2);
+  for (tk::TEdit* edit : {f->Edit16, f->Edit17, f->Edit18, f->Edit5}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(a, nullptr);
+    QAccessibleTextInterface* text = a->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString value = QString::fromStdString(edit->Text());
+    for (int offset = 0; offset <= value.size(); ++offset) {
+      int start = -1, end = -1;
+      EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), value)
+          << edit->objectName().toStdString() << " at " << offset;
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, value.size());
+      if (offset == value.size()) break;
+      start = end = -1;
+      EXPECT_EQ(text->attributes(offset, &start, &end), "");
+      EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(value.size())))
+          << edit->objectName().toStdString() << " at " << offset;
+    }
+    // After Tab everything is selected, the caret after the last character.
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), value);
+    EXPECT_EQ(a->state().readOnly, edit->ReadOnly());
+    EXPECT_EQ(a->editableTextInterface() != nullptr, !edit->ReadOnly());
+  }
+}
+
+// Typing through assistive technology edits a parameter's field and never a
+// result's.
+TEST_F(AccessibilityTest, OnlyEditableFieldsTakeTextFromAssistiveTechnology) {
+  f->TrackBar1->SetPosition(2);
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(f->Edit17);
+  ASSERT_NE(result, nullptr);
+  result->setText(QAccessible::Value, QStringLiteral("1"));
+  EXPECT_EQ(f->Edit17->Text(), "-10.452");
+  QAccessibleInterface* param = QAccessible::queryAccessibleInterface(f->Edit5);
+  ASSERT_NE(param, nullptr);
+  ASSERT_NE(param->editableTextInterface(), nullptr);
+  param->editableTextInterface()->replaceText(0, 1, QStringLiteral("7"));
+  EXPECT_EQ(f->Edit5->Text(), "7.779");
+  param->editableTextInterface()->insertText(5, QStringLiteral("9"));
+  EXPECT_EQ(f->Edit5->Text(), "7.7799");
+}
+
 TEST_F(AccessibilityTest, TheSliderSpeaksItsRoleValueAndRange) {
   PressKeyOnSlider(Qt::Key_End);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->TrackBar1);
@@ -34,6 +86,33 @@ TEST_F(AccessibilityTest, TheSliderSpeaksItsRoleValueAndRange) {
   EXPECT_EQ(value->currentValue().toInt(), 200);
   EXPECT_EQ(value->minimumValue().toInt(), 0);
   EXPECT_EQ(value->maximumValue().toInt(), 200);
+}
+
+// A step of the slider says the moment with its units, as the fields show
+// it; an animation says its start and, at the end, where it ended, holding
+// the fields back while it runs.
+TEST_F(AccessibilityTest, TheSliderSaysTheMomentAndAnimateItsStartAndEnd) {
+  f->TrackBar1->setFocus();
+  PressKeyOnSlider(Qt::Key_Right);
+  PressKeyOnSlider(Qt::Key_Right);
+  const QString two = "day 2, angle -10.452 degrees, angular diameter 0.00239 degrees";
+  EXPECT_EQ(Text(f->TrackBar1, QAccessible::Description), two);
+  EXPECT_EQ(f->Announcer()->Text(), two + ".");
+
+  f->BitBtn2->click();
+  EXPECT_EQ(f->Announcer()->Text(), "Animation started.") << "the rewind to day 0 is not said besides";
+  for (QObject* field : {static_cast<QObject*>(f->Edit16), static_cast<QObject*>(f->Edit17),
+                         static_cast<QObject*>(f->Edit18), static_cast<QObject*>(f->Chart1)}) {
+    EXPECT_TRUE(tk::IsQuiet(field)) << field->objectName().toStdString();
+  }
+  EXPECT_FALSE(tk::IsQuiet(f->TrackBar1)) << "the slider still speaks its value";
+  f->Timer1->Tick();
+  EXPECT_EQ(f->Announcer()->Text(), "Animation started.") << "no step of the animation is said";
+  TickUntilStopped();
+  EXPECT_EQ(f->Announcer()->Text(),
+            "Animation ended: day 200, angle 11.451 degrees, angular diameter 0.00236 degrees.");
+  EXPECT_FALSE(tk::IsQuiet(f->Edit17));
+  EXPECT_FALSE(tk::IsQuiet(f->Chart1));
 }
 
 TEST_F(AccessibilityTest, AnimateSpeaksItsAction) {
