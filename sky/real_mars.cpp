@@ -1,7 +1,8 @@
 #include "sky/real_mars.h"
 
+#include "sky/apparent_place.h"
+
 #include <libnova/mars.h>
-#include <libnova/solar.h>
 #include <libnova/transform.h>
 
 #include <cmath>
@@ -27,16 +28,11 @@ TRealMars RealMars(double julian_day) {
   return m;
 }
 
-double Elongation(double julian_day) {
-  ln_lnlat_posn sun{};
-  ln_get_solar_ecl_coords(julian_day, &sun);
-  return LongitudeDifference(RealMars(julian_day).longitude, sun.lng);
-}
-
 double NearestOpposition(double julian_day) {
   // Distance from opposition as a signed angle: 0 at opposition, growing
-  // through it (Mars falls behind the Sun in longitude).
-  auto beyond = [](double jd) { return LongitudeDifference(180.0, Elongation(jd)); };
+  // through it (Mars falls behind the Sun in longitude). The apparent
+  // longitudes of both, of date, as almanacs define the moment.
+  auto beyond = [](double jd) { return LongitudeDifference(180.0, ApparentElongation(jd)); };
   constexpr double kSearch = 400;  // days either side: a synodic period is 780
   double best = julian_day, best_gap = 1e9;
   // Steps of 8 days: the elongation changes by about 1.4 degrees a day
@@ -50,7 +46,7 @@ double NearestOpposition(double julian_day) {
     a = b;
     if (crossing) {
       double lo = jd, hi = jd + kStep;
-      while (hi - lo > 1.0 / 1440) {
+      while (hi - lo > 1.0 / 86400) {
         const double mid = (lo + hi) / 2;
         (beyond(mid) <= 0 ? lo : hi) = mid;
       }

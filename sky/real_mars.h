@@ -1,25 +1,25 @@
 #pragma once
 // Mars as it really is seen from Earth, from libnova's planetary theory
-// (VSOP87): its apparent geocentric ecliptic place, its apparent diameter,
-// and its elongation from the Sun. Nothing here is computed by formulas of
-// our own beyond the angle arithmetic.
+// (VSOP87): its geocentric ecliptic place, its apparent diameter, and the
+// moment of an opposition (sky/apparent_place for the apparent longitudes
+// that define it).
 
 namespace mars::sky {
 
 struct TRealMars {
-  double longitude = 0;  // apparent geocentric ecliptic longitude, degrees [0, 360)
+  // Geocentric ecliptic longitude, equinox of date, light time taken off,
+  // without nutation and aberration (libnova's place), degrees [0, 360).
+  double longitude = 0;
   double latitude = 0;   // ecliptic latitude, degrees
   double diameter = 0;   // apparent diameter, degrees
 };
 
 TRealMars RealMars(double julian_day);
 
-// Mars's ecliptic longitude minus the Sun's, degrees in (-180, 180]: 180 at
-// opposition.
-double Elongation(double julian_day);
-
 // The moment of the opposition nearest to `julian_day` (within about a
-// synodic period), to a minute.
+// synodic period), to a second: the apparent geocentric longitudes of date
+// of the Sun and Mars differ by 180 degrees (ApparentElongation). Times are
+// Julian days in UT.
 double NearestOpposition(double julian_day);
 
 // a - b for longitudes, degrees in (-180, 180].

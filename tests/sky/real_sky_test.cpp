@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "sky/apparent_place.h"
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "sky/real_mars.h"
@@ -84,7 +85,36 @@ TEST(RealMarsTest, AgreesWithPublishedOppositions) {
     EXPECT_NEAR(loop.first_station, Day(c.first_station) + 0.5, 1) << c.opposition;
     EXPECT_NEAR(loop.second_station, Day(c.second_station) + 0.5, 1) << c.opposition;
     EXPECT_NEAR(RealMars(Day(c.closest)).diameter * 3600, c.diameter, 0.2) << c.closest;
-    EXPECT_NEAR(std::fabs(Elongation(loop.opposition)), 180, 0.01);
+    EXPECT_NEAR(std::fabs(ApparentElongation(loop.opposition)), 180, 1.0 / 3600);
+  }
+}
+
+// Every opposition from 2022 to 2035 falls on its published date, at the
+// moment the apparent longitudes of date of Mars and the Sun differ by 180
+// degrees to an arcsecond, and the Sun overtakes the opposite point then
+// (Mars short of it a minute before, past it a minute after).
+TEST(RealMarsTest, OppositionsAreWhereTheApparentLongitudesAreOpposite) {
+  for (const char* date : {"2022-12-08", "2025-01-16", "2027-02-19", "2029-03-25", "2031-05-04", "2033-06-28",
+                           "2035-09-15"}) {
+    const double opposition = NearestOpposition(Day(date) + 30);
+    EXPECT_GE(opposition, Day(date)) << date;
+    EXPECT_LT(opposition, Day(date) + 1) << date;
+    EXPECT_NEAR(std::fabs(ApparentElongation(opposition)), 180, 1.0 / 3600) << date;
+    const double minute = 1.0 / 1440;
+    EXPECT_LT(LongitudeDifference(180, ApparentElongation(opposition - minute)), 0) << date;
+    EXPECT_GT(LongitudeDifference(180, ApparentElongation(opposition + minute)), 0) << date;
+  }
+}
+
+// Dynamical time runs ahead of universal time by about a minute today, by
+// the published figures for 2000 (63.8 s) and 2020 (69.4 s) to within the
+// polynomial's few seconds, and continuously across its pieces.
+TEST(RealMarsTest, DeltaTIsTheObservedOffsetAndContinuous) {
+  EXPECT_NEAR(DeltaT(Day("2000-01-01")), 63.8, 1);
+  EXPECT_NEAR(DeltaT(Day("2020-01-01")), 69.4, 5);
+  for (const double year : {1986.0, 2005.0, 2050.0, 2150.0}) {
+    const double jd = 2451544.5 + (year - 2000) * 365.25;
+    EXPECT_NEAR(DeltaT(jd - 1e-6), DeltaT(jd + 1e-6), 2.5) << year;
   }
 }
 
