@@ -1,5 +1,7 @@
 #include "sky/real_sky_beside.h"
 
+#include "sky/calendar.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -25,12 +27,35 @@ TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::
       const TApparentPosition r = EvaluatePosition(params, static_cast<std::int32_t>(position));
       const TRealMars m = real.At(r.time);
       paths.model.push_back({r.angle, 0});
-      paths.real.push_back({m.longitude, m.latitude});
+      paths.real.push_back({m.longitude, m.latitude, real.JulianDayAt(r.time)});
     } catch (const std::exception&) {
       // A position the model cannot evaluate is left out of the paths.
     }
   }
   return paths;
+}
+
+std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<TPathMark> marks;
+  int previous_direction = 0;
+  for (std::size_t i = 1; i < real.size(); ++i) {
+    const TCalendarDate date = CalendarDate(real[i].julian_day);
+    if (date.month != CalendarDate(real[i - 1].julian_day).month && date.month >= 1 && date.month <= 12) {
+      marks.push_back({i, std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day), false});
+    }
+    const double step = LongitudeDifference(real[i].longitude, real[i - 1].longitude);
+    const int direction = (step > 0) - (step < 0);
+    if (direction == 0) continue;
+    if (previous_direction != 0 && direction != previous_direction) {
+      // The turn lies at the point between the two steps.
+      marks.push_back({i - 1, "station " + DateText(real[i - 1].julian_day), true});
+    }
+    previous_direction = direction;
+  }
+  std::stable_sort(marks.begin(), marks.end(), [](const TPathMark& a, const TPathMark& b) { return a.index < b.index; });
+  return marks;
 }
 
 }  // namespace mars::sky

@@ -4,7 +4,9 @@
 // of that date plus t, and Mars's real longitude is counted from its
 // longitude on that date, as the model's angle is counted from opposition.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/orbit/orbit_params.h"
@@ -27,9 +29,11 @@ class TRealSkyBeside {
   double longitude0_;  // the real Mars's longitude on day t_0
 };
 
-// A point on the sky: longitude (relative, as above) and latitude, degrees.
+// A point on the sky: longitude (relative, as above) and latitude, degrees;
+// the moment, a Julian day (UT), on the real path.
 struct TSkyPoint {
   double longitude = 0, latitude = 0;
+  double julian_day = 0;
 };
 
 // Both paths over the slider's span, at most about `max_points` positions
@@ -40,5 +44,16 @@ struct TSkyPaths {
   std::vector<TSkyPoint> model, real;
 };
 TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::int64_t max_points = 1000);
+
+// Marks along the real path: where each calendar month begins ("Feb 1",
+// or the first day the path reaches in that month) and the stations, where
+// the motion in longitude turns ("station 2027-01-10"), by the index of
+// their point, in the path's order.
+struct TPathMark {
+  std::size_t index = 0;
+  std::string text;
+  bool station = false;
+};
+std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real);
 
 }  // namespace mars::sky

@@ -37,6 +37,7 @@ void TOrbitWindows::UpdateSkyPath() {
   const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
   for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
   for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
+  sky_path_.marks = sky::PathMarks(paths.real);
 }
 
 void TOrbitWindows::ShowRealSky(double julian_day) {

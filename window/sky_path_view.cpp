@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/chart/chart_axis.h"
+
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
   setFocusPolicy(Qt::NoFocus);
@@ -15,11 +17,16 @@ TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(pare
 }
 
 void TSkyPathView::PathChanged() {
+  QString stations;
+  for (const sky::TPathMark& mark : path_->marks) {
+    if (mark.station) stations += QStringLiteral("; ") + QString::fromStdString(mark.text);
+  }
   setAccessibleDescription(QStringLiteral(
       "The real path of Mars on the sky, longitude across and latitude up, beside the circular "
-      "model's path on the ecliptic; %1 real and %2 model positions.")
+      "model's path on the ecliptic; %1 real and %2 model positions%3.")
                                .arg(path_->real.size())
-                               .arg(path_->model.size()));
+                               .arg(path_->model.size())
+                               .arg(stations));
   update();
 }
 
@@ -41,21 +48,50 @@ QRectF TSkyPathView::DataRect() const {
   return QRectF(QPointF(left - margin, -top), QPointF(right + margin, top));
 }
 
+double LatitudeExaggeration(const QRectF& shown, const QRectF& plot) {
+  if (shown.width() <= 0 || shown.height() <= 0 || plot.width() <= 0 || plot.height() <= 0) return 1;
+  return (plot.height() / shown.height()) / (plot.width() / shown.width());
+}
+
 void TSkyPathView::paintEvent(QPaintEvent*) {
   const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), style.sky);
   const double em = fontMetrics().height();
-  const QRectF plot = QRectF(rect()).adjusted(em, 1.5 * em, -em, -1.5 * em);
-  if (plot.width() < 2 || plot.height() < 2) return;
+  const QFontMetricsF fm(font());
   const QRectF shown = DataRect();
+  // Room for the caption above, the longitudes below and the latitudes left.
+  const double label_width = fm.horizontalAdvance(QStringLiteral("-00.0\u00B0")) + em / 2;
+  const QRectF plot = QRectF(rect()).adjusted(label_width, 1.5 * em, -em, -1.5 * em);
+  if (plot.width() < 2 || plot.height() < 2) return;
   // Longitude grows to the right, as the chart's angle does (east, the
   // direction of direct motion, to the right); latitude up.
   auto to_pixel = [&](const QPointF& d) {
     return QPointF(plot.left() + (d.x() - shown.left()) / shown.width() * plot.width(),
                    plot.bottom() - (d.y() - shown.top()) / shown.height() * plot.height());
   };
+  // The degree scales: faint lines at round values, labelled.
+  const auto degrees = [](double v) { return QString::number(v, 'g', 4) + QStringLiteral("\u00B0"); };
+  QColor grid = style.ring;
+  grid.setAlpha(70);
+  const int across = std::max(2, static_cast<int>(plot.width() / (4 * em)));
+  for (const double x : tk::AxisTicks(shown.left(), shown.right(), across)) {
+    const QPointF at = to_pixel({x, shown.top()});
+    p.setPen(QPen(grid, 1));
+    p.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+    p.setPen(style.text);
+    p.drawText(QRectF(at.x() - 3 * em, plot.bottom() + em / 8, 6 * em, em), Qt::AlignHCenter | Qt::AlignTop,
+               degrees(x));
+  }
+  const int up = std::max(3, static_cast<int>(plot.height() / (1.5 * em)));
+  for (const double y : tk::AxisTicks(shown.top(), shown.bottom(), up)) {
+    const QPointF at = to_pixel({shown.left(), y});
+    p.setPen(QPen(grid, 1));
+    p.drawLine(QPointF(plot.left(), at.y()), QPointF(plot.right(), at.y()));
+    p.setPen(style.text);
+    p.drawText(QRectF(0, at.y() - em / 2, label_width - em / 4, em), Qt::AlignRight | Qt::AlignVCenter, degrees(y));
+  }
   p.setPen(QPen(style.ring, 1, Qt::DotLine));
   p.drawLine(to_pixel({shown.left(), 0}), to_pixel({shown.right(), 0}));  // the ecliptic
   auto trace = [&](const std::vector<QPointF>& points, const QColor& colour, double width) {
@@ -69,6 +105,33 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   };
   trace(path_->model, style.mars, 1.5);
   trace(path_->real, style.trail, 1.5);
+
+  // The months and the stations along the real path; a label that would
+  // cover one already written is left out (the stations go first).
+  std::vector<QRectF> taken;
+  for (const bool stations : {true, false}) {
+    for (const sky::TPathMark& mark : path_->marks) {
+      if (mark.station != stations || mark.index >= path_->real.size()) continue;
+      const QPointF d = path_->real[mark.index];
+      if (!std::isfinite(d.x()) || !std::isfinite(d.y())) continue;
+      const QPointF at = to_pixel(d);
+      const QString text = QString::fromStdString(mark.text);
+      QRectF box = fm.boundingRect(text);
+      // Above the point, or below it near the top.
+      box.moveCenter(QPointF(at.x(), at.y() - em * 0.8));
+      if (box.top() < plot.top()) box.moveCenter(QPointF(at.x(), at.y() + em * 0.8));
+      box.moveLeft(std::clamp(box.left(), 0.0, width() - box.width()));
+      p.setPen(stations ? QPen(style.reference, 1.5) : QPen(style.trail, 1));
+      p.setBrush(Qt::NoBrush);
+      const double r = stations ? 0.3 * em : 0.15 * em;
+      p.drawEllipse(at, r, r);
+      if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) continue;
+      taken.push_back(box);
+      p.setPen(stations ? style.reference : style.text);
+      p.drawText(box, Qt::AlignCenter, text);
+    }
+  }
+
   p.setPen(Qt::NoPen);
   for (const auto& [now, colour] : {std::pair{path_->model_now, style.mars}, std::pair{path_->real_now, style.trail}}) {
     if (!now) continue;
@@ -76,10 +139,13 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
     p.drawEllipse(to_pixel(*now), 0.3 * em, 0.3 * em);
   }
   p.setPen(style.text);
+  const double stretch = LatitudeExaggeration(shown, plot);
+  QString caption = QStringLiteral("On the sky: real (orange) and circular model (red); east, direct motion, \u2192");
+  if (std::fabs(stretch - 1) > 0.05) {
+    caption += QStringLiteral("; latitude at %1\u00D7 the longitude scale").arg(stretch, 0, 'g', 2);
+  }
   p.drawText(QRectF(rect()).adjusted(em / 2, em / 4, -em / 2, 0), Qt::AlignTop | Qt::AlignLeft,
-             QStringLiteral("On the sky: real (orange) and circular model (red); east, direct motion, \u2192"));
-  p.drawText(QRectF(rect()).adjusted(em / 2, 0, -em / 2, -em / 4), Qt::AlignBottom | Qt::AlignRight,
-             QStringLiteral("%1\u00B0 wide, %2\u00B0 high").arg(shown.width(), 0, 'f', 1).arg(shown.height(), 0, 'f', 1));
+             fm.elidedText(caption, Qt::ElideRight, width() - em));
 }
 
 }  // namespace mars

@@ -3,19 +3,28 @@
 // (longitude relative to its longitude on the date given, across; ecliptic
 // latitude, up), whose loop or zigzag shows its inclined, eccentric orbit,
 // and the circular model (its angle across; it stays on the ecliptic). The
-// current moment is marked on both. Painting never throws.
+// current moment is marked on both; degree scales on both axes, the first
+// of each month and the stations marked on the real path with their dates,
+// and how much latitude is stretched said when it is. Painting never throws.
 
 #include <QPointF>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "sky/real_sky_beside.h"
+
 namespace mars {
 
 struct TSkyPath {
   std::vector<QPointF> real, model;  // degrees
+  std::vector<sky::TPathMark> marks;  // along the real path: months, stations
   std::optional<QPointF> real_now, model_now;
 };
+
+// How many times taller than wide a degree is drawn in `plot` showing
+// `shown` (degrees): 1 when latitude is to scale.
+double LatitudeExaggeration(const QRectF& shown, const QRectF& plot);
 
 class TSkyPathView : public QWidget {
   Q_OBJECT

@@ -155,5 +155,54 @@ TEST(RealSkyBesideTest, BothPathsOverTheSpanFromTheDateGiven) {
   EXPECT_TRUE(SkyPaths(p, real).model.empty()) << "0/0 at every position";
 }
 
+// Along the real path around the 2025 opposition: the first of every month
+// from October to April, and the two stations on the days the loop's own
+// search finds them.
+TEST(RealSkyBesideTest, ThePathIsMarkedWithTheMonthsAndTheStations) {
+  const TRealSkyBeside real(Day("2025-01-16"));
+  TOrbitParams p;
+  ResetToDefaults(p);
+  const TSkyPaths paths = SkyPaths(p, real);
+  std::vector<std::string> months;
+  std::vector<TPathMark> stations;
+  std::size_t previous = 0;
+  for (const TPathMark& m : PathMarks(paths.real)) {
+    EXPECT_GE(m.index, previous) << "in the path's order";
+    previous = m.index;
+    if (m.station) {
+      stations.push_back(m);
+    } else {
+      months.push_back(m.text);
+    }
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"Nov 1", "Dec 1", "Jan 1", "Feb 1", "Mar 1", "Apr 1"}));
+  const TLoopSummary loop = RealLoop(Day("2025-01-16"));
+  // The turn lies within a day of the daily point where the steps change
+  // direction; the mark names that point's date.
+  ASSERT_EQ(stations.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double station = i == 0 ? loop.first_station : loop.second_station;
+    const double marked = paths.real[stations[i].index].julian_day;
+    EXPECT_NEAR(marked, station, 1) << stations[i].text << " vs " << DateText(station);
+    EXPECT_EQ(stations[i].text, "station " + DateText(marked));
+  }
+}
+
+// A path that turns twice, with a standstill in between, gets two stations;
+// a standstill alone is no turn.
+TEST(RealSkyBesideTest, StationsAreWhereTheMotionTurns) {
+  const double jd = Day("2030-06-10");
+  std::vector<TSkyPoint> path;
+  for (const double longitude : {0.0, 1.0, 2.0, 2.0, 1.5, 1.0, 1.0, 1.0, 1.2, 1.4}) {
+    path.push_back({longitude, 0, jd + static_cast<double>(path.size())});
+  }
+  std::vector<std::size_t> at;
+  for (const TPathMark& m : PathMarks(path)) {
+    if (m.station) at.push_back(m.index);
+  }
+  EXPECT_EQ(at, (std::vector<std::size_t>{3, 7}));
+  EXPECT_TRUE(PathMarks({path[0], path[1], path[2], path[3]}).empty()) << "no turn, no month";
+}
+
 }  // namespace
 }  // namespace mars::sky

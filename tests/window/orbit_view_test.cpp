@@ -187,6 +187,12 @@ TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("201 real and 201 model positions"))
       << f->SkyPathView()->accessibleDescription().toStdString();
   EXPECT_GT(ColoursAcross(f->SkyPathView()), 2) << "the paths are painted";
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("; station 2024-12-0"))
+      << f->SkyPathView()->accessibleDescription().toStdString();
+  // How much latitude is stretched: a degree up against a degree across.
+  EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 20, 2), QRectF(0, 0, 200, 100)), 5);
+  EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 10, 10), QRectF(0, 0, 100, 100)), 1);
+  EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 0, 10), QRectF(0, 0, 100, 100)), 1) << "nothing shown";
   f->OrbitWindowView()->window()->close();
   tk::testing::ProcessPosted();
 }
