@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QResizeEvent>
 #include <algorithm>
 #include <limits>
 
@@ -140,6 +141,20 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   }();
   (void)installed;
   setMaxLength(std::numeric_limits<int>::max());
+  connect(this, &QLineEdit::textChanged, this, &TEdit::UpdateTip);
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  UpdateTip();
+}
+
+void TEdit::UpdateTip() {
+  // The room the text has inside the frame, less the text margins and the
+  // style's two pixels either side.
+  const QMargins margins = textMargins();
+  const int room = contentsRect().width() - margins.left() - margins.right() - 4;
+  setToolTip(fontMetrics().horizontalAdvance(text()) > room ? text() : QString());
 }
 
 }  // namespace tk

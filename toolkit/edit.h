@@ -1,6 +1,8 @@
 #pragma once
 // A single-line edit; read-only edits still show text set by the program.
 //
+// A text wider than the edit shows whole in the edit's tooltip.
+//
 // Screen readers read its text as one run: readers that build the line
 // they speak from the runs of text attributes otherwise lose the last
 // character (Qt's line edit reports every run as empty).
@@ -27,6 +29,12 @@ class TEdit : public QLineEdit {
 
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool read_only) { setReadOnly(read_only); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void UpdateTip();
 };
 
 }  // namespace tk

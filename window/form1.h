@@ -71,6 +71,10 @@ class TForm1 : public tk::TForm {
   QString MomentText() const;
   tk::TAnnouncer* Announcer() const { return announcer_; }
 
+  // The captions that name Mars name `planet` instead; "Mars" gives the
+  // designed captions back.
+  void NamePlanet(const QString& planet);
+
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
   THelpWindow* HelpWindow() const { return help_; }

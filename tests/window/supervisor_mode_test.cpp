@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QAccessible>
+
 #include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
 #include "tests/window/form1_fixture.h"
+#include "toolkit/label.h"
 #include "window/param_rows.h"
 #include "toolkit/errors.h"
 
@@ -83,6 +86,52 @@ TEST_F(SupervisorModeExtrasTest, MarsGivesBackTheDefaultsAndEarthStays) {
   }
   EXPECT_EQ(set, static_cast<int>(kPresetFieldCount));
   EXPECT_EQ(f->Edit1->Text(), "150000") << "Earth's radius is not part of a preset";
+}
+
+// After Change with a planet other than Mars the captions name that planet,
+// whole and clear of their fields; Mars gives every designed text back.
+TEST_F(SupervisorModeExtrasTest, CaptionsNameThePlanetApplied) {
+  const auto caption = [&](const char* name) { return f->Components().Get<tk::TLabel>(name)->text(); };
+  const QString designed[] = {caption("Label35"), caption("Label3"), caption("Label9")};
+  const QString chart_name = QAccessible::queryAccessibleInterface(f->Chart1)->text(QAccessible::Name);
+  const QString diameter_name = f->Edit18->accessibleName();
+  for (int index = 0; index < f->ComboBox1->count(); ++index) {
+    Pick(index);
+    const QString planet = f->ComboBox1->currentText();
+    PressChange();
+    if (planet == "Mars") continue;
+    EXPECT_EQ(caption("Label35"), "Angular diameter of " + planet + "=");
+    EXPECT_EQ(caption("Label3"), "Radius of " + planet + "'s orbit");
+    EXPECT_EQ(caption("Label9"), "Diameter of " + planet + " ");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Chart1)->text(QAccessible::Name), planet + " position Degree");
+    EXPECT_EQ(f->Edit18->accessibleName(), "angular diameter of " + planet + ", degrees");
+    // Each caption ends before its field begins.
+    for (const auto& [label, edit] : {std::pair{"Label35", f->Edit18}, std::pair{"Label3", f->Edit2},
+                                      std::pair{"Label9", f->Edit5}}) {
+      const QWidget* l = f->Components().Get<QWidget>(label);
+      EXPECT_LT(l->mapTo(f, QPoint(l->width(), 0)).x(), edit->mapTo(f, QPoint(0, 0)).x())
+          << label << " for " << planet.toStdString();
+    }
+  }
+  Pick(2);  // Mars
+  PressChange();
+  EXPECT_EQ(caption("Label35"), designed[0]);
+  EXPECT_EQ(caption("Label3"), designed[1]);
+  EXPECT_EQ(caption("Label9"), designed[2]);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Chart1)->text(QAccessible::Name), chart_name);
+  EXPECT_EQ(f->Edit18->accessibleName(), diameter_name);
+  EXPECT_TRUE(TakeReports().empty());
+}
+
+// w2's fifteen digits do not fit its field: the tooltip shows them whole;
+// a value that fits has none.
+TEST_F(SupervisorModeExtrasTest, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip) {
+  EXPECT_EQ(f->Edit4->toolTip(), QString::fromStdString(f->Edit4->Text()));
+  EXPECT_TRUE(f->Edit5->toolTip().isEmpty()) << f->Edit5->toolTip().toStdString();
+  f->Edit5->SetText("6.7790000000000000000000000001");
+  EXPECT_EQ(f->Edit5->toolTip(), "6.7790000000000000000000000001");
+  f->Edit5->SetText("6.779");
+  EXPECT_TRUE(f->Edit5->toolTip().isEmpty());
 }
 
 TEST_F(SupervisorModeExtrasTest, ExportWritesTheTableOfTheCurrentParameters) {
