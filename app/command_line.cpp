@@ -85,7 +85,8 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   const QCommandLineOption real(
       QStringLiteral("real"),
       QStringLiteral("The real sky from a planetary theory beside the model, day t_0 falling on DATE "
-                     "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000): in "
+                     "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; "
+                     "next: the next opposition from today): in "
                      "the orbit window, as columns of --table, or as figures with --summary. Longitudes "
                      "are geocentric ecliptic, equinox of date, light time taken off; the opposition is "
                      "when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT)."),

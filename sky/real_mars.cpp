@@ -59,4 +59,12 @@ double NearestOpposition(double julian_day) {
   return best;
 }
 
+double NextOpposition(double julian_day) {
+  // The nearest may have passed; the one after it comes some 780 days on
+  // (764 to 810), well within the nearest's search from there.
+  constexpr double kSynodicPeriod = 780;
+  const double nearest = NearestOpposition(julian_day);
+  return nearest >= julian_day ? nearest : NearestOpposition(nearest + kSynodicPeriod);
+}
+
 }  // namespace mars::sky

@@ -22,6 +22,9 @@ TRealMars RealMars(double julian_day);
 // Julian days in UT.
 double NearestOpposition(double julian_day);
 
+// The first opposition on or after `julian_day` (a Julian day in UT).
+double NextOpposition(double julian_day);
+
 // a - b for longitudes, degrees in (-180, 180].
 double LongitudeDifference(double a, double b);
 

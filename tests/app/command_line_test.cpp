@@ -2,6 +2,7 @@
 // standard error. Started without any display, so a run that tried to open a
 // window would fail.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -139,22 +140,37 @@ TEST(RealSkyCommandTest, TableColumnsAndSummary) {
   EXPECT_TRUE(summary.out.contains("retrograde, days")) << summary.out.toStdString();
 }
 
+// "next": the next opposition from today, on or after today's date and
+// at most a synodic period away; no note about the date.
+TEST(RealSkyCommandTest, NextIsTheNextOppositionFromToday) {
+  const QDate today = QDateTime::currentDateTimeUtc().date();
+  const Outcome summary = Mars({"--real", "next", "--summary"});
+  EXPECT_EQ(summary.status, 0) << summary.err.toStdString();
+  EXPECT_TRUE(summary.err.isEmpty()) << summary.err.toStdString();
+  const QString prefix = QStringLiteral("Opposition of Mars: ");
+  ASSERT_TRUE(summary.out.startsWith(prefix)) << summary.out.toStdString();
+  const QDate opposition = QDate::fromString(summary.out.mid(prefix.size(), 10), Qt::ISODate);
+  ASSERT_TRUE(opposition.isValid()) << summary.out.toStdString();
+  EXPECT_GE(opposition, today.addDays(-1)) << "today's, at the latest";
+  EXPECT_LE(opposition, today.addDays(811));
+}
+
 TEST(RealSkyCommandTest, DatesAreChecked) {
   const struct {
     QStringList arguments;
     int status;
     QString err;
   } cases[] = {
-      {{"--real", "2025-02-30", "--summary"}, 2, "Mars: '2025-02-30' is not a date (YYYY-MM-DD).\n"},
-      {{"--table", "--real", "16.1.2025"}, 2, "Mars: '16.1.2025' is not a date (YYYY-MM-DD).\n"},
+      {{"--real", "2025-02-30", "--summary"}, 2, "Mars: '2025-02-30' is not a date (YYYY-MM-DD, or next).\n"},
+      {{"--table", "--real", "16.1.2025"}, 2, "Mars: '16.1.2025' is not a date (YYYY-MM-DD, or next).\n"},
       {{"--real", "3500-01-01", "--summary"}, 2,
        "Mars: 3500-01-01 is outside the years 1000 to 3000 the planetary theory covers.\n"},
-      {{"--real", "2025-13-16"}, 2, "Mars: '2025-13-16' is not a date (YYYY-MM-DD).\n"},  // before any window
-      {{"--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
-      {{"--real="}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
-      {{"--table", "--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
-      {{"--real=", "--table"}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
-      {{"--real", "", "--summary"}, 2, "Mars: '' is not a date (YYYY-MM-DD).\n"},
+      {{"--real", "2025-13-16"}, 2, "Mars: '2025-13-16' is not a date (YYYY-MM-DD, or next).\n"},  // before any window
+      {{"--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD, or next).\n"},
+      {{"--real="}, 2, "Mars: '' is not a date (YYYY-MM-DD, or next).\n"},
+      {{"--table", "--real", ""}, 2, "Mars: '' is not a date (YYYY-MM-DD, or next).\n"},
+      {{"--real=", "--table"}, 2, "Mars: '' is not a date (YYYY-MM-DD, or next).\n"},
+      {{"--real", "", "--summary"}, 2, "Mars: '' is not a date (YYYY-MM-DD, or next).\n"},
       {{"--summary"}, 2, ""},
   };
   for (const auto& c : cases) {
@@ -205,7 +221,7 @@ TEST(CommandLineTest, TypedTextIsEscapedAndCutOnStandardError) {
       {{"--table", "--set", "r1\r"}, "Mars: --set needs NAME=VALUE, not 'r1\\x0d'."},
       {{"--b\x1b[31mad"}, "Mars: Unknown option 'b\\x1b[31mad'."},
       {{"\x1b[1Aup"}, "Mars: unexpected argument '\\x1b[1Aup'."},
-      {{"--real", "\x1b[1Aup", "--summary"}, "Mars: '\\x1b[1Aup' is not a date (YYYY-MM-DD)."},
+      {{"--real", "\x1b[1Aup", "--summary"}, "Mars: '\\x1b[1Aup' is not a date (YYYY-MM-DD, or next)."},
       {{"--table", "--set", "r1=\u00e9\u009b"}, "'\u00e9\\u009b' is not a valid floating point value."},
   };
   for (const auto& c : cases) {

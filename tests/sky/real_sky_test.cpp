@@ -106,6 +106,17 @@ TEST(RealMarsTest, OppositionsAreWhereTheApparentLongitudesAreOpposite) {
   }
 }
 
+// The next opposition: the same day's when it is still to come that day,
+// else the one after.
+TEST(RealMarsTest, NextOppositionIsOnOrAfterTheDay) {
+  const struct {
+    const char* from;
+    const char* next;
+  } cases[] = {{"2025-01-16", "2025-01-16"}, {"2025-01-17", "2027-02-19"}, {"2026-12-15", "2027-02-19"},
+               {"2033-06-29", "2035-09-15"}, {"2024-01-01", "2025-01-16"}};
+  for (const auto& c : cases) EXPECT_EQ(DateText(NextOpposition(Day(c.from))), c.next) << c.from;
+}
+
 // Dynamical time runs ahead of universal time by about a minute today, by
 // the published figures for 2000 (63.8 s) and 2020 (69.4 s) to within the
 // polynomial's few seconds, and continuously across its pieces.
