@@ -1,7 +1,6 @@
 #include "app/real_sky_command.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,29 +18,17 @@ namespace {
 
 constexpr double kNearOpposition = 3;  // days
 
-// The Julian day at 0h UT of today's date (UTC).
-double Today() {
-  using namespace std::chrono;
-  const auto days = floor<std::chrono::days>(system_clock::now()).time_since_epoch().count();
-  return 2440587.5 + static_cast<double>(days);  // 1970-01-01 0h
-}
-
 // The Julian day of the date given ("next": the day of the next opposition
 // from today), or nothing after printing why not.
 std::optional<double> DateOf(const TCommandLine& options, const std::string& name) {
   const std::string text = options.real.value_or(QString()).toStdString();
-  if (text == "next") return sky::JulianDay(sky::CalendarDate(sky::NextOpposition(Today())));
-  const auto date = sky::ParseDate(text);
-  if (!date) {
-    console::ErrorLine(name + ": '" + text + "' is not a date (YYYY-MM-DD, or next).", text);
+  const sky::TDateReading reading = sky::ReadRealDate(text, sky::Today());
+  if (!reading.julian_day) {
+    console::ErrorLine(name + ": " + reading.error, text);
     return std::nullopt;
   }
-  if (date->year < sky::kFirstYear || date->year > sky::kLastYear) {
-    console::ErrorLine(name + ": " + text + " is outside the years " + std::to_string(sky::kFirstYear) + " to " +
-                       std::to_string(sky::kLastYear) + " the planetary theory covers.");
-    return std::nullopt;
-  }
-  const double jd = sky::JulianDay(*date);
+  if (text == "next") return reading.julian_day;
+  const double jd = *reading.julian_day;
   const double opposition = sky::NearestOpposition(jd);
   if (std::fabs(opposition - jd) > kNearOpposition) {
     console::ErrorLine(name + ": " + text + " is not near an opposition of Mars; the nearest is " +

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "sky/real_mars.h"
+#include "sky/vector_state.h"
 
 namespace mars::sky {
 namespace {
@@ -69,6 +70,7 @@ double DeltaT(double julian_day_ut) {
 }
 
 double ApparentElongation(double julian_day_ut) {
+  CleanUpperVectorState();
   const double jde = julian_day_ut + DeltaT(julian_day_ut) / 86400;
   // The Sun: geometric (FK5), less the aberration. The nutation in
   // longitude is the same for both and left out of the difference.

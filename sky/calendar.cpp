@@ -1,5 +1,7 @@
 #include "sky/calendar.h"
 
+#include "sky/real_mars.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +74,22 @@ std::string DateTimeText(double julian_day) {
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, t.hours, t.minutes);
   return text;
+}
+
+double Today() {
+  const auto days = chrono::floor<chrono::days>(chrono::system_clock::now()).time_since_epoch().count();
+  return JulianDay({1970, 1, 1}) + static_cast<double>(days);
+}
+
+TDateReading ReadRealDate(std::string_view text, double today) {
+  if (text == "next") return {JulianDay(CalendarDate(NextOpposition(today))), {}};
+  const auto date = ParseDate(text);
+  if (!date) return {std::nullopt, "'" + std::string(text) + "' is not a date (YYYY-MM-DD, or next)."};
+  if (date->year < kFirstYear || date->year > kLastYear) {
+    return {std::nullopt, std::string(text) + " is outside the years " + std::to_string(kFirstYear) + " to " +
+                              std::to_string(kLastYear) + " the planetary theory covers."};
+  }
+  return {JulianDay(*date), {}};
 }
 
 }  // namespace mars::sky

@@ -26,6 +26,19 @@ inline constexpr int kLastYear = 3000;
 // otherwise. The year range is not checked here.
 std::optional<TCalendarDate> ParseDate(std::string_view text);
 
+// A date for the real sky as the user gives it: "YYYY-MM-DD" of the years
+// above, or "next", the day of the next opposition from `today` (a Julian
+// day). The Julian day at 0h UT of the date, or the reason it is refused
+// ("'16.1.2025' is not a date (YYYY-MM-DD, or next).").
+struct TDateReading {
+  std::optional<double> julian_day;
+  std::string error;
+};
+TDateReading ReadRealDate(std::string_view text, double today);
+
+// The Julian day at 0h UT of today's date (UTC), by the system clock.
+double Today();
+
 // The Julian day at 0h UT of the date.
 double JulianDay(const TCalendarDate& date);
 // The date of the UT day a Julian day falls in (to the nearest minute).

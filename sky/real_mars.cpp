@@ -1,6 +1,7 @@
 #include "sky/real_mars.h"
 
 #include "sky/apparent_place.h"
+#include "sky/vector_state.h"
 
 #include <libnova/mars.h>
 #include <libnova/transform.h>
@@ -17,6 +18,7 @@ double LongitudeDifference(double a, double b) {
 }
 
 TRealMars RealMars(double julian_day) {
+  CleanUpperVectorState();
   ln_equ_posn equatorial{};
   ln_get_mars_equ_coords(julian_day, &equatorial);
   ln_lnlat_posn ecliptic{};
@@ -65,6 +67,27 @@ double NextOpposition(double julian_day) {
   constexpr double kSynodicPeriod = 780;
   const double nearest = NearestOpposition(julian_day);
   return nearest >= julian_day ? nearest : NearestOpposition(nearest + kSynodicPeriod);
+}
+
+double TOppositions::Next() {
+  if (!started_) {
+    started_ = true;
+    from_ = NextOpposition(from_);
+    return from_;
+  }
+  // Distance from opposition, as in NearestOpposition: negative before,
+  // positive after; it crosses zero once in the window.
+  auto beyond = [](double jd) { return LongitudeDifference(180.0, ApparentElongation(jd)); };
+  constexpr double kStep = 5;
+  double lo = from_ + 755;
+  while (beyond(lo + kStep) <= 0 && lo < from_ + 820) lo += kStep;
+  double hi = lo + kStep;
+  while (hi - lo > 1.0 / 1440) {
+    const double mid = (lo + hi) / 2;
+    (beyond(mid) <= 0 ? lo : hi) = mid;
+  }
+  from_ = lo;
+  return from_;
 }
 
 }  // namespace mars::sky

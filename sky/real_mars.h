@@ -25,6 +25,19 @@ double NearestOpposition(double julian_day);
 // The first opposition on or after `julian_day` (a Julian day in UT).
 double NextOpposition(double julian_day);
 
+// The oppositions one after another from a day on, each to a minute: the
+// first on or after the day, then each following one, searched where it
+// must be (764 to 810 days after the one before).
+class TOppositions {
+ public:
+  explicit TOppositions(double julian_day) : from_(julian_day) {}
+  double Next();
+
+ private:
+  double from_;
+  bool started_ = false;
+};
+
 // a - b for longitudes, degrees in (-180, 180].
 double LongitudeDifference(double a, double b);
 

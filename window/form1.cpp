@@ -8,11 +8,13 @@
 #include <QEvent>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QTimerEvent>
 #include <exception>
 #include <string_view>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
+#include "sky/calendar.h"
 
 namespace mars {
 
@@ -191,9 +193,50 @@ void TForm1::ShowSupervisorPage() {
   BitBtn3->setAccessibleDescription(QStringLiteral("Writes the series of the current parameters to a CSV file"));
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
   BitBtn3->OnClick = [this](QObject* sender) { BitBtn3Click(sender); };
-  for (QWidget* w : std::initializer_list<QWidget*>{components_.Get<QWidget>("Label36"), ComboBox1, BitBtn3}) {
-    w->show();
+  // The real sky: a list of every opposition from 1900 to 2100, filled a
+  // few at a time while the program is idle, and a date field.
+  ComboBox2 = components_.Get<tk::TComboBox>("ComboBox2");
+  Edit19 = components_.Get<tk::TEdit>("Edit19");
+  BitBtn4 = components_.Get<tk::TBitBtn>("BitBtn4");
+  ComboBox2->setAccessibleName(QStringLiteral("opposition"));
+  Edit19->setAccessibleName(QStringLiteral("date of the real sky, YYYY-MM-DD"));
+  BitBtn4->setAccessibleDescription(QStringLiteral("Opens the real sky beside the model, day t_0 on the date"));
+  ComboBox2->OnChange = [this](QObject* sender) { ComboBox2Change(sender); };
+  BitBtn4->OnClick = [this](QObject* sender) { BitBtn4Click(sender); };
+  oppositions_.emplace(sky::JulianDay({kFirstOppositionYear, 1, 1}));
+  opposition_fill_.start(0, this);
+  for (const char* name : {"Label36", "ComboBox1", "BitBtn3", "Label37", "ComboBox2", "Edit19", "BitBtn4"}) {
+    components_.Get<QWidget>(name)->show();
   }
+}
+
+bool TForm1::AddOpposition() {
+  if (!oppositions_) return false;
+  const double opposition = oppositions_->Next();
+  if (opposition >= sky::JulianDay({kLastOppositionYear + 1, 1, 1})) {
+    oppositions_.reset();
+    opposition_fill_.stop();
+    return false;
+  }
+  const QString date = QString::fromStdString(sky::DateText(opposition));
+  ComboBox2->addItem(date);
+  // The next opposition from today is chosen to begin with (unless the
+  // user got there first).
+  if (opposition >= sky::Today() && Edit19->Text().empty() && ComboBox2->currentIndex() == 0) {
+    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    Edit19->SetText(date.toStdString());
+  }
+  return true;
+}
+
+void TForm1::FinishOppositionList() {
+  while (AddOpposition()) {
+  }
+}
+
+void TForm1::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != opposition_fill_.timerId()) return tk::TForm::timerEvent(event);
+  AddOpposition();
 }
 
 tk::TEdit* TForm1::EditOf(const TParamRow& row) const {

@@ -2,11 +2,14 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
+#include <QBasicTimer>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "sky/real_mars.h"
 #include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
@@ -86,6 +89,14 @@ class TForm1 : public tk::TForm {
   // A planet was picked: its preset fills the edits it covers (Change
   // applies them).
   void ComboBox1Change(QObject* sender);
+  // The real sky in supervisor mode: picking an opposition puts its date in
+  // the date field; "Show" opens the real sky on the date in the field (or
+  // the next opposition's for "next"); a date it cannot take is an error.
+  void ComboBox2Change(QObject* sender);
+  void BitBtn4Click(QObject* sender);
+  // The opposition list is filled while idle; this fills the rest now.
+  void FinishOppositionList();
+  static constexpr int kFirstOppositionYear = 1900, kLastOppositionYear = 2100;
   // "Export…": asks where, then ExportSeries.
   void BitBtn3Click(QObject* sender);
   // Writes the series table of the current parameters to `path`, all or
@@ -126,6 +137,9 @@ class TForm1 : public tk::TForm {
   tk::TBitBtn* BitBtn1;  // "Change"
   // Supervisor mode only (null otherwise).
   tk::TComboBox* ComboBox1 = nullptr;  // "Planet": the presets
+  tk::TComboBox* ComboBox2 = nullptr;  // "Real sky": the oppositions
+  tk::TEdit* Edit19 = nullptr;         // the real sky's date
+  tk::TBitBtn* BitBtn4 = nullptr;      // "Show": the real sky
   tk::TBitBtn* BitBtn3 = nullptr;      // "Export…"
 
  private:
@@ -144,12 +158,16 @@ class TForm1 : public tk::TForm {
   void ShowOrbit(const TApparentPosition& r);
   void RestartOrbit(bool parameters_change);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
   tk::TComponents components_;
   QPointer<THelpWindow> help_;
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating
   void SpeakMoment(bool animating) noexcept;
+  std::optional<sky::TOppositions> oppositions_;  // still to be listed
+  QBasicTimer opposition_fill_;
+  bool AddOpposition();
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

@@ -90,7 +90,11 @@ constexpr tk::TComponentSpec kLayout[] = {
 constexpr tk::TComponentSpec kSupervisorMode[] = {
     {"Label36", C::TLabel, "TabSheet3", 8, 299, 31, 13, "Planet"},
     {"ComboBox1", C::TComboBox, "TabSheet3", 48, 295, 121, 21, "", TAlign::alNone, 3, kNone},
-    {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, "Export\u2026", TAlign::alNone, 4, kNone},
+    {"Label37", C::TLabel, "TabSheet3", 190, 299, 44, 13, "Real sky"},
+    {"ComboBox2", C::TComboBox, "TabSheet3", 240, 295, 105, 21, "", TAlign::alNone, 4, kNone},
+    {"Edit19", C::TEdit, "TabSheet3", 351, 295, 80, 21, "", TAlign::alNone, 5, kNone},
+    {"BitBtn4", C::TBitBtn, "TabSheet3", 437, 293, 75, 25, "Show", TAlign::alNone, 6, kNone},
+    {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, "Export\u2026", TAlign::alNone, 7, kNone},
 };
 
 constexpr TAccessibleText kAccessible[] = {

@@ -4,8 +4,10 @@
 // export of the series.
 #include <QFileDialog>
 
+#include "model/errors.h"
 #include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
+#include "sky/calendar.h"
 #include "toolkit/save_file.h"
 #include "window/form1.h"
 
@@ -37,6 +39,14 @@ void TForm1::ComboBox1Change(QObject*) {
   for (const TParamRow& row : ParamRows()) {
     if (PresetSets(*row.field)) EditOf(row)->SetText(FieldText(shown, *row.field));
   }
+}
+
+void TForm1::ComboBox2Change(QObject*) { Edit19->SetText(ComboBox2->currentText().toStdString()); }
+
+void TForm1::BitBtn4Click(QObject*) {
+  const sky::TDateReading reading = sky::ReadRealDate(Edit19->Text(), sky::Today());
+  if (!reading.julian_day) throw EConvertError(reading.error);
+  ShowRealSky(*reading.julian_day);
 }
 
 void TForm1::BitBtn3Click(QObject*) {

@@ -68,11 +68,6 @@ void TOrbitWindows::Open() {
     row->addWidget(legend_, 0);
     connect(window_view_, &TOrbitView::FrameChanged, legend_, &TOrbitLegendView::SetFrame);
     layout->addLayout(row, 3);
-    if (real_) {
-      UpdateSkyPath();
-      sky_path_view_ = new TSkyPathView(window, &sky_path_);
-      layout->addWidget(sky_path_view_, 2);
-    }
     window->resize(window_size_);
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
@@ -80,6 +75,16 @@ void TOrbitWindows::Open() {
       sky_path_view_ = nullptr;
     });
     window_ = window;
+  }
+  // The real sky below, once there is a date (also for a window opened
+  // before), drawn for the date given last.
+  if (real_) {
+    UpdateSkyPath();
+    if (sky_path_view_ == nullptr) {
+      sky_path_view_ = new TSkyPathView(window_, &sky_path_);
+      static_cast<QVBoxLayout*>(window_->layout())->addWidget(sky_path_view_, 2);
+    }
+    sky_path_view_->PathChanged();
   }
   window_->show();
   window_->raise();

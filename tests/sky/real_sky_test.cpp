@@ -117,6 +117,21 @@ TEST(RealMarsTest, NextOppositionIsOnOrAfterTheDay) {
   for (const auto& c : cases) EXPECT_EQ(DateText(NextOpposition(Day(c.from))), c.next) << c.from;
 }
 
+// One opposition after another agrees with the search from each date, to
+// the minute they are found to.
+TEST(RealMarsTest, OppositionsInTurnAreTheNearestOnes) {
+  TOppositions series(Day("1999-01-01"));
+  std::vector<std::string> dates;
+  for (int i = 0; i < 13; ++i) {
+    const double o = series.Next();
+    EXPECT_NEAR(o, NearestOpposition(o + 10), 1.5 / 1440) << DateText(o);
+    dates.push_back(DateText(o));
+  }
+  EXPECT_EQ(dates, (std::vector<std::string>{"1999-04-24", "2001-06-13", "2003-08-28", "2005-11-07", "2007-12-24",
+                                             "2010-01-29", "2012-03-03", "2014-04-08", "2016-05-22", "2018-07-27",
+                                             "2020-10-13", "2022-12-08", "2025-01-16"}));
+}
+
 // Dynamical time runs ahead of universal time by about a minute today, by
 // the published figures for 2000 (63.8 s) and 2020 (69.4 s) to within the
 // polynomial's few seconds, and continuously across its pieces.

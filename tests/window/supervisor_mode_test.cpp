@@ -1,5 +1,6 @@
 // Supervisor mode's additions: the planet presets and the export of the
 // series. Without the mode none of it exists.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +9,8 @@
 
 #include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
+#include "sky/calendar.h"
+#include "sky/real_mars.h"
 #include "tests/window/form1_fixture.h"
 #include "toolkit/label.h"
 #include "window/param_rows.h"
@@ -21,6 +24,8 @@ TEST_F(Form1Test, WithoutSupervisorModeThereAreNoPresetsAndNoExport) {
   EXPECT_EQ(f->BitBtn3, nullptr);
   EXPECT_EQ(f->Components().Find("ComboBox1"), nullptr);
   EXPECT_EQ(f->Components().Find("BitBtn3"), nullptr);
+  EXPECT_EQ(f->Components().Find("ComboBox2"), nullptr);
+  EXPECT_EQ(f->Components().Find("BitBtn4"), nullptr);
 }
 
 class SupervisorModeExtrasTest : public Form1Test {
@@ -132,6 +137,58 @@ TEST_F(SupervisorModeExtrasTest, AFieldTooNarrowForItsTextShowsItWholeInItsToolt
   EXPECT_EQ(f->Edit5->toolTip(), "6.7790000000000000000000000001");
   f->Edit5->SetText("6.779");
   EXPECT_TRUE(f->Edit5->toolTip().isEmpty());
+}
+
+// Every opposition from 1900 to 2100 in order, some 26 months apart; one
+// picked goes into the date field, and "Show" opens the real sky there.
+TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {
+  f->FinishOppositionList();
+  const QString next = QString::fromStdString(sky::DateText(sky::NextOpposition(sky::Today())));
+  EXPECT_EQ(f->ComboBox2->currentText(), next) << "the next one to begin with";
+  EXPECT_EQ(QString::fromStdString(f->Edit19->Text()), next);
+  const int n = f->ComboBox2->count();
+  EXPECT_GE(n, 92);
+  EXPECT_LE(n, 95);
+  QStringList dates;
+  for (int i = 0; i < n; ++i) dates << f->ComboBox2->itemText(i);
+  EXPECT_GE(dates.front(), "1900-01-01");
+  EXPECT_LE(dates.back(), "2100-12-31");
+  for (int i = 1; i < n; ++i) {
+    const qint64 gap = QDate::fromString(dates[i - 1], Qt::ISODate).daysTo(QDate::fromString(dates[i], Qt::ISODate));
+    EXPECT_GE(gap, 763) << dates[i].toStdString();
+    EXPECT_LE(gap, 811) << dates[i].toStdString();
+  }
+  // As SEDS lists them, and 2027 and 2035 as published ahead.
+  for (const char* known : {"1971-08-10", "2003-08-28", "2016-05-22", "2018-07-27", "2020-10-13", "2027-02-19", "2035-09-15"}) {
+    EXPECT_TRUE(dates.contains(known)) << known;
+  }
+
+  f->ComboBox2->setFocus(Qt::OtherFocusReason);
+  const int index = static_cast<int>(dates.indexOf("2027-02-19"));
+  for (int i = 0; i < n; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Up);
+  for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Down);
+  EXPECT_EQ(f->Edit19->Text(), "2027-02-19");
+  f->BitBtn4->click();
+  ASSERT_TRUE(TakeReports().empty());
+  ASSERT_NE(f->SkyPathView(), nullptr);
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2027-01-1"))
+      << f->SkyPathView()->accessibleDescription().toStdString();
+
+  // Another date redraws the open window's real sky; a date it cannot take
+  // is said as the command line says it, and nothing changes.
+  f->Edit19->SetText("2025-01-16");
+  f->BitBtn4->click();
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
+  for (const auto& [text, error] :
+       {std::pair{"2025-02-30", "'2025-02-30' is not a date (YYYY-MM-DD, or next)."},
+        std::pair{"0999-12-31", "0999-12-31 is outside the years 1000 to 3000 the planetary theory covers."}}) {
+    f->Edit19->SetText(text);
+    f->BitBtn4->click();
+    EXPECT_EQ(TakeReports(), std::vector<std::string>{error});
+  }
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
 }
 
 TEST_F(SupervisorModeExtrasTest, ExportWritesTheTableOfTheCurrentParameters) {
