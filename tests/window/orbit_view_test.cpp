@@ -1,7 +1,10 @@
 // The orbit view in the main window: its place, what it draws, its trail,
 // its window, and that no parameter set breaks it.
 #include <QApplication>
+#include <cmath>
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "tests/window/form1_fixture.h"
 #include "sky/calendar.h"
@@ -194,6 +197,70 @@ TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
   EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 10, 10), QRectF(0, 0, 100, 100)), 1);
   EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 0, 10), QRectF(0, 0, 100, 100)), 1) << "nothing shown";
   f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
+// Where on screen each view shows Mars, across: the chart's bubble, the mark
+// among the stars in the orbit window, and the real Mars on the sky panel
+// (the centre of its disc, told from the path's thin line by its height).
+struct TShown {
+  double bubble, mark, real;
+};
+bool Near(QRgb p, const QColor& c, int tolerance = 40) {
+  return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) < tolerance;
+}
+double CentroidX(const QImage& image, const std::function<bool(int, int)>& take) {
+  double sum = 0;
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (take(x, y)) sum += x, ++n;
+    }
+  }
+  return n == 0 ? std::nan("") : sum / n;
+}
+
+// At each stretch of the span the bubble, the ring mark and the real Mars
+// move the same way: right (east) before the first station, left through
+// opposition, right again after the second.
+TEST_F(OrbitViewTest, AllThreeViewsMoveTheSameWay) {
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  TOrbitView* view = f->OrbitWindowView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  const TOrbitStyle style;
+  auto shown = [&](int position) {
+    f->TrackBar1->SetPosition(position);
+    const QImage chart = f->Chart1->grab().toImage();
+    const QImage orbit = view->grab().toImage();
+    const QImage sky = f->SkyPathView()->grab().toImage();
+    const QPointF centre(orbit.width() / 2.0, orbit.height() / 2.0);
+    const double ring = TOrbitMapping::kRingFill * std::min(orbit.width(), orbit.height()) / 2.0;
+    TShown s;
+    s.bubble = CentroidX(chart, [&](int x, int y) { return Near(chart.pixel(x, y), QColor(Qt::red)); });
+    s.mark = CentroidX(orbit, [&](int x, int y) {
+      return std::hypot(x - centre.x(), y - centre.y()) > 0.93 * ring && Near(orbit.pixel(x, y), style.mars);
+    });
+    // The disc: trail-coloured pixels with more of that colour above and
+    // below them than a line has.
+    s.real = CentroidX(sky, [&](int x, int y) {
+      if (y < 3 || y + 3 >= sky.height()) return false;
+      for (int d = -3; d <= 3; ++d) {
+        if (!Near(sky.pixel(x, y + d), style.trail)) return false;
+      }
+      return true;
+    });
+    return s;
+  };
+  for (const auto& [from, to, sign] : {std::tuple{30, 40, 1}, std::tuple{90, 100, -1}, std::tuple{170, 180, 1}}) {
+    const TShown a = shown(from), b = shown(to);
+    for (const auto& [name, before, after] : {std::tuple{"bubble", a.bubble, b.bubble}, std::tuple{"mark", a.mark, b.mark},
+                                              std::tuple{"real", a.real, b.real}}) {
+      ASSERT_FALSE(std::isnan(before) || std::isnan(after)) << name << " not found at " << from;
+      EXPECT_GT((after - before) * sign, 1) << name << " from " << from << " to " << to << ": " << before << " -> " << after;
+    }
+  }
+  view->window()->close();
   tk::testing::ProcessPosted();
 }
 
