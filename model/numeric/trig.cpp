@@ -133,8 +133,9 @@ Fraction<N> Square(const Fraction<N>& u, int s) {
   return 2 * s >= 64 * N ? Zero<N>() : ShiftRight(uu, 2 * s);
 }
 
-// u (1 - z c1 + z^2 c2 - ...), for sin r = r (1 - r^2/3! + ...) and
-// atan r = r (1 - r^2/3 + ...), as m 2^-s.
+// r (1 - z c1 + z^2 c2 - ...) with z = r^2, for sin r = r (1 - r^2/3! + ...)
+// and atan r = r (1 - r^2/3 + ...): r given as m 2^e, the result normalized
+// the same way.
 template <int N>
 Normal<N> OddFunction(const Normal<N>& r, const u64 (*coefficients)[kMaxWords], int terms) {
   const Fraction<N> one_minus_h = OneMinus(Series(Square(r.m, -r.e), coefficients, terms));
@@ -235,27 +236,27 @@ Reduced<N> Reduce(u64 m, int exponent) {
   }
 }
 
-// sin(|x| + shift pi/2), |x| = m 2^(exponent - 63), |x| >= 2^-33: the sine
-// for a shift of 0, the cosine for 1; negated when `negate` is set.
+// sin(|x| + quarter_turns pi/2), |x| = m 2^(exponent - 63), |x| >= 2^-33:
+// the sine for no quarter turn, the cosine for one; negated when `negate` is set.
 template <int N>
-Estimate<N> SinOfShifted(u64 m, int exponent, int shift, bool negate) {
-  Reduced<N> red;
+Estimate<N> SinOfShifted(u64 m, int exponent, int quarter_turns, bool negate) {
+  Reduced<N> reduced;
   // Below pi/4 the argument is its own reduced value: m 2^(exponent + 1 - 64).
   if (exponent < -1 || (exponent == -1 && m < kPiOver4[0])) {
     Fraction<N> u = Zero<N>();
     u.w[0] = m;
-    red = {{u, exponent + 1}, 0, false};
+    reduced = {{u, exponent + 1}, 0, false};
   } else {
-    red = Reduce<N>(m, exponent);
+    reduced = Reduce<N>(m, exponent);
   }
-  const int quadrant = (red.quadrant + shift) & 3;
+  const int quadrant = (reduced.quadrant + quarter_turns) & 3;
   bool negative = negate != (quadrant >= 2);
   Normal<N> v;
   if ((quadrant & 1) == 0) {  // +-sin r, the sign of f
-    v = OddFunction(red.r, kSinCoefficients, kSinTerms[N]);
-    negative = negative != red.f_negative;
+    v = OddFunction(reduced.r, kSinCoefficients, kSinTerms[N]);
+    negative = negative != reduced.f_negative;
   } else {  // +-cos r = 1 - r^2/2! + ...
-    v = {OneMinus(Series(Square(red.r.m, -red.r.e), kCosCoefficients, kCosTerms[N])), 0};
+    v = {OneMinus(Series(Square(reduced.r.m, -reduced.r.e), kCosCoefficients, kCosTerms[N])), 0};
     v = Normalize(v.m, 0);
   }
   // The error budget (model/numeric/trig-error-budget, each step's bound):
@@ -361,8 +362,8 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
     const Fraction<N> den4 = Add(quarter, ac4);                     // (1 + |x| c) / 4
     const Fraction<N> t = ShiftRight(Divide(num2, den4), 1);        // |t|
     const Fraction<N> at = SmallArcTan(t);
-    const Fraction<N> ac = Load<N>(kArcTanOfSixtyFourths[j]);
-    const Fraction<N> sum = t_negative ? Subtract(ac, at) : Add(ac, at);
+    const Fraction<N> atan_c = Load<N>(kArcTanOfSixtyFourths[j]);
+    const Fraction<N> sum = t_negative ? Subtract(atan_c, at) : Add(atan_c, at);
     // The error budget (model/numeric/trig-error-budget): 2t from Divide within
     // 20 units, t within 11, atan t within 12.1, the sum with atan(j/64)
     // within 13.1 units absolute; the sum is at least 2^-8, so its
@@ -382,10 +383,10 @@ Estimate<N> ArcTanOf(u64 m, int exponent, bool negative) {
   Fraction<N> power = Zero<N>();  // 2^-(exponent+1)
   // (Below 64 N bits it is 0, and so is t: atan t < 1 unit.)
   if (exponent + 1 < 64 * N) power.w[exponent / 64] = u64{1} << (63 - exponent % 64);
-  const Fraction<N> ac = MultiplySmall(ShiftRight(a, 7), j);  // a c / 2
-  const Fraction<N> power2 = ShiftRight(power, 1);            // 2^-(exponent+1) / 2
-  const bool t_negative = Less(power2, ac);
-  const Fraction<N> num2 = t_negative ? Subtract(ac, power2) : Subtract(power2, ac);
+  const Fraction<N> half_ac = MultiplySmall(ShiftRight(a, 7), j);  // a c / 2
+  const Fraction<N> power2 = ShiftRight(power, 1);                 // 2^-(exponent+1) / 2
+  const bool t_negative = Less(power2, half_ac);
+  const Fraction<N> num2 = t_negative ? Subtract(half_ac, power2) : Subtract(power2, half_ac);
   const Fraction<N> cp = MultiplySmall(ShiftRight(power, 7), j);  // c 2^-(exponent+1) / 2
   const Fraction<N> den2 = Add(ShiftRight(a, 1), cp);              // denominator / 2
   const Fraction<N> t = Divide(num2, den2);

@@ -1,7 +1,9 @@
 #pragma once
 // Sine, cosine and arc tangent of 80-bit values, correctly rounded: the exact
 // result rounded once to the 64-bit significand, to nearest, ties to even
-// (a tie never occurs), for every finite argument, with the same code and the
+// (a tie never occurs: for a nonzero argument the exact result is
+// transcendental, so never a midpoint between two 80-bit values), for every
+// finite argument, with the same code and the
 // same answers on every platform.
 //
 // The work is integer arithmetic on fractions of 64-bit words:
