@@ -1,0 +1,250 @@
+#include "model/numeric/soft_extended.h"
+
+#include <bit>
+#include <utility>
+
+namespace mars::soft {
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+using x87::Parts;
+
+constexpr int kMaxExponent = x87::kMaxBiasedExponent;
+constexpr u64 kQuietBit = u64{1} << 62;
+
+// The x87's default answer to an invalid operation: the "real
+// indefinite", a negative quiet NaN.
+constexpr Parts kIndefinite{x87::kIntegerBit | kQuietBit, kMaxExponent, true};
+
+enum class TKind { kZero, kFinite, kInfinity, kQuietNaN, kSignallingNaN, kUnsupported };
+
+TKind KindOf(const Parts& p) {
+  const bool integer = (p.significand & x87::kIntegerBit) != 0;
+  if (p.biased_exponent == kMaxExponent) {
+    if (!integer) return TKind::kUnsupported;  // pseudo-infinity, pseudo-NaN
+    const u64 fraction = p.significand & ~x87::kIntegerBit;
+    if (fraction == 0) return TKind::kInfinity;
+    return (fraction & kQuietBit) != 0 ? TKind::kQuietNaN : TKind::kSignallingNaN;
+  }
+  if (p.biased_exponent == 0) return p.significand == 0 ? TKind::kZero : TKind::kFinite;  // denormals too
+  return integer ? TKind::kFinite : TKind::kUnsupported;                                  // unnormals
+}
+
+bool IsNaN(TKind k) { return k == TKind::kQuietNaN || k == TKind::kSignallingNaN; }
+
+Parts Quieted(Parts p) {
+  p.significand |= kQuietBit;
+  return p;
+}
+
+// An operation with a NaN, or with an encoding the x87 refuses, answered as
+// the x87 does; nothing when neither operand is one.
+bool SpecialOperands(const Parts& a, TKind ka, const Parts& b, TKind kb, unsigned& flags, Parts& result) {
+  if (ka == TKind::kUnsupported || kb == TKind::kUnsupported) {
+    flags |= kInvalid;
+    result = kIndefinite;
+    return true;
+  }
+  if (!IsNaN(ka) && !IsNaN(kb)) return false;
+  if (ka == TKind::kSignallingNaN || kb == TKind::kSignallingNaN) flags |= kInvalid;
+  if (ka == TKind::kQuietNaN && kb == TKind::kSignallingNaN) {
+    result = a;  // a quiet NaN wins over a signalling one
+    return true;
+  }
+  if (ka == TKind::kSignallingNaN && kb == TKind::kQuietNaN) {
+    result = b;
+    return true;
+  }
+  if (IsNaN(ka) && IsNaN(kb)) {
+    // Two of the same kind: the one with the larger significand (quieted).
+    const u64 ma = a.significand | kQuietBit, mb = b.significand | kQuietBit;
+    if (ma != mb) {
+      result = Quieted(ma > mb ? a : b);
+    } else {
+      result = Quieted(a.negative ? b : a);  // equal: the positive one
+    }
+    return true;
+  }
+  result = Quieted(IsNaN(ka) ? a : b);
+  return true;
+}
+
+// A finite nonzero operand: significand * 2^(scale), significand with its
+// integer bit where the encoding puts it (denormals and pseudo-denormals
+// take the smallest normal exponent).
+struct TFinite {
+  u64 significand;
+  int scale;
+  bool negative;
+};
+TFinite FiniteOf(const Parts& p) {
+  const int biased = p.biased_exponent == 0 ? 1 : p.biased_exponent;
+  return {p.significand, biased - x87::kExponentBias - 63, p.negative};
+}
+
+Parts Infinity(bool negative) { return {x87::kIntegerBit, kMaxExponent, negative}; }
+Parts Zero(bool negative) { return {0, 0, negative}; }
+
+// (-1)^negative * (mantissa + some nonzero bits below it when `sticky`) *
+// 2^scale, rounded once to the format, to nearest, ties to even, with
+// gradual underflow; overflow gives infinity. The mantissa is nonzero.
+Parts Round(bool negative, u128 mantissa, bool sticky, int scale, unsigned& flags) {
+  const u64 high = static_cast<u64>(mantissa >> 64);
+  const int lead = high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<u64>(mantissa));
+  // Normalize: the leading bit at 127. (Any bits that were below the
+  // mantissa's last bit are covered by `sticky`.)
+  const int up = 127 - lead;
+  mantissa <<= up;
+  scale -= up;
+  // The value is 1.f * 2^(scale + 127); its biased exponent:
+  int biased = scale + 127 + x87::kExponentBias;
+  int shift = 64;  // bits below the 64 kept
+  if (biased < 1) shift += 1 - biased;  // a denormal: the grid of exponent 1
+  u64 kept;
+  bool half = false, below = sticky;
+  if (shift >= 128) {
+    kept = 0;
+    half = shift == 128 && (mantissa >> 127) != 0;
+    below = below || (shift == 128 ? (mantissa << 1) != 0 : mantissa != 0);
+  } else {
+    kept = static_cast<u64>(mantissa >> shift);
+    const u128 rest = mantissa << (128 - shift);  // the bits shifted out, at the top
+    half = (rest >> 127) != 0;
+    below = below || (rest << 1) != 0;
+  }
+  if (half && (below || (kept & 1) != 0)) {
+    ++kept;
+    if (kept == 0) {  // carried out of 64 bits: 2^64 = 2^63 * 2
+      kept = x87::kIntegerBit;
+      ++biased;
+    }
+  }
+  if (biased < 1) {
+    // A denormal, or the smallest normal when rounding reached it.
+    return {kept, (kept & x87::kIntegerBit) != 0 ? 1 : 0, negative};
+  }
+  if (biased >= kMaxExponent) {
+    flags |= kOverflow;
+    return Infinity(negative);
+  }
+  return {kept, biased, negative};
+}
+
+Parts AddSigned(const Parts& a, const Parts& b, bool negate_b, unsigned& flags) {
+  const TKind ka = KindOf(a), kb = KindOf(b);
+  Parts result;
+  if (SpecialOperands(a, ka, b, kb, flags, result)) return result;
+  const bool b_negative = b.negative != negate_b;
+  if (ka == TKind::kInfinity || kb == TKind::kInfinity) {
+    if (ka == TKind::kInfinity && kb == TKind::kInfinity && a.negative != b_negative) {
+      flags |= kInvalid;
+      return kIndefinite;
+    }
+    return ka == TKind::kInfinity ? Infinity(a.negative) : Infinity(b_negative);
+  }
+  if (ka == TKind::kZero && kb == TKind::kZero) return Zero(a.negative && b_negative);
+  if (kb == TKind::kZero) {
+    TFinite x = FiniteOf(a);
+    return Round(x.negative, x.significand, false, x.scale, flags);
+  }
+  if (ka == TKind::kZero) {
+    TFinite y = FiniteOf(b);
+    return Round(b_negative, y.significand, false, y.scale, flags);
+  }
+  TFinite x = FiniteOf(a), y = FiniteOf(b);
+  y.negative = b_negative;
+  if (x.scale < y.scale || (x.scale == y.scale && x.significand < y.significand)) std::swap(x, y);
+  // x has the larger exponent (or the larger significand): both on x's
+  // grid with 62 spare bits below, y shifted down with a sticky bit.
+  const u128 mx = static_cast<u128>(x.significand) << 62;
+  const int gap = x.scale - y.scale;
+  u128 my = static_cast<u128>(y.significand) << 62;
+  bool sticky = false;
+  if (gap >= 128) {
+    sticky = my != 0;
+    my = 0;
+  } else if (gap > 0) {
+    sticky = (my << (128 - gap)) != 0;
+    my >>= gap;
+  }
+  const int scale = x.scale - 62;
+  if (x.negative == y.negative) {
+    // No carry beyond bit 127: each is below 2^126.
+    return Round(x.negative, mx + my, sticky, scale, flags);
+  }
+  // x - y, with the sticky bits of y borrowing one from the last place.
+  u128 difference = mx - my;
+  if (sticky) difference -= 1;
+  if (difference == 0 && !sticky) return Zero(false);  // exact cancellation: +0 to nearest
+  return Round(x.negative, difference, sticky, scale, flags);
+}
+
+}  // namespace
+
+Parts Add(const Parts& a, const Parts& b, unsigned& flags) { return AddSigned(a, b, false, flags); }
+Parts Subtract(const Parts& a, const Parts& b, unsigned& flags) { return AddSigned(a, b, true, flags); }
+
+Parts Multiply(const Parts& a, const Parts& b, unsigned& flags) {
+  const TKind ka = KindOf(a), kb = KindOf(b);
+  Parts result;
+  if (SpecialOperands(a, ka, b, kb, flags, result)) return result;
+  const bool negative = a.negative != b.negative;
+  if (ka == TKind::kInfinity || kb == TKind::kInfinity) {
+    if (ka == TKind::kZero || kb == TKind::kZero) {
+      flags |= kInvalid;
+      return kIndefinite;
+    }
+    return Infinity(negative);
+  }
+  if (ka == TKind::kZero || kb == TKind::kZero) return Zero(negative);
+  const TFinite x = FiniteOf(a), y = FiniteOf(b);
+  const u128 product = static_cast<u128>(x.significand) * y.significand;
+  return Round(negative, product, false, x.scale + y.scale, flags);
+}
+
+Parts Divide(const Parts& a, const Parts& b, unsigned& flags) {
+  const TKind ka = KindOf(a), kb = KindOf(b);
+  Parts result;
+  if (SpecialOperands(a, ka, b, kb, flags, result)) return result;
+  const bool negative = a.negative != b.negative;
+  if (ka == TKind::kInfinity) {
+    if (kb == TKind::kInfinity) {
+      flags |= kInvalid;
+      return kIndefinite;
+    }
+    return Infinity(negative);
+  }
+  if (kb == TKind::kInfinity) return Zero(negative);
+  if (kb == TKind::kZero) {
+    if (ka == TKind::kZero) {
+      flags |= kInvalid;
+      return kIndefinite;
+    }
+    flags |= kZeroDivide;
+    return Infinity(negative);
+  }
+  if (ka == TKind::kZero) return Zero(negative);
+  TFinite x = FiniteOf(a), y = FiniteOf(b);
+  // Both significands normalized (leading bit at 63), then 2^64 x / y has
+  // 64 or 65 bits; two more from the remainder, and the rest as sticky.
+  const int nx = std::countl_zero(x.significand), ny = std::countl_zero(y.significand);
+  x.significand <<= nx;
+  x.scale -= nx;
+  y.significand <<= ny;
+  y.scale -= ny;
+  const u128 numerator = static_cast<u128>(x.significand) << 64;
+  u128 quotient = numerator / y.significand;
+  u128 remainder = numerator % y.significand;
+  for (int i = 0; i < 2; ++i) {
+    remainder <<= 1;
+    quotient <<= 1;
+    if (remainder >= y.significand) {
+      remainder -= y.significand;
+      quotient |= 1;
+    }
+  }
+  return Round(negative, quotient, remainder != 0, x.scale - y.scale - 66, flags);
+}
+
+}  // namespace mars::soft

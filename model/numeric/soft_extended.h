@@ -1,0 +1,30 @@
+#pragma once
+// The x87's extended arithmetic in integers: add, subtract, multiply and
+// divide of 80-bit values, each result rounded once to a 64-bit
+// significand, to nearest, ties to even, with gradual underflow, exactly as
+// the x87 computes them with precision control at 64 bits, rounding to
+// nearest and every exception masked, on every encoding it accepts or
+// refuses (zeros, denormals, pseudo-denormals, unnormals, infinities,
+// pseudo-infinities, quiet and signalling NaNs, pseudo-NaNs).
+//
+// Flags are kept in a word of our own, sticky, with the x87 status word's
+// bits; of the six only the three a computation reports are raised here:
+// invalid operation, zero divide and overflow. (Denormal operand, underflow
+// and precision are never read.)
+
+#include <cstdint>
+
+#include "model/numeric/x87_format.h"
+
+namespace mars::soft {
+
+inline constexpr unsigned kInvalid = 0x01;
+inline constexpr unsigned kZeroDivide = 0x04;
+inline constexpr unsigned kOverflow = 0x08;
+
+x87::Parts Add(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+x87::Parts Subtract(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+x87::Parts Multiply(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+x87::Parts Divide(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+
+}  // namespace mars::soft

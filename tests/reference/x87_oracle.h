@@ -1,0 +1,59 @@
+#pragma once
+// The x87 itself as the reference for our integer extended arithmetic: one
+// operation of the hardware, precision 64 bits, rounding to nearest, every
+// exception masked, with the invalid, zero-divide and overflow flags it
+// raised. x86-64 only.
+
+#include "model/numeric/soft_extended.h"
+#include "model/numeric/x87_format.h"
+
+namespace mars::testing {
+
+enum class TOp { kAdd, kSubtract, kMultiply, kDivide };
+
+struct TAnswer {
+  x87::Parts value;
+  unsigned flags;
+};
+
+inline TAnswer X87(TOp op, const x87::Parts& a, const x87::Parts& b) {
+  const long double x = x87::Join(a), y = x87::Join(b);
+  long double r;
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  // st(0) = x, st(1) = y; the result replaces st(0), and y is popped after.
+#define MARS_X87(instruction)                                                    \
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[y]\n\tfldt %[x]\n\t" instruction \
+               "\n\tfstpt %[r]\n\tfstp %%st(0)\n\tfnstsw %[sw]"                  \
+               : [r] "=m"(r), [sw] "=m"(status)                                  \
+               : [x] "m"(x), [y] "m"(y), [cw] "m"(control)                       \
+               : "memory")
+  switch (op) {
+    case TOp::kAdd: MARS_X87("fadd %%st(1), %%st"); break;
+    case TOp::kSubtract: MARS_X87("fsub %%st(1), %%st"); break;
+    case TOp::kMultiply: MARS_X87("fmul %%st(1), %%st"); break;
+    case TOp::kDivide: MARS_X87("fdiv %%st(1), %%st"); break;
+  }
+#undef MARS_X87
+  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
+
+// The same operation in our integer arithmetic.
+inline TAnswer Soft(TOp op, const x87::Parts& a, const x87::Parts& b) {
+  unsigned flags = 0;
+  x87::Parts r;
+  switch (op) {
+    case TOp::kAdd: r = soft::Add(a, b, flags); break;
+    case TOp::kSubtract: r = soft::Subtract(a, b, flags); break;
+    case TOp::kMultiply: r = soft::Multiply(a, b, flags); break;
+    case TOp::kDivide: r = soft::Divide(a, b, flags); break;
+  }
+  return {r, flags};
+}
+
+inline bool SameAnswer(const TAnswer& p, const TAnswer& q) {
+  return p.value.significand == q.value.significand && p.value.biased_exponent == q.value.biased_exponent &&
+         p.value.negative == q.value.negative && p.flags == q.flags;
+}
+
+}  // namespace mars::testing
