@@ -1,7 +1,7 @@
 // Our integer extended arithmetic against the x87 on raw bytes: an
-// operation and two 80-bit encodings of any kind; any difference in the
-// result's bits or in the invalid, zero-divide and overflow flags stops the
-// run.
+// operation (the four, the square root, the store to double) and two 80-bit
+// encodings of any kind; any difference in the result's bits or in the
+// invalid, zero-divide and overflow flags stops the run.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,8 +24,20 @@ mars::x87::Parts PartsOf(const std::uint8_t* bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 21) return 0;
-  const auto op = static_cast<mars::testing::TOp>(data[0] % 4);
   const mars::x87::Parts a = PartsOf(data + 1), b = PartsOf(data + 11);
-  if (!mars::testing::SameAnswer(mars::testing::X87(op, a, b), mars::testing::Soft(op, a, b))) __builtin_trap();
+  const int choice = data[0] % 6;
+  if (choice < 4) {
+    const auto op = static_cast<mars::testing::TOp>(choice);
+    if (!mars::testing::SameAnswer(mars::testing::X87(op, a, b), mars::testing::Soft(op, a, b))) __builtin_trap();
+  } else if (choice == 4) {
+    unsigned flags = 0;
+    const mars::x87::Parts root = mars::soft::SquareRoot(a, flags);
+    if (!mars::testing::SameAnswer(mars::testing::X87SquareRoot(a), {root, flags})) __builtin_trap();
+  } else {
+    unsigned flags = 0;
+    const std::uint64_t bits = mars::soft::ToDouble(a, flags);
+    const mars::testing::TStored want = mars::testing::X87ToDouble(a);
+    if (want.bits != bits || want.flags != flags) __builtin_trap();
+  }
   return 0;
 }

@@ -247,4 +247,101 @@ Parts Divide(const Parts& a, const Parts& b, unsigned& flags) {
   return Round(negative, quotient, remainder != 0, x.scale - y.scale - 66, flags);
 }
 
+Parts SquareRoot(const Parts& a, unsigned& flags) {
+  const TKind k = KindOf(a);
+  if (k == TKind::kUnsupported) {
+    flags |= kInvalid;
+    return kIndefinite;
+  }
+  if (k == TKind::kSignallingNaN) {
+    flags |= kInvalid;
+    return Quieted(a);
+  }
+  if (k == TKind::kQuietNaN || k == TKind::kZero) return a;  // the root of -0 is -0
+  if (a.negative) {
+    flags |= kInvalid;
+    return kIndefinite;
+  }
+  if (k == TKind::kInfinity) return a;
+  TFinite x = FiniteOf(a);
+  const int n = std::countl_zero(x.significand);
+  x.significand <<= n;
+  x.scale -= n;
+  // sqrt(m 2^s) = sqrt(m 2^t) 2^((s - t) / 2), with t (63 or 64) making
+  // s - t even: m 2^t lies in [2^126, 2^128), so its integer square root r
+  // has exactly 64 bits.
+  const int t = ((x.scale - 63) % 2 == 0) ? 63 : 64;
+  const u128 square = static_cast<u128>(x.significand) << t;
+  // Newton's iteration from above, in integers: it falls to floor(sqrt).
+  u128 r = u128{1} << 64;
+  for (;;) {
+    const u128 next = (r + square / r) / 2;
+    if (next >= r) break;
+    r = next;
+  }
+  // Round to nearest: up when the root is at least r + 1/2, that is when
+  // square - r^2 > r (it cannot be a tie: (r + 1/2)^2 is not an integer).
+  const u128 rest = square - r * r;
+  int scale = (x.scale - t) / 2;
+  if (rest > r) {
+    ++r;
+    if (r >> 64 != 0) {
+      r >>= 1;
+      ++scale;
+    }
+  }
+  return {static_cast<u64>(r), scale + 63 + x87::kExponentBias, false};
+}
+
+std::uint64_t ToDouble(const Parts& a, unsigned& flags) {
+  constexpr u64 kSign = u64{1} << 63;
+  constexpr u64 kInfinityBits = u64{0x7FF} << 52;
+  constexpr u64 kDefaultNaN = kSign | kInfinityBits | (u64{1} << 51);
+  const u64 sign = a.negative ? kSign : 0;
+  switch (KindOf(a)) {
+    case TKind::kUnsupported:
+      flags |= kInvalid;
+      return kDefaultNaN;
+    case TKind::kSignallingNaN:
+      flags |= kInvalid;
+      [[fallthrough]];
+    case TKind::kQuietNaN:
+      // The top 52 fraction bits, quieted.
+      return sign | kInfinityBits | (u64{1} << 51) | ((a.significand >> 11) & ((u64{1} << 52) - 1));
+    case TKind::kInfinity: return sign | kInfinityBits;
+    case TKind::kZero: return sign;
+    case TKind::kFinite: break;
+  }
+  TFinite x = FiniteOf(a);
+  const int n = std::countl_zero(x.significand);
+  x.significand <<= n;
+  x.scale -= n;
+  // The value is 1.f 2^(scale + 63); the double's biased exponent:
+  int biased = x.scale + 63 + 1023;
+  int shift = 11;  // the 53 kept of 64
+  if (biased < 1) shift += 1 - biased;  // subnormal: the grid of exponent 1
+  u64 kept;
+  bool half, below;
+  if (shift >= 64) {
+    kept = 0;
+    half = shift == 64;  // the leading bit is the half
+    below = shift == 64 ? (x.significand << 1) != 0 : true;
+  } else {
+    kept = x.significand >> shift;
+    half = ((x.significand >> (shift - 1)) & 1) != 0;
+    below = (x.significand & ((u64{1} << (shift - 1)) - 1)) != 0;
+  }
+  if (half && (below || (kept & 1) != 0)) ++kept;  // a carry moves into the exponent field
+  if (biased < 1) return sign | kept;  // subnormal, or the smallest normal after rounding
+  if (kept >> 53 != 0) {
+    kept >>= 1;
+    ++biased;
+  }
+  if (biased >= 0x7FF) {
+    flags |= kOverflow;
+    return sign | kInfinityBits;
+  }
+  return sign | (static_cast<u64>(biased) << 52) | (kept & ((u64{1} << 52) - 1));
+}
+
 }  // namespace mars::soft

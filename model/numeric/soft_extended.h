@@ -26,5 +26,13 @@ x87::Parts Add(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Subtract(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Multiply(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Divide(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+x87::Parts SquareRoot(const x87::Parts& a, unsigned& flags);
+
+// The value stored as a 64-bit double (its bits), as the x87 stores a
+// register to memory: rounded a second time, to 53 bits or to the double's
+// subnormal grid, to nearest, ties to even; too large gives infinity with
+// the overflow flag; a signalling NaN is quieted with the invalid flag, and
+// an encoding the x87 refuses is stored as its default NaN.
+std::uint64_t ToDouble(const x87::Parts& a, unsigned& flags);
 
 }  // namespace mars::soft

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace mars::soft {
 namespace {
@@ -147,6 +148,43 @@ TEST(SoftExtendedTest, RandomOperandsWhereRoundingIsHard) {
     if (random() % 8 == 0) b = {a.significand ^ (random() & 0xFF), a.biased_exponent, !a.negative};  // cancellation
     if (random() % 16 == 0) a = {random() >> 1, 0, a.negative};  // a denormal
     differences += !Same(kOps[random() % kOps.size()], a, b);
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// The square root and the store to double, on every class and on random
+// values across the whole exponent range (the store's subnormal and
+// overflow edges included).
+TEST(SoftExtendedTest, SquareRootAndStoreToDouble) {
+  std::mt19937_64 random(3);
+  std::vector<Parts> values;
+  for (int round = 0; round < 20; ++round) {
+    for (const Parts& p : EveryClass(random)) values.push_back(p);
+  }
+  for (int i = 0; i < 300'000; ++i) {
+    const int exponent = std::array{1 + static_cast<int>(random() % 0x7FFE), 16383 - 1022 - static_cast<int>(random() % 70),
+                                    16383 + 1023 - 2 + static_cast<int>(random() % 5), 16383 + static_cast<int>(random() % 9) - 4}[random() % 4];
+    std::uint64_t significand = kJ | (random() >> 1);
+    if (random() % 4 == 0) significand &= ~((std::uint64_t{1} << (random() % 63)) - 1);  // short significands: ties
+    if (random() % 8 == 0) significand |= (std::uint64_t{1} << 11) - 1;                   // runs of ones
+    values.push_back({significand, exponent, (random() & 1) != 0});
+  }
+  int differences = 0;
+  for (const Parts& a : values) {
+    unsigned flags = 0;
+    const testing::TAnswer want = testing::X87SquareRoot(a);
+    const testing::TAnswer got{SquareRoot(a, flags), flags};
+    if (!testing::SameAnswer(want, got) && differences++ < 10) {
+      ADD_FAILURE() << "sqrt " << Text(a) << ": x87 " << Text(want.value) << " flags " << want.flags << ", ours "
+                    << Text(got.value) << " flags " << got.flags;
+    }
+    unsigned store_flags = 0;
+    const testing::TStored stored = testing::X87ToDouble(a);
+    const std::uint64_t bits = ToDouble(a, store_flags);
+    if ((stored.bits != bits || stored.flags != store_flags) && differences++ < 10) {
+      ADD_FAILURE() << "store " << Text(a) << ": x87 " << std::hex << stored.bits << " flags " << stored.flags
+                    << ", ours " << bits << " flags " << store_flags;
+    }
   }
   EXPECT_EQ(differences, 0);
 }

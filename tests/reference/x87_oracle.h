@@ -4,6 +4,9 @@
 // exception masked, with the invalid, zero-divide and overflow flags it
 // raised. x86-64 only.
 
+#include <cstdint>
+#include <cstring>
+
 #include "model/numeric/soft_extended.h"
 #include "model/numeric/x87_format.h"
 
@@ -49,6 +52,36 @@ inline TAnswer Soft(TOp op, const x87::Parts& a, const x87::Parts& b) {
     case TOp::kDivide: r = soft::Divide(a, b, flags); break;
   }
   return {r, flags};
+}
+
+// The square root, and the store to a 64-bit double (its bits).
+inline TAnswer X87SquareRoot(const x87::Parts& a) {
+  const long double x = x87::Join(a);
+  long double r;
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfsqrt\n\tfstpt %[r]\n\tfnstsw %[sw]"
+               : [r] "=m"(r), [sw] "=m"(status)
+               : [x] "m"(x), [cw] "m"(control)
+               : "memory");
+  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
+struct TStored {
+  std::uint64_t bits;
+  unsigned flags;
+};
+inline TStored X87ToDouble(const x87::Parts& a) {
+  const long double x = x87::Join(a);
+  double r;
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfstpl %[r]\n\tfnstsw %[sw]"
+               : [r] "=m"(r), [sw] "=m"(status)
+               : [x] "m"(x), [cw] "m"(control)
+               : "memory");
+  std::uint64_t bits;
+  std::memcpy(&bits, &r, sizeof bits);
+  return {bits, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
 }
 
 inline bool SameAnswer(const TAnswer& p, const TAnswer& q) {
