@@ -1,5 +1,6 @@
 // Our integer extended arithmetic against the x87 on raw bytes: an
-// operation (the four, the square root, the store to double) and two 80-bit
+// operation (the four, the square root, the rounding to an integer, the
+// store to double) and two 80-bit
 // encodings of any kind; any difference in the result's bits or in the
 // invalid, zero-divide and overflow flags stops the run.
 #include <cstddef>
@@ -25,7 +26,7 @@ mars::x87::Parts PartsOf(const std::uint8_t* bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 21) return 0;
   const mars::x87::Parts a = PartsOf(data + 1), b = PartsOf(data + 11);
-  const int choice = data[0] % 6;
+  const int choice = data[0] % 7;
   if (choice < 4) {
     const auto op = static_cast<mars::testing::TOp>(choice);
     if (!mars::testing::SameAnswer(mars::testing::X87(op, a, b), mars::testing::Soft(op, a, b))) __builtin_trap();
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unsigned flags = 0;
     const mars::x87::Parts root = mars::soft::SquareRoot(a, flags);
     if (!mars::testing::SameAnswer(mars::testing::X87SquareRoot(a), {root, flags})) __builtin_trap();
+  } else if (choice == 5) {
+    unsigned flags = 0;
+    const mars::x87::Parts integer = mars::soft::RoundToInteger(a, flags);
+    if (!mars::testing::SameAnswer(mars::testing::X87RoundToInteger(a), {integer, flags})) __builtin_trap();
   } else {
     unsigned flags = 0;
     const std::uint64_t bits = mars::soft::ToDouble(a, flags);

@@ -293,6 +293,36 @@ Parts SquareRoot(const Parts& a, unsigned& flags) {
   return {static_cast<u64>(r), scale + 63 + x87::kExponentBias, false};
 }
 
+Parts RoundToInteger(const Parts& a, unsigned& flags) {
+  switch (KindOf(a)) {
+    case TKind::kUnsupported: flags |= kInvalid; return kIndefinite;
+    case TKind::kSignallingNaN: flags |= kInvalid; return Quieted(a);
+    case TKind::kQuietNaN:
+    case TKind::kInfinity:
+    case TKind::kZero: return a;
+    case TKind::kFinite: break;
+  }
+  const TFinite x = FiniteOf(a);
+  if (x.scale >= 0) return Round(a.negative, x.significand, false, x.scale, flags);  // an integer already
+  const int shift = -x.scale;
+  u64 integer = 0;
+  bool half = false, below = false;
+  if (shift > 64) {
+    below = true;  // below a half: the leading bit is at most 2^-2
+  } else if (shift == 64) {
+    half = (x.significand >> 63) != 0;
+    below = (x.significand << 1) != 0;
+  } else {
+    integer = x.significand >> shift;
+    half = ((x.significand >> (shift - 1)) & 1) != 0;
+    below = (x.significand & ((u64{1} << (shift - 1)) - 1)) != 0;
+  }
+  u128 rounded = integer;
+  if (half && (below || (integer & 1) != 0)) ++rounded;
+  if (rounded == 0) return Zero(a.negative);
+  return Round(a.negative, rounded, false, 0, flags);
+}
+
 std::uint64_t ToDouble(const Parts& a, unsigned& flags) {
   constexpr u64 kSign = u64{1} << 63;
   constexpr u64 kInfinityBits = u64{0x7FF} << 52;

@@ -27,6 +27,9 @@ x87::Parts Subtract(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Multiply(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Divide(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts SquareRoot(const x87::Parts& a, unsigned& flags);
+// The nearest integer, ties to even, as an 80-bit value (the sign of a zero
+// result is the operand's).
+x87::Parts RoundToInteger(const x87::Parts& a, unsigned& flags);
 
 // The value stored as a 64-bit double (its bits), as the x87 stores a
 // register to memory: rounded a second time, to 53 bits or to the double's

@@ -152,10 +152,10 @@ TEST(SoftExtendedTest, RandomOperandsWhereRoundingIsHard) {
   EXPECT_EQ(differences, 0);
 }
 
-// The square root and the store to double, on every class and on random
-// values across the whole exponent range (the store's subnormal and
-// overflow edges included).
-TEST(SoftExtendedTest, SquareRootAndStoreToDouble) {
+// The square root, the rounding to an integer and the store to double, on
+// every class and on random values across the whole exponent range (the
+// store's subnormal and overflow edges, and halves, included).
+TEST(SoftExtendedTest, SquareRootRoundToIntegerAndStoreToDouble) {
   std::mt19937_64 random(3);
   std::vector<Parts> values;
   for (int round = 0; round < 20; ++round) {
@@ -163,7 +163,8 @@ TEST(SoftExtendedTest, SquareRootAndStoreToDouble) {
   }
   for (int i = 0; i < 300'000; ++i) {
     const int exponent = std::array{1 + static_cast<int>(random() % 0x7FFE), 16383 - 1022 - static_cast<int>(random() % 70),
-                                    16383 + 1023 - 2 + static_cast<int>(random() % 5), 16383 + static_cast<int>(random() % 9) - 4}[random() % 4];
+                                    16383 + 1023 - 2 + static_cast<int>(random() % 5), 16383 + static_cast<int>(random() % 9) - 4,
+                                    16383 + static_cast<int>(random() % 70) - 3}[random() % 5];
     std::uint64_t significand = kJ | (random() >> 1);
     if (random() % 4 == 0) significand &= ~((std::uint64_t{1} << (random() % 63)) - 1);  // short significands: ties
     if (random() % 8 == 0) significand |= (std::uint64_t{1} << 11) - 1;                   // runs of ones
@@ -177,6 +178,13 @@ TEST(SoftExtendedTest, SquareRootAndStoreToDouble) {
     if (!testing::SameAnswer(want, got) && differences++ < 10) {
       ADD_FAILURE() << "sqrt " << Text(a) << ": x87 " << Text(want.value) << " flags " << want.flags << ", ours "
                     << Text(got.value) << " flags " << got.flags;
+    }
+    unsigned round_flags = 0;
+    const testing::TAnswer integer = testing::X87RoundToInteger(a);
+    const testing::TAnswer ours{RoundToInteger(a, round_flags), round_flags};
+    if (!testing::SameAnswer(integer, ours) && differences++ < 10) {
+      ADD_FAILURE() << "rint " << Text(a) << ": x87 " << Text(integer.value) << " flags " << integer.flags
+                    << ", ours " << Text(ours.value) << " flags " << ours.flags;
     }
     unsigned store_flags = 0;
     const testing::TStored stored = testing::X87ToDouble(a);

@@ -66,6 +66,17 @@ inline TAnswer X87SquareRoot(const x87::Parts& a) {
                : "memory");
   return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
 }
+inline TAnswer X87RoundToInteger(const x87::Parts& a) {
+  const long double x = x87::Join(a);
+  long double r;
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfrndint\n\tfstpt %[r]\n\tfnstsw %[sw]"
+               : [r] "=m"(r), [sw] "=m"(status)
+               : [x] "m"(x), [cw] "m"(control)
+               : "memory");
+  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
 struct TStored {
   std::uint64_t bits;
   unsigned flags;
