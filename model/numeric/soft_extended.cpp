@@ -1,6 +1,7 @@
 #include "model/numeric/soft_extended.h"
 
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace mars::soft {
@@ -373,5 +374,100 @@ std::uint64_t ToDouble(const Parts& a, unsigned& flags) {
   }
   return sign | (static_cast<u64>(biased) << 52) | (kept & ((u64{1} << 52) - 1));
 }
+
+Parts FromDouble(std::uint64_t bits, unsigned& flags) {
+  const bool negative = (bits >> 63) != 0;
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const u64 fraction = bits & ((u64{1} << 52) - 1);
+  if (exponent == 0x7FF) {
+    if (fraction == 0) return Infinity(negative);
+    const bool quiet = (fraction >> 51) != 0;
+    if (!quiet) flags |= kInvalid;
+    return {x87::kIntegerBit | kQuietBit | (fraction << 11), kMaxExponent, negative};
+  }
+  if (exponent == 0) {
+    if (fraction == 0) return Zero(negative);
+    unsigned none = 0;
+    return Round(negative, fraction, false, 1 - 1023 - 52, none);  // subnormal: exact, normalized
+  }
+  return {x87::kIntegerBit | (fraction << 11), exponent - 1023 + x87::kExponentBias, negative};
+}
+
+Parts FromUnsigned(std::uint64_t value) {
+  if (value == 0) return Zero(false);
+  unsigned none = 0;
+  return Round(false, value, false, 0, none);  // 64 bits: exact
+}
+
+Parts FromInteger(std::int64_t value) {
+  if (value >= 0) return FromUnsigned(static_cast<u64>(value));
+  Parts p = FromUnsigned(u64{0} - static_cast<u64>(value));  // INT64_MIN's magnitude fits
+  p.negative = true;
+  return p;
+}
+
+std::int64_t ToIntegerTruncated(const Parts& a, unsigned& flags) {
+  constexpr std::int64_t kIntegerIndefinite = std::numeric_limits<std::int64_t>::min();
+  const TKind k = KindOf(a);
+  if (k == TKind::kZero) return 0;
+  if (k != TKind::kFinite) {
+    flags |= kInvalid;
+    return kIntegerIndefinite;
+  }
+  const TFinite x = FiniteOf(a);
+  u64 magnitude;
+  if (x.scale >= 0) {
+    if (x.scale >= 64 || (x.significand >> (63 - x.scale)) > 1) {  // at least 2^64: too large
+      flags |= kInvalid;
+      return kIntegerIndefinite;
+    }
+    magnitude = x.significand << x.scale;
+  } else {
+    magnitude = -x.scale >= 64 ? 0 : x.significand >> -x.scale;
+  }
+  if (!a.negative) {
+    if (magnitude > static_cast<u64>(std::numeric_limits<std::int64_t>::max())) {
+      flags |= kInvalid;
+      return kIntegerIndefinite;
+    }
+    return static_cast<std::int64_t>(magnitude);
+  }
+  if (magnitude > u64{1} << 63) {
+    flags |= kInvalid;
+    return kIntegerIndefinite;
+  }
+  return static_cast<std::int64_t>(u64{0} - magnitude);
+}
+
+namespace {
+
+TOrder Compare(const Parts& a, const Parts& b, bool ordering, unsigned& flags) {
+  const TKind ka = KindOf(a), kb = KindOf(b);
+  if (ka == TKind::kUnsupported || kb == TKind::kUnsupported || ka == TKind::kSignallingNaN ||
+      kb == TKind::kSignallingNaN) {
+    flags |= kInvalid;
+    return TOrder::kUnordered;
+  }
+  if (IsNaN(ka) || IsNaN(kb)) {
+    if (ordering) flags |= kInvalid;
+    return TOrder::kUnordered;
+  }
+  if (ka == TKind::kInfinity || kb == TKind::kInfinity) {
+    if (ka == kb && a.negative == b.negative) return TOrder::kEqual;
+    const bool a_lower = ka == TKind::kInfinity ? a.negative : !b.negative;
+    return a_lower ? TOrder::kLess : TOrder::kGreater;
+  }
+  // a - b: never rounded to zero unless a = b (gradual underflow), and its
+  // sign is the order.
+  unsigned none = 0;
+  const Parts d = Subtract(a, b, none);
+  if (KindOf(d) == TKind::kZero) return TOrder::kEqual;
+  return d.negative ? TOrder::kLess : TOrder::kGreater;
+}
+
+}  // namespace
+
+TOrder CompareQuiet(const Parts& a, const Parts& b, unsigned& flags) { return Compare(a, b, false, flags); }
+TOrder CompareOrdering(const Parts& a, const Parts& b, unsigned& flags) { return Compare(a, b, true, flags); }
 
 }  // namespace mars::soft

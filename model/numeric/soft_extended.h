@@ -31,6 +31,25 @@ x87::Parts SquareRoot(const x87::Parts& a, unsigned& flags);
 // result is the operand's).
 x87::Parts RoundToInteger(const x87::Parts& a, unsigned& flags);
 
+// Exact conversions in: a 64-bit double (its bits; a signalling NaN is
+// quieted with the invalid flag, as the x87 loads it), and integers.
+x87::Parts FromDouble(std::uint64_t bits, unsigned& flags);
+x87::Parts FromInteger(std::int64_t value);
+x87::Parts FromUnsigned(std::uint64_t value);
+
+// The value truncated toward zero to a 64-bit integer; a NaN, an infinity,
+// an encoding the x87 refuses or a value outside the range raises the
+// invalid flag and gives the x87's integer indefinite, INT64_MIN.
+std::int64_t ToIntegerTruncated(const x87::Parts& a, unsigned& flags);
+
+// Comparison: the order of a and b, or unordered when either is a NaN or an
+// encoding the x87 refuses. The quiet comparison (==, !=) raises the invalid
+// flag only for a signalling NaN or a refused encoding, the ordering one
+// (<, <=, >, >=) for any NaN as well.
+enum class TOrder { kLess, kEqual, kGreater, kUnordered };
+TOrder CompareQuiet(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+TOrder CompareOrdering(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
+
 // The value stored as a 64-bit double (its bits), as the x87 stores a
 // register to memory: rounded a second time, to 53 bits or to the double's
 // subnormal grid, to nearest, ties to even; too large gives infinity with

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,6 +193,70 @@ TEST(SoftExtendedTest, SquareRootRoundToIntegerAndStoreToDouble) {
     if ((stored.bits != bits || stored.flags != store_flags) && differences++ < 10) {
       ADD_FAILURE() << "store " << Text(a) << ": x87 " << std::hex << stored.bits << " flags " << stored.flags
                     << ", ours " << bits << " flags " << store_flags;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// Conversions in (doubles of every kind, integers) and the truncation to a
+// 64-bit integer (its range edges included), and both comparisons on
+// every pair of classes and on random neighbours.
+TEST(SoftExtendedTest, ConversionsAndComparisons) {
+  std::mt19937_64 random(4);
+  int differences = 0;
+  const auto note = [&](bool same, const std::string& what) {
+    if (!same && differences++ < 10) ADD_FAILURE() << what;
+  };
+  for (int i = 0; i < 200'000; ++i) {
+    std::uint64_t bits = random();
+    switch (i % 5) {
+      case 0: bits &= (std::uint64_t{1} << 63) | ((std::uint64_t{1} << 52) - 1); break;  // subnormal or zero
+      case 1: bits |= std::uint64_t{0x7FF} << 52; break;                              // infinity or NaN
+      case 2: bits &= ~((std::uint64_t{1} << 51) - 1) | (random() % 2); break;        // NaN quiet bit edges
+      default: break;
+    }
+    unsigned flags = 0;
+    const testing::TAnswer want = testing::X87FromDouble(bits);
+    note(testing::SameAnswer(want, {FromDouble(bits, flags), flags}), "from double " + std::to_string(bits));
+  }
+  for (int i = 0; i < 200'000; ++i) {
+    const std::int64_t n = static_cast<std::int64_t>(random() >> (random() % 64)) * ((random() & 1) ? 1 : -1);
+    const std::uint64_t u = random() >> (random() % 64);
+    // The compiler's conversions, exact on the x87, as the reference.
+    const auto same = [](const Parts& p, long double l) {
+      const Parts q = x87::Split(l);
+      return p.significand == q.significand && p.biased_exponent == q.biased_exponent && p.negative == q.negative;
+    };
+    note(same(FromInteger(n), static_cast<long double>(n)), "from integer " + std::to_string(n));
+    note(same(FromUnsigned(u), static_cast<long double>(u)), "from unsigned " + std::to_string(u));
+  }
+  note(FromInteger(std::numeric_limits<std::int64_t>::min()).biased_exponent == 16383 + 63, "INT64_MIN");
+
+  std::vector<Parts> values;
+  for (int round = 0; round < 10; ++round) {
+    for (const Parts& p : EveryClass(random)) values.push_back(p);
+  }
+  for (int i = 0; i < 2000; ++i) {
+    const int e = 16383 + static_cast<int>(random() % 70) - 3;
+    values.push_back({kJ | (random() >> 1), e, (random() & 1) != 0});
+    values.push_back({kJ, 16383 + 63, (random() & 1) != 0});                  // 2^63
+    values.push_back({~std::uint64_t{0}, 16383 + 62 + static_cast<int>(random() % 3), (random() & 1) != 0});
+  }
+  for (const Parts& a : values) {
+    unsigned flags = 0;
+    const testing::TTruncated want = testing::X87ToIntegerTruncated(a);
+    const std::int64_t got = ToIntegerTruncated(a, flags);
+    note(want.value == got && want.flags == flags, "truncate " + Text(a));
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const Parts& a = values[i];
+    for (const Parts& b : {values[(i * 7 + 3) % values.size()], a, Parts{a.significand + 1, a.biased_exponent, a.negative}}) {
+      for (const bool ordering : {false, true}) {
+        unsigned flags = 0;
+        const testing::TCompared want = testing::X87Compare(a, b, ordering);
+        const TOrder got = ordering ? CompareOrdering(a, b, flags) : CompareQuiet(a, b, flags);
+        note(want.order == got && want.flags == flags, "compare " + Text(a) + " " + Text(b));
+      }
     }
   }
   EXPECT_EQ(differences, 0);

@@ -95,6 +95,63 @@ inline TStored X87ToDouble(const x87::Parts& a) {
   return {bits, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
 }
 
+// Loading a double, truncating to a 64-bit integer, and comparing (quietly
+// with fucompp, or ordering with fcompp).
+inline TAnswer X87FromDouble(std::uint64_t bits) {
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  long double r;
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldl %[d]\n\tfstpt %[r]\n\tfnstsw %[sw]"
+               : [r] "=m"(r), [sw] "=m"(status)
+               : [d] "m"(d), [cw] "m"(control)
+               : "memory");
+  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
+struct TTruncated {
+  std::int64_t value;
+  unsigned flags;
+};
+inline TTruncated X87ToIntegerTruncated(const x87::Parts& a) {
+  const long double x = x87::Join(a);
+  std::int64_t r;
+  unsigned short status;
+  const unsigned short control = 0x0F7F;  // rounding toward zero
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfistpll %[r]\n\tfnstsw %[sw]"
+               : [r] "=m"(r), [sw] "=m"(status)
+               : [x] "m"(x), [cw] "m"(control)
+               : "memory");
+  return {r, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
+struct TCompared {
+  soft::TOrder order;
+  unsigned flags;
+};
+inline TCompared X87Compare(const x87::Parts& a, const x87::Parts& b, bool ordering) {
+  const long double x = x87::Join(a), y = x87::Join(b);
+  unsigned short status;
+  const unsigned short control = 0x037F;
+  if (ordering) {
+    asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfcompp\n\tfnstsw %[sw]"
+                 : [sw] "=m"(status)
+                 : [x] "m"(x), [y] "m"(y), [cw] "m"(control)
+                 : "memory");
+  } else {
+    asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfucompp\n\tfnstsw %[sw]"
+                 : [sw] "=m"(status)
+                 : [x] "m"(x), [y] "m"(y), [cw] "m"(control)
+                 : "memory");
+  }
+  // C3, C2, C0: 000 greater, 001 less, 100 equal, 111 unordered.
+  const unsigned c = ((status >> 14) & 1) << 2 | ((status >> 10) & 1) << 1 | ((status >> 8) & 1);
+  const soft::TOrder order = c == 0 ? soft::TOrder::kGreater
+                             : c == 1 ? soft::TOrder::kLess
+                             : c == 4 ? soft::TOrder::kEqual
+                                      : soft::TOrder::kUnordered;
+  return {order, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+}
+
 inline bool SameAnswer(const TAnswer& p, const TAnswer& q) {
   return p.value.significand == q.value.significand && p.value.biased_exponent == q.value.biased_exponent &&
          p.value.negative == q.value.negative && p.flags == q.flags;
