@@ -2,7 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QResizeEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 
@@ -141,20 +142,29 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   }();
   (void)installed;
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, &TEdit::UpdateTip);
 }
 
-void TEdit::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  UpdateTip();
-}
-
-void TEdit::UpdateTip() {
+QString TEdit::WholeTextTip() const {
   // The room the text has inside the frame, less the text margins and the
   // style's two pixels either side.
   const QMargins margins = textMargins();
   const int room = contentsRect().width() - margins.left() - margins.right() - 4;
-  setToolTip(fontMetrics().horizontalAdvance(text()) > room ? text() : QString());
+  return fontMetrics().horizontalAdvance(text()) > room ? text() : QString();
+}
+
+bool TEdit::event(QEvent* event) {
+  // Measured when asked, not at every change of the text.
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    const QString tip = WholeTextTip();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QLineEdit::event(event);
 }
 
 }  // namespace tk

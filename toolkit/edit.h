@@ -30,11 +30,12 @@ class TEdit : public QLineEdit {
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool read_only) { setReadOnly(read_only); }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The tooltip shown when the pointer rests on the edit: the whole text
+  // when it is wider than the edit, nothing otherwise.
+  QString WholeTextTip() const;
 
- private:
-  void UpdateTip();
+ protected:
+  bool event(QEvent* event) override;
 };
 
 }  // namespace tk

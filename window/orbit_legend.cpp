@@ -13,11 +13,25 @@ constexpr double kSwatch = 2.0;  // the sample's column
 constexpr double kWidth = 15.0;  // the whole legend
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-struct TRow {
-  const TLegendEntry* entry;  // nothing for the scale note
-  QString text;
-  QRectF text_rect;
+// Where each entry's text and the scale note go in a legend `width` wide:
+// the entries one under another beside their samples, the note below.
+struct TLayout {
+  std::vector<QRectF> texts;
+  QRectF note;
 };
+TLayout LayoutOf(const QFont& font, const std::vector<TLegendEntry>& entries, double width) {
+  const QFontMetricsF fm(font);
+  const double em = QFontMetrics(font).height();
+  const double left = kPadding * em, text_left = left + kSwatch * em;
+  TLayout layout;
+  double y = kPadding * em;
+  for (const TLegendEntry& e : entries) {
+    layout.texts.push_back(fm.boundingRect(QRectF(text_left, y, width - text_left - left, 1e6), kTextFlags, e.text));
+    y = layout.texts.back().bottom() + em / 4;
+  }
+  layout.note = fm.boundingRect(QRectF(left, y + em / 2, width - 2 * left, 1e6), kTextFlags, OrbitNotToScale());
+  return layout;
+}
 
 }  // namespace
 
@@ -70,15 +84,8 @@ void TOrbitLegendView::SetFrame(TOrbitFrame frame) {
 
 QSize TOrbitLegendView::sizeHint() const {
   const double em = fontMetrics().height();
-  const QFontMetricsF fm(font());
-  const double text_width = (kWidth - 2 * kPadding - kSwatch) * em;
-  double height = 2 * kPadding * em;
-  for (const TLegendEntry& e : OrbitLegend(style_, frame_)) {
-    height += fm.boundingRect(QRectF(0, 0, text_width, 1e6), kTextFlags, e.text).height() + em / 4;
-  }
-  height += em / 2 + fm.boundingRect(QRectF(0, 0, (kWidth - 2 * kPadding) * em, 1e6), kTextFlags,
-                                     OrbitNotToScale()).height();
-  return QSize(static_cast<int>(std::ceil(kWidth * em)), static_cast<int>(std::ceil(height)));
+  const TLayout layout = LayoutOf(font(), OrbitLegend(style_, frame_), kWidth * em);
+  return QSize(static_cast<int>(std::ceil(kWidth * em)), static_cast<int>(std::ceil(layout.note.bottom() + kPadding * em)));
 }
 
 void TOrbitLegendView::paintEvent(QPaintEvent*) {
@@ -87,14 +94,15 @@ void TOrbitLegendView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), style_.sky);
   const double em = fontMetrics().height();
   const QFontMetricsF fm(font());
-  const double left = kPadding * em, text_left = left + kSwatch * em;
-  const double text_width = width() - text_left - kPadding * em;
-  double y = kPadding * em;
-  for (const TLegendEntry& e : OrbitLegend(style_, frame_)) {
-    const QRectF text = fm.boundingRect(QRectF(text_left, y, text_width, 1e6), kTextFlags, e.text);
+  const double left = kPadding * em;
+  const std::vector<TLegendEntry> entries = OrbitLegend(style_, frame_);
+  const TLayout layout = LayoutOf(font(), entries, width());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TLegendEntry& e = entries[i];
+    const QRectF& text = layout.texts[i];
     // The sample, centred on the entry's first line; thin lines on pixel
     // centres, drawn crisp, so they show their colour.
-    const QPointF mid(std::floor(left + kSwatch * em / 2 - em / 4) + 0.5, std::floor(y + fm.height() / 2) + 0.5);
+    const QPointF mid(std::floor(left + kSwatch * em / 2 - em / 4) + 0.5, std::floor(text.top() + fm.height() / 2) + 0.5);
     p.setRenderHint(QPainter::Antialiasing, e.swatch == TLegendSwatch::kDisc || e.swatch == TLegendSwatch::kArrow);
     const double half = 0.7 * em;
     p.setBrush(Qt::NoBrush);
@@ -136,10 +144,9 @@ void TOrbitLegendView::paintEvent(QPaintEvent*) {
     }
     p.setPen(style_.text);
     p.drawText(text, kTextFlags, e.text);
-    y = text.bottom() + em / 4;
   }
   p.setPen(style_.text);
-  p.drawText(QRectF(left, y + em / 2, width() - 2 * left, 1e6), kTextFlags, OrbitNotToScale());
+  p.drawText(layout.note, kTextFlags, OrbitNotToScale());
 }
 
 }  // namespace mars

@@ -84,6 +84,12 @@ TFinite FiniteOf(const Parts& p) {
   return {p.significand, biased - x87::kExponentBias - 63, p.negative};
 }
 
+// The same value with the significand's leading bit at 63.
+TFinite Normalized(TFinite x) {
+  const int n = std::countl_zero(x.significand);
+  return {x.significand << n, x.scale - n, x.negative};
+}
+
 Parts Infinity(bool negative) { return {x87::kIntegerBit, kMaxExponent, negative}; }
 Parts Zero(bool negative) { return {0, 0, negative}; }
 
@@ -226,14 +232,9 @@ Parts Divide(const Parts& a, const Parts& b, unsigned& flags) {
     return Infinity(negative);
   }
   if (ka == TKind::kZero) return Zero(negative);
-  TFinite x = FiniteOf(a), y = FiniteOf(b);
   // Both significands normalized (leading bit at 63), then 2^64 x / y has
   // 64 or 65 bits; two more from the remainder, and the rest as sticky.
-  const int nx = std::countl_zero(x.significand), ny = std::countl_zero(y.significand);
-  x.significand <<= nx;
-  x.scale -= nx;
-  y.significand <<= ny;
-  y.scale -= ny;
+  const TFinite x = Normalized(FiniteOf(a)), y = Normalized(FiniteOf(b));
   const u128 numerator = static_cast<u128>(x.significand) << 64;
   u128 quotient = numerator / y.significand;
   u128 remainder = numerator % y.significand;
@@ -264,10 +265,7 @@ Parts SquareRoot(const Parts& a, unsigned& flags) {
     return kIndefinite;
   }
   if (k == TKind::kInfinity) return a;
-  TFinite x = FiniteOf(a);
-  const int n = std::countl_zero(x.significand);
-  x.significand <<= n;
-  x.scale -= n;
+  const TFinite x = Normalized(FiniteOf(a));
   // sqrt(m 2^s) = sqrt(m 2^t) 2^((s - t) / 2), with t (63 or 64) making
   // s - t even: m 2^t lies in [2^126, 2^128), so its integer square root r
   // has exactly 64 bits.
@@ -343,10 +341,7 @@ std::uint64_t ToDouble(const Parts& a, unsigned& flags) {
     case TKind::kZero: return sign;
     case TKind::kFinite: break;
   }
-  TFinite x = FiniteOf(a);
-  const int n = std::countl_zero(x.significand);
-  x.significand <<= n;
-  x.scale -= n;
+  const TFinite x = Normalized(FiniteOf(a));
   // The value is 1.f 2^(scale + 63); the double's biased exponent:
   int biased = x.scale + 63 + 1023;
   int shift = 11;  // the 53 kept of 64

@@ -54,29 +54,30 @@ inline TAnswer Soft(TOp op, const x87::Parts& a, const x87::Parts& b) {
   return {r, flags};
 }
 
-// The square root, and the store to a 64-bit double (its bits).
-inline TAnswer X87SquareRoot(const x87::Parts& a) {
+// An instruction on the one operand in st(0): the square root, the
+// rounding to an integer.
+inline TAnswer X87OnTop(bool square_root, const x87::Parts& a) {
   const long double x = x87::Join(a);
   long double r;
   unsigned short status;
   const unsigned short control = 0x037F;
-  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfsqrt\n\tfstpt %[r]\n\tfnstsw %[sw]"
-               : [r] "=m"(r), [sw] "=m"(status)
-               : [x] "m"(x), [cw] "m"(control)
-               : "memory");
+#define MARS_X87(instruction)                                                                     \
+  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\t" instruction "\n\tfstpt %[r]\n\tfnstsw %[sw]" \
+               : [r] "=m"(r), [sw] "=m"(status)                                                   \
+               : [x] "m"(x), [cw] "m"(control)                                                    \
+               : "memory")
+  if (square_root) {
+    MARS_X87("fsqrt");
+  } else {
+    MARS_X87("frndint");
+  }
+#undef MARS_X87
   return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
 }
-inline TAnswer X87RoundToInteger(const x87::Parts& a) {
-  const long double x = x87::Join(a);
-  long double r;
-  unsigned short status;
-  const unsigned short control = 0x037F;
-  asm volatile("fldcw %[cw]\n\tfnclex\n\tfldt %[x]\n\tfrndint\n\tfstpt %[r]\n\tfnstsw %[sw]"
-               : [r] "=m"(r), [sw] "=m"(status)
-               : [x] "m"(x), [cw] "m"(control)
-               : "memory");
-  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
-}
+inline TAnswer X87SquareRoot(const x87::Parts& a) { return X87OnTop(true, a); }
+inline TAnswer X87RoundToInteger(const x87::Parts& a) { return X87OnTop(false, a); }
+
+// The store to a 64-bit double (its bits).
 struct TStored {
   std::uint64_t bits;
   unsigned flags;

@@ -131,12 +131,12 @@ TEST_F(SupervisorModeExtrasTest, CaptionsNameThePlanetApplied) {
 // w2's fifteen digits do not fit its field: the tooltip shows them whole;
 // a value that fits has none.
 TEST_F(SupervisorModeExtrasTest, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip) {
-  EXPECT_EQ(f->Edit4->toolTip(), QString::fromStdString(f->Edit4->Text()));
-  EXPECT_TRUE(f->Edit5->toolTip().isEmpty()) << f->Edit5->toolTip().toStdString();
+  EXPECT_EQ(f->Edit4->WholeTextTip(), QString::fromStdString(f->Edit4->Text()));
+  EXPECT_TRUE(f->Edit5->WholeTextTip().isEmpty()) << f->Edit5->WholeTextTip().toStdString();
   f->Edit5->SetText("6.7790000000000000000000000001");
-  EXPECT_EQ(f->Edit5->toolTip(), "6.7790000000000000000000000001");
+  EXPECT_EQ(f->Edit5->WholeTextTip(), "6.7790000000000000000000000001");
   f->Edit5->SetText("6.779");
-  EXPECT_TRUE(f->Edit5->toolTip().isEmpty());
+  EXPECT_TRUE(f->Edit5->WholeTextTip().isEmpty());
 }
 
 // Every opposition from 1900 to 2100 in order, some 26 months apart; one
