@@ -12,7 +12,20 @@
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/orbit/series_table.h"
+#include "model/numeric/extended.h"
+#include "model/numeric/soft_extended.h"
 #include "model/numeric/trig.h"
+
+// The x87 and the C library's long double functions beside ours, where the
+// processor has them.
+#if defined(__x86_64__)
+#define MARS_BENCH_X87 1
+#include <xmmintrin.h>
+
+#include "tests/reference/x87_native.h"
+#else
+#define MARS_BENCH_X87 0
+#endif
 
 namespace {
 
@@ -47,41 +60,58 @@ BENCHMARK(BM_SliderStep);
 
 // The sine, cosine and arc tangent on the model's own arguments (w1 t and
 // w2 t over the slider, and the quotients x / y), ours beside the C
-// library's, and ours on arguments of every exponent (each needs the full
-// reduction by pi/2).
-std::vector<long double> ModelAngles() {
+// library's on the x87, and ours on arguments of every exponent (each needs
+// the full reduction by pi/2).
+std::vector<x87::Parts> ModelAngles() {
   TOrbitParams p;
   ResetToDefaults(p);
-  std::vector<long double> xs;
+  std::vector<x87::Parts> xs;
   for (int position = 0; position <= 200; ++position) {
     const TTrigArguments seen = TrigArgumentsAt(p, position);
-    xs.push_back(seen.w1t);
-    xs.push_back(seen.w2t);
+    xs.push_back(seen.w1t.parts());
+    xs.push_back(seen.w2t.parts());
   }
   return xs;
 }
 
-std::vector<long double> ModelQuotients() {
+std::vector<x87::Parts> ModelQuotients() {
   TOrbitParams p;
   ResetToDefaults(p);
-  std::vector<long double> xs;
-  for (int position = 0; position <= 200; ++position) xs.push_back(TrigArgumentsAt(p, position).quotient);
+  std::vector<x87::Parts> xs;
+  for (int position = 0; position <= 200; ++position) xs.push_back(TrigArgumentsAt(p, position).quotient.parts());
   return xs;
 }
 
-std::vector<long double> EveryExponent() {
-  std::vector<long double> xs;
+std::vector<x87::Parts> EveryExponent() {
+  std::vector<x87::Parts> xs;
   std::uint64_t state = 88172645463325252ull;
   for (int i = 0; i < 1024; ++i) {
     state ^= state << 13, state ^= state >> 7, state ^= state << 17;
-    xs.push_back(std::ldexp(static_cast<long double>(state | (1ull << 63)), i * 31 % 16000 - 63));
+    xs.push_back({state | x87::kIntegerBit, x87::kExponentBias + i * 31 % 16000, false});
   }
   return xs;
 }
 
-template <long double (*F)(long double), std::vector<long double> (*Arguments)()>
+using Ours = x87::Parts (*)(const x87::Parts&, unsigned&);
+template <Ours F, std::vector<x87::Parts> (*Arguments)()>
 void BM_Function(benchmark::State& state) {
-  const std::vector<long double> xs = Arguments();
+  const std::vector<x87::Parts> xs = Arguments();
+  std::size_t i = 0;
+  unsigned flags = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(F(xs[i], flags));
+    i = i + 1 == xs.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_Function<trig::Sin, ModelAngles>)->Name("BM_Sin/ours");
+BENCHMARK(BM_Function<trig::Cos, ModelAngles>)->Name("BM_Cos/ours");
+BENCHMARK(BM_Function<trig::ArcTan, ModelQuotients>)->Name("BM_ArcTan/ours");
+BENCHMARK(BM_Function<trig::Sin, EveryExponent>)->Name("BM_Sin/ours/every_exponent");
+
+#if MARS_BENCH_X87
+template <long double (*F)(long double), std::vector<x87::Parts> (*Arguments)()>
+void BM_Library(benchmark::State& state) {
+  const std::vector<long double> xs = testing::Native(Arguments());
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(F(xs[i]));
@@ -91,14 +121,102 @@ void BM_Function(benchmark::State& state) {
 long double LibrarySin(long double x) { return sinl(x); }
 long double LibraryCos(long double x) { return cosl(x); }
 long double LibraryArcTan(long double x) { return atanl(x); }
-BENCHMARK(BM_Function<LibrarySin, ModelAngles>)->Name("BM_Sin/library");
-BENCHMARK(BM_Function<trig::Sin, ModelAngles>)->Name("BM_Sin/ours");
-BENCHMARK(BM_Function<LibraryCos, ModelAngles>)->Name("BM_Cos/library");
-BENCHMARK(BM_Function<trig::Cos, ModelAngles>)->Name("BM_Cos/ours");
-BENCHMARK(BM_Function<LibraryArcTan, ModelQuotients>)->Name("BM_ArcTan/library");
-BENCHMARK(BM_Function<trig::ArcTan, ModelQuotients>)->Name("BM_ArcTan/ours");
-BENCHMARK(BM_Function<LibrarySin, EveryExponent>)->Name("BM_Sin/library/every_exponent");
-BENCHMARK(BM_Function<trig::Sin, EveryExponent>)->Name("BM_Sin/ours/every_exponent");
+BENCHMARK(BM_Library<LibrarySin, ModelAngles>)->Name("BM_Sin/library");
+BENCHMARK(BM_Library<LibraryCos, ModelAngles>)->Name("BM_Cos/library");
+BENCHMARK(BM_Library<LibraryArcTan, ModelQuotients>)->Name("BM_ArcTan/library");
+BENCHMARK(BM_Library<LibrarySin, EveryExponent>)->Name("BM_Sin/library/every_exponent");
+#endif
+
+// Each 80-bit operation, checked as the model checks it (the flags looked at
+// after it), on operands met in the model: ours in integers, and where the
+// processor has one, the x87's instruction followed by a read of both
+// units' status flags, as the model did it before.
+enum class TOp { kAdd, kSubtract, kMultiply, kDivide, kSquareRoot, kStore };
+
+std::vector<Extended> OperationOperands() {
+  std::vector<Extended> xs;
+  for (const x87::Parts& p : ModelAngles()) {
+    x87::Parts q = p;
+    q.negative = false;
+    if (!x87::IsZero(q)) xs.push_back(Extended::FromParts(q));
+  }
+  return xs;
+}
+
+template <TOp Op>
+void BM_Ours(benchmark::State& state) {
+  const std::vector<Extended> xs = OperationOperands();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Extended& a = xs[i];
+    const Extended& b = xs[i + 1 == xs.size() ? 0 : i + 1];
+    switch (Op) {
+      case TOp::kAdd: benchmark::DoNotOptimize(a + b); break;
+      case TOp::kSubtract: benchmark::DoNotOptimize(a - b); break;
+      case TOp::kMultiply: benchmark::DoNotOptimize(a * b); break;
+      case TOp::kDivide: benchmark::DoNotOptimize(a / b); break;
+      case TOp::kSquareRoot: benchmark::DoNotOptimize(Sqrt(a)); break;
+      case TOp::kStore: benchmark::DoNotOptimize(ToReal(a)); break;
+    }
+    i = i + 1 == xs.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_Ours<TOp::kAdd>)->Name("BM_Operation/add/ours");
+BENCHMARK(BM_Ours<TOp::kSubtract>)->Name("BM_Operation/subtract/ours");
+BENCHMARK(BM_Ours<TOp::kMultiply>)->Name("BM_Operation/multiply/ours");
+BENCHMARK(BM_Ours<TOp::kDivide>)->Name("BM_Operation/divide/ours");
+BENCHMARK(BM_Ours<TOp::kSquareRoot>)->Name("BM_Operation/sqrt/ours");
+BENCHMARK(BM_Ours<TOp::kStore>)->Name("BM_Operation/store/ours");
+
+#if MARS_BENCH_X87
+// The x87's result, made opaque so it is computed here, then its flags read.
+long double X87Checked(long double r) {
+  asm volatile("" : "+m"(r) : : "memory");
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status));
+  if ((status | _mm_getcsr()) & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)) throw EInvalidOp();
+  return r;
+}
+
+long double Opaque(long double v) {
+  asm volatile("" : "+m"(v) : : "memory");
+  return v;
+}
+
+template <TOp Op>
+void BM_X87(benchmark::State& state) {
+  const std::vector<long double> xs = [] {
+    std::vector<long double> v;
+    for (const Extended& x : OperationOperands()) v.push_back(testing::Native(x));
+    return v;
+  }();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const long double a = Opaque(xs[i]);
+    const long double b = Opaque(xs[i + 1 == xs.size() ? 0 : i + 1]);
+    switch (Op) {
+      case TOp::kAdd: benchmark::DoNotOptimize(X87Checked(a + b)); break;
+      case TOp::kSubtract: benchmark::DoNotOptimize(X87Checked(a - b)); break;
+      case TOp::kMultiply: benchmark::DoNotOptimize(X87Checked(a * b)); break;
+      case TOp::kDivide: benchmark::DoNotOptimize(X87Checked(a / b)); break;
+      case TOp::kSquareRoot: benchmark::DoNotOptimize(X87Checked(sqrtl(a))); break;
+      case TOp::kStore: {
+        double d = static_cast<double>(a);
+        asm volatile("" : "+m"(d) : : "memory");
+        benchmark::DoNotOptimize(X87Checked(static_cast<long double>(d)));
+        break;
+      }
+    }
+    i = i + 1 == xs.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_X87<TOp::kAdd>)->Name("BM_Operation/add/x87");
+BENCHMARK(BM_X87<TOp::kSubtract>)->Name("BM_Operation/subtract/x87");
+BENCHMARK(BM_X87<TOp::kMultiply>)->Name("BM_Operation/multiply/x87");
+BENCHMARK(BM_X87<TOp::kDivide>)->Name("BM_Operation/divide/x87");
+BENCHMARK(BM_X87<TOp::kSquareRoot>)->Name("BM_Operation/sqrt/x87");
+BENCHMARK(BM_X87<TOp::kStore>)->Name("BM_Operation/store/x87");
+#endif
 
 void BM_FormatReal(benchmark::State& state) {
   const auto values = SampleValues();

@@ -9,18 +9,16 @@ target_compile_options(mars_warnings INTERFACE
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${MARS_WERROR}>:-Werror>)
 
-# Floating-point settings the number rules depend on:
-#  - no contraction of a*b+c into one fused operation (it would skip a rounding),
-#  - the compiler must assume the rounding mode and the exception flags are
-#    observed (no folding or moving of operations that could raise),
+# Floating-point settings for the double arithmetic of the views and the real
+# sky (the model's numbers are integer arithmetic and need none), so that the
+# same source draws the same pixels on every processor:
+#  - no contraction of a*b+c into one fused operation (it would skip a
+#    rounding, and GCC fuses by default where the processor can, as on ARM64),
 #  - never -ffast-math (it flushes subnormals to zero for the whole process),
-#  - no errno from the maths functions: the square root is then the x87
-#    instruction itself, whose invalid flag is the error, with any C library
-#    (after -fno-fast-math, which would switch errno handling back on).
+#  - no errno from the maths functions (the square root is then one
+#    instruction).
 add_library(mars_fp INTERFACE)
-target_compile_options(mars_fp INTERFACE
-  -ffp-contract=off -frounding-math -ftrapping-math -fno-fast-math -fno-math-errno
-  $<$<CXX_COMPILER_ID:GNU>:-fsignaling-nans>)
+target_compile_options(mars_fp INTERFACE -ffp-contract=off -fno-fast-math -fno-math-errno)
 
 add_library(mars_sanitizers INTERFACE)
 if(MARS_SANITIZE)

@@ -1,6 +1,5 @@
 // Any text either reads as a finite 80-bit value or is refused with the
 // conversion error; a value read formats and reads back to the same text.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   mars::SetDecimalSeparator(data[0] & 1 ? ',' : '.');
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  long double value = 0;
+  mars::Extended value;
   try {
     value = mars::ParseReal(text);
   } catch (const mars::EConvertError& e) {
@@ -21,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     return 0;
   }
-  if (!std::isfinite(value)) std::abort();
+  const mars::x87::Parts& p = value.parts();
+  // A finite value of a valid encoding: normal, denormal or zero.
+  if (p.biased_exponent == mars::x87::kMaxBiasedExponent || mars::x87::IsRefused(p)) std::abort();
   const std::string shown = mars::FormatReal(value);
-  if (std::fabs(value) >= 0x1p-16382L && mars::FormatReal(mars::ParseReal(shown)) != shown)
-    std::abort();
+  if (p.biased_exponent != 0 && mars::FormatReal(mars::ParseReal(shown)) != shown) std::abort();
   return 0;
 }

@@ -1,15 +1,68 @@
 #include "model/numeric/extended.h"
 
-namespace mars {
+#include <bit>
 
-double ToReal(Extended v) {
-  fpu::Scope scope;  // callable on its own, e.g. right after a text was parsed
-  // The x87 store rounds with the current (nearest) mode and flags overflow
-  // when the rounded value does not fit.
-  const double d = static_cast<double>(fpu::Opaque(v.value()));
-  fpu::Opaque(static_cast<long double>(d));
-  fpu::RaisePending();
-  return d;
+#include "model/errors.h"
+#include "model/numeric/soft_extended.h"
+#include "model/numeric/trig.h"
+
+namespace mars {
+namespace {
+
+using Binary = x87::Parts (*)(const x87::Parts&, const x87::Parts&, unsigned&);
+using Unary = x87::Parts (*)(const x87::Parts&, unsigned&);
+
+Extended Checked(Binary op, const Extended& a, const Extended& b) {
+  unsigned flags = 0;
+  const Extended r = Extended::FromParts(op(a.parts(), b.parts(), flags));
+  if (flags != 0) RaiseFlags(flags);
+  return r;
+}
+
+Extended Checked(Unary op, const Extended& a) {
+  unsigned flags = 0;
+  const Extended r = Extended::FromParts(op(a.parts(), flags));
+  if (flags != 0) RaiseFlags(flags);
+  return r;
+}
+
+}  // namespace
+
+// A double's value is always exact in the extended format; the model never
+// holds a signalling NaN, so the load's invalid flag never arises.
+Extended::Extended(double v) {
+  unsigned ignored = 0;
+  p_ = soft::FromDouble(std::bit_cast<std::uint64_t>(v), ignored);
+}
+
+Extended Extended::FromInteger(std::int64_t v) { return FromParts(soft::FromInteger(v)); }
+
+Extended operator+(const Extended& a, const Extended& b) { return Checked(soft::Add, a, b); }
+Extended operator-(const Extended& a, const Extended& b) { return Checked(soft::Subtract, a, b); }
+Extended operator*(const Extended& a, const Extended& b) { return Checked(soft::Multiply, a, b); }
+Extended operator/(const Extended& a, const Extended& b) { return Checked(soft::Divide, a, b); }
+
+Extended Sin(const Extended& a) { return Checked(trig::Sin, a); }
+Extended Cos(const Extended& a) { return Checked(trig::Cos, a); }
+Extended ArcTan(const Extended& a) { return Checked(trig::ArcTan, a); }
+Extended Sqrt(const Extended& a) { return Checked(soft::SquareRoot, a); }
+
+double ToReal(const Extended& v) {
+  unsigned flags = 0;
+  const std::uint64_t bits = soft::ToDouble(v.parts(), flags);
+  if (flags != 0) RaiseFlags(flags);
+  return std::bit_cast<double>(bits);
+}
+
+double ToRealUnchecked(const Extended& v) {
+  unsigned ignored = 0;
+  return std::bit_cast<double>(soft::ToDouble(v.parts(), ignored));
+}
+
+void RaiseFlags(unsigned flags) {
+  if (flags & soft::kInvalid) throw EInvalidOp();
+  if (flags & soft::kZeroDivide) throw EZeroDivide();
+  if (flags & soft::kOverflow) throw EOverflow();
 }
 
 }  // namespace mars

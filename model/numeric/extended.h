@@ -1,62 +1,79 @@
 #pragma once
 // Extended: an 80-bit real whose every operation is checked.
 //
-// Each arithmetic operator and function rounds its exact result once to the
-// 64-bit significand (round to nearest, ties to even) and then raises the
-// error the operation flagged (see fpu.h): EInvalidOp, EZeroDivide or
-// EOverflow. Expressions written with Extended are therefore evaluated left
-// to right, one rounding per operation, and stop at the first failing
-// operation, exactly like the formulas read. Use only inside an fpu::Scope.
+// The value is the x87's extended format (a 64-bit significand, a 15-bit
+// exponent, a sign) held as integers, and every operation is our own integer
+// arithmetic with the x87's results to the last bit (soft_extended.h), the
+// same on every processor. Each arithmetic operator and function rounds its
+// exact result once to the 64-bit significand (round to nearest, ties to
+// even) and then raises the error the operation flagged: EInvalidOp,
+// EZeroDivide or EOverflow. Expressions written with Extended are therefore
+// evaluated left to right, one rounding per operation, and stop at the first
+// failing operation, exactly like the formulas read.
 //
 // Store() rounds to a 64-bit double (nearest, ties to even). A value beyond
 // the double range raises EOverflow and leaves the destination unchanged;
 // a value below it becomes a subnormal number or zero silently.
 
-#include <cmath>
+#include <cstdint>
 
-#include "model/numeric/fpu.h"
-#include "model/numeric/trig.h"
+#include "model/numeric/x87_format.h"
 
 namespace mars {
 
 class Extended {
  public:
-  constexpr Extended() = default;
-  constexpr Extended(long double v) : v_(v) {}  // NOLINT: implicit by design
-  constexpr Extended(double v) : v_(static_cast<long double>(v)) {}  // NOLINT: exact
-
-  constexpr long double value() const { return v_; }
-
-  friend Extended operator+(Extended a, Extended b) { return Checked(In(a) + In(b)); }
-  friend Extended operator-(Extended a, Extended b) { return Checked(In(a) - In(b)); }
-  friend Extended operator*(Extended a, Extended b) { return Checked(In(a) * In(b)); }
-  friend Extended operator/(Extended a, Extended b) { return Checked(In(a) / In(b)); }
-  // Negation is exact and raises nothing.
-  friend Extended operator-(Extended a) { return Extended(-a.v_); }
-
-  // The operand as an opaque value, and the checked result of an operation.
-  static long double In(Extended a) { return fpu::Opaque(a.v_); }
-  static Extended Checked(long double r) {
-    r = fpu::Opaque(r);
-    fpu::RaisePending();
-    return Extended(r);
+  constexpr Extended() = default;  // +0
+  Extended(double v);              // NOLINT: implicit by design; exact
+  static Extended FromInteger(std::int64_t v);
+  static constexpr Extended FromParts(const x87::Parts& p) {
+    Extended e;
+    e.p_ = p;
+    return e;
   }
 
+  constexpr const x87::Parts& parts() const { return p_; }
+
+  friend Extended operator+(const Extended& a, const Extended& b);
+  friend Extended operator-(const Extended& a, const Extended& b);
+  friend Extended operator*(const Extended& a, const Extended& b);
+  friend Extended operator/(const Extended& a, const Extended& b);
+  // Negation is exact and raises nothing (the sign bit flips, on any
+  // encoding).
+  friend constexpr Extended operator-(const Extended& a) {
+    Extended r = a;
+    r.p_.negative = !r.p_.negative;
+    return r;
+  }
+
+  // The same 80 bits.
+  friend constexpr bool operator==(const Extended& a, const Extended& b) { return a.p_ == b.p_; }
+
  private:
-  long double v_ = 0.0L;
+  x87::Parts p_{};
 };
 
-// Sine, cosine and arc tangent are correctly rounded, and the same on every
-// platform (trig.h); they raise EInvalidOp for an infinity or a NaN.
-inline Extended Sin(Extended a) { return Extended::Checked(trig::Sin(Extended::In(a))); }
-inline Extended Cos(Extended a) { return Extended::Checked(trig::Cos(Extended::In(a))); }
-inline Extended ArcTan(Extended a) { return Extended::Checked(trig::ArcTan(Extended::In(a))); }
-inline Extended Sqrt(Extended a) { return Extended::Checked(sqrtl(Extended::In(a))); }
+// Sine, cosine and arc tangent are correctly rounded (trig.h); they raise
+// EInvalidOp for an infinity or a NaN. The square root is the x87's, rounded
+// once; EInvalidOp for a negative operand.
+Extended Sin(const Extended& a);
+Extended Cos(const Extended& a);
+Extended ArcTan(const Extended& a);
+Extended Sqrt(const Extended& a);
 
 // Rounds v to a double; throws EOverflow when it lies beyond the double range.
-double ToReal(Extended v);
+double ToReal(const Extended& v);
+
+// v rounded to a double with no error raised: for values known to lie in
+// the double's range (an overflow would give an infinity).
+double ToRealUnchecked(const Extended& v);
 
 // dst = ToReal(v); on EOverflow dst keeps its value.
-inline void Store(double& dst, Extended v) { dst = ToReal(v); }
+inline void Store(double& dst, const Extended& v) { dst = ToReal(v); }
+
+// Throws the error of the first flag set, in the x87's order of priority:
+// invalid operation, zero divide, overflow (soft_extended.h's bits); returns
+// when none is.
+void RaiseFlags(unsigned flags);
 
 }  // namespace mars

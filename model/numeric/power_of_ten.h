@@ -2,6 +2,8 @@
 // Scaling by a power of ten in three rounded steps, shared by the text parser
 // and the formatter so that both agree on every value.
 
+#include "model/numeric/x87_format.h"
+
 namespace mars {
 
 // v * 10^n (n > 0) or v / 10^n (n < 0), computed as three operations, each
@@ -10,11 +12,12 @@ namespace mars {
 //   10^(512 * (|n| div 512)); a factor of 1 is skipped.
 // Each factor is the 80-bit value nearest to that power of ten.
 // Preconditions: -5120 < n < 5120 (the callers map n <= -5120 to zero).
-// Overflow and underflow set the usual flags; nothing is thrown.
-long double ScaleByPowerOfTen(long double v, int n);
+// Overflow adds its flag to `flags` (an underflow gives a subnormal number or
+// zero); nothing is thrown.
+x87::Parts ScaleByPowerOfTen(const x87::Parts& v, int n, unsigned& flags);
 
 // The 80-bit value nearest to 10^k for the three step tables; exposed so
 // tests can check each entry against an independent conversion.
-long double PowerOfTenFactor(int k);
+x87::Parts PowerOfTenFactor(int k);
 
 }  // namespace mars

@@ -10,6 +10,6 @@ namespace mars {
 // The integer nearest to x, the even one on a tie (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2). Throws EInvalidOp when the rounded value lies outside
 // [-2^63, 2^63 - 1].
-std::int64_t RoundHalfEven(Extended x);
+std::int64_t RoundHalfEven(const Extended& x);
 
 }  // namespace mars

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/numeric/fixed_fraction.h"
+#include "model/numeric/soft_extended.h"
 #include "model/numeric/trig_constants.h"
 #include "model/numeric/trig_detail.h"
 #include "model/numeric/x87_format.h"
@@ -35,15 +36,15 @@ int ScaleExponent(const Parts& p) { return x87::Exponent(p.biased_exponent) - 1;
 
 // significand 2^(exponent - 64), significand with its top bit set; the value
 // lies in the normal range.
-long double Join(u64 significand, int exponent, bool negative) {
+Parts Join(u64 significand, int exponent, bool negative) {
   assert((significand & kTopBit) != 0);
   return x87::FromFraction(significand, exponent, negative);
 }
 
-// The invalid-operation flag and the default NaN, from the hardware.
-long double InvalidOperation() {
-  volatile long double zero = 0.0L;
-  return zero / zero;
+// The invalid-operation flag and the default NaN, as the x87 gives them.
+Parts InvalidOperation(unsigned& flags) {
+  flags |= soft::kInvalid;
+  return x87::kDefaultNaN;
 }
 
 // A computed value, its sign, and a bound on its error in units of its last
@@ -58,7 +59,7 @@ struct Estimate {
 // Rounds the value to 64 bits when the exact value, within `error` units of
 // it, cannot lie on the other side of a midpoint; false when it might.
 template <int N>
-bool Round(const Estimate<N>& estimate, long double* out) {
+bool Round(const Estimate<N>& estimate, Parts* out) {
   const Normal<N>& v = estimate.v;
   const u64 error = estimate.error;
   const bool negative = estimate.negative;
@@ -272,18 +273,15 @@ Estimate<N> SinOfShifted(u64 m, int exponent, int quarter_turns, bool negate) {
 
 // The x87's invalid encodings (a nonzero exponent without the integer bit:
 // unnormals and pseudo-NaNs) are taken as NaNs, as the hardware takes them.
-bool IsInvalidEncoding(const Parts& p) {
-  return p.biased_exponent != 0 && (p.significand & kTopBit) == 0;
-}
+using x87::IsRefused;
 
 // ---------------------------------------------------------------------------
 // Arc tangent.
 
-// A fraction from a long double v = significand 2^(e - 64) with e <= 0,
+// A fraction from an 80-bit p = significand 2^(e - 64) with e <= 0,
 // truncated to N words.
 template <int N>
-Fraction<N> FromLongDouble(long double v) {
-  const Parts p = x87::Split(v);
+Fraction<N> FromParts(const Parts& p) {
   Fraction<N> f = Zero<N>();
   if (p.significand == 0) return f;
   f.w[0] = p.significand;
@@ -291,28 +289,30 @@ Fraction<N> FromLongDouble(long double v) {
   return -e >= 64 * N ? Zero<N>() : ShiftRight(f, -e);
 }
 
-// The top 64 bits of a fraction as a long double (truncated).
+// The top 64 bits of a fraction as an 80-bit value (truncated).
 template <int N>
-long double ToLongDouble(const Fraction<N>& a) {
+Parts ToParts(const Fraction<N>& a) {
   const int zeros = LeadingZeros(a);
-  if (zeros >= 64 * N) return 0.0L;
+  if (zeros >= 64 * N) return {};
   const Fraction<N> n = ShiftLeft(a, zeros);
   return Join(n.w[0], -zeros, false);
 }
 
-// n / d for 0 <= n and 1/4 <= d < 1 with n/d < 1: a long-double quotient,
+// n / d for 0 <= n and 1/4 <= d < 1 with n/d < 1: a quotient from 80-bit
+// steps (d's inverse, the residual times it; in range, so no flag arises),
 // corrected until the computed residual |n - q d| is below 4 units. The
 // product q d is truncated (below 1 unit), so the true residual is below 5
 // units and q lies within 5 / d <= 20 units of n / d.
 template <int N>
 Fraction<N> Divide(const Fraction<N>& n, const Fraction<N>& d) {
-  const long double inverse = 1.0L / ToLongDouble(d);
+  unsigned flags = 0;
+  const Parts inverse = soft::Divide(Join(kTopBit, 1, false), ToParts(d), flags);
   Fraction<N> q = Zero<N>();
   Fraction<N> residual = n;  // n - q d, as magnitude and sign
   bool residual_negative = false;
   for (int i = 0; i < 4 * N + 4; ++i) {
     if (LeadingZeros(residual) >= 64 * N - 2) break;
-    const Fraction<N> step = FromLongDouble<N>(ToLongDouble(residual) * inverse);
+    const Fraction<N> step = FromParts<N>(soft::Multiply(ToParts(residual), inverse, flags));
     q = residual_negative ? Subtract(q, step) : Add(q, step);
     const Fraction<N> qd = Multiply(q, d);
     residual_negative = Less(n, qd);
@@ -415,19 +415,19 @@ Estimate<N> EstimateAt(Function function, const Parts& p) {
 }
 
 bool NeedsSeries(const Parts& p) {
-  return p.biased_exponent != x87::kMaxBiasedExponent && !IsInvalidEncoding(p) &&
+  return p.biased_exponent != x87::kMaxBiasedExponent && !IsRefused(p) &&
          p.biased_exponent >= kTinyBiasedExponent;
 }
 
 // The value without a series, for arguments that need none.
-long double WithoutSeries(Function function, long double x, const Parts& p) {
-  if (IsInvalidEncoding(p)) return InvalidOperation();
+Parts WithoutSeries(Function function, const Parts& p, unsigned& flags) {
+  if (IsRefused(p)) return InvalidOperation(flags);
   if (p.biased_exponent == x87::kMaxBiasedExponent) {
-    if (function != Function::kArcTan || p.significand << 1 != 0) return InvalidOperation();
+    if (function != Function::kArcTan || p.significand << 1 != 0) return InvalidOperation(flags);
     return Join(kHalfPiRounded, 1, p.negative);  // atan(+-inf) = +-pi/2 rounded
   }
   assert(p.biased_exponent < kTinyBiasedExponent);
-  return function == Function::kCos ? 1.0L : x;
+  return function == Function::kCos ? Join(kTopBit, 1, false) : p;
 }
 
 template <int N>
@@ -445,22 +445,24 @@ Unrounded Unpack(const Estimate<N>& e) {
 
 namespace detail {
 
-Evaluation Evaluate(Function function, long double x) {
-  const Parts p = x87::Split(x);
-  if (!trig::NeedsSeries(p)) return {WithoutSeries(function, x, p), 0};
-  long double r = 0.0L;
-  if (Round(trig::EstimateAt<2>(function, p), &r)) return {r, 2};
-  if (Round(trig::EstimateAt<4>(function, p), &r)) return {r, 4};
+Evaluation Evaluate(Function function, const Parts& p) {
+  if (!trig::NeedsSeries(p)) {
+    unsigned flags = 0;
+    const Parts r = WithoutSeries(function, p, flags);
+    return {r, 0, flags};
+  }
+  Parts r;
+  if (Round(trig::EstimateAt<2>(function, p), &r)) return {r, 2, 0};
+  if (Round(trig::EstimateAt<4>(function, p), &r)) return {r, 4, 0};
   // 768 bits decide every case met so far (see trig.h); should one not be
   // decided, its rounding at 768 bits is the answer.
   Round(trig::EstimateAt<kMaxWords>(function, p), &r);
-  return {r, kMaxWords};
+  return {r, kMaxWords, 0};
 }
 
-bool NeedsSeries(long double x) { return trig::NeedsSeries(x87::Split(x)); }
+bool NeedsSeries(const Parts& p) { return trig::NeedsSeries(p); }
 
-Unrounded EstimateAt(Function function, Precision precision, long double x) {
-  const Parts p = x87::Split(x);
+Unrounded EstimateAt(Function function, Precision precision, const Parts& p) {
   assert(trig::NeedsSeries(p));
   switch (precision) {
     case Precision::k128: return Unpack(trig::EstimateAt<2>(function, p));
@@ -470,10 +472,9 @@ Unrounded EstimateAt(Function function, Precision precision, long double x) {
   return Unpack(trig::EstimateAt<kMaxWords>(function, p));
 }
 
-std::optional<long double> RoundedAt(Function function, Precision precision, long double x) {
-  const Parts p = x87::Split(x);
+std::optional<Parts> RoundedAt(Function function, Precision precision, const Parts& p) {
   assert(trig::NeedsSeries(p));
-  long double r = 0.0L;
+  Parts r;
   bool decided = false;
   switch (precision) {
     case Precision::k128: decided = Round(trig::EstimateAt<2>(function, p), &r); break;
@@ -486,8 +487,18 @@ std::optional<long double> RoundedAt(Function function, Precision precision, lon
 
 }  // namespace detail
 
-long double Sin(long double x) { return detail::Evaluate(Function::kSin, x).value; }
-long double Cos(long double x) { return detail::Evaluate(Function::kCos, x).value; }
-long double ArcTan(long double x) { return detail::Evaluate(Function::kArcTan, x).value; }
+namespace {
+
+Parts Evaluated(Function function, const Parts& x, unsigned& flags) {
+  const detail::Evaluation e = detail::Evaluate(function, x);
+  flags |= e.flags;
+  return e.value;
+}
+
+}  // namespace
+
+Parts Sin(const Parts& x, unsigned& flags) { return Evaluated(Function::kSin, x, flags); }
+Parts Cos(const Parts& x, unsigned& flags) { return Evaluated(Function::kCos, x, flags); }
+Parts ArcTan(const Parts& x, unsigned& flags) { return Evaluated(Function::kArcTan, x, flags); }
 
 }  // namespace mars::trig

@@ -13,14 +13,17 @@
 //   close to the midpoint between two 80-bit values for 128 bits to decide
 //   its rounding, the evaluation is repeated with 256 and then 768 bits.
 //
-// An infinity or a NaN gives a NaN and raises the invalid-operation flag;
-// nothing else is ever flagged except inexact and underflow, which the model
-// never reads. The arc tangent of an infinity is +-pi/2 rounded, as usual.
+// An infinity or a NaN gives the default NaN and raises the
+// invalid-operation flag; nothing else is ever flagged. The arc tangent of an infinity is +-pi/2 rounded, as usual.
+
+#include "model/numeric/x87_format.h"
 
 namespace mars::trig {
 
-long double Sin(long double x);
-long double Cos(long double x);
-long double ArcTan(long double x);
+// The result, and the invalid-operation flag (soft_extended.h's bit) added
+// to `flags` for an infinity, a NaN or an encoding the x87 refuses.
+x87::Parts Sin(const x87::Parts& x, unsigned& flags);
+x87::Parts Cos(const x87::Parts& x, unsigned& flags);
+x87::Parts ArcTan(const x87::Parts& x, unsigned& flags);
 
 }  // namespace mars::trig

@@ -22,13 +22,14 @@ inline constexpr Precision kPrecisions[] = {Precision::k128, Precision::k256, Pr
 // series was summed (zero, tiny, infinite or NaN arguments). Sin, Cos and
 // ArcTan are this function's value.
 struct Evaluation {
-  long double value;
+  x87::Parts value;
   int words;
+  unsigned flags;  // the invalid-operation flag, or none
 };
-Evaluation Evaluate(Function function, long double x);
+Evaluation Evaluate(Function function, const x87::Parts& x);
 
 // An argument that needs a series: finite, a valid encoding, |x| >= 2^-33.
-bool NeedsSeries(long double x);
+bool NeedsSeries(const x87::Parts& x);
 
 // One evaluation at a fixed precision, before its rounding:
 // (-1)^negative 0.w1w2... 2^exponent, words[0] the most significant, and the
@@ -41,10 +42,10 @@ struct Unrounded {
   bool negative;
   std::uint64_t error;
 };
-Unrounded EstimateAt(Function function, Precision precision, long double x);
+Unrounded EstimateAt(Function function, Precision precision, const x87::Parts& x);
 
 // The same evaluation rounded: the correctly rounded value when that
 // precision decides the rounding, nothing when it cannot.
-std::optional<long double> RoundedAt(Function function, Precision precision, long double x);
+std::optional<x87::Parts> RoundedAt(Function function, Precision precision, const x87::Parts& x);
 
 }  // namespace mars::trig::detail

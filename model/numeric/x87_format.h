@@ -11,7 +11,6 @@
 // exponent.)
 
 #include <cstdint>
-#include <cstring>
 
 namespace mars::x87 {
 
@@ -26,43 +25,35 @@ struct Parts {
   bool negative = false;
 };
 
-inline Parts Split(long double x) {
-  static_assert(sizeof(long double) >= 10, "the 80-bit extended format");
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof x);
-  Parts p;
-  std::memcpy(&p.significand, bytes, 8);
-  std::uint16_t top;
-  std::memcpy(&top, bytes + 8, 2);
-  p.biased_exponent = top & kMaxBiasedExponent;
-  p.negative = (top & kSignBit) != 0;
-  return p;
+// Two values with the same 80 bits.
+inline constexpr bool operator==(const Parts& a, const Parts& b) {
+  return a.significand == b.significand && a.biased_exponent == b.biased_exponent && a.negative == b.negative;
 }
 
-// The value with these fields, bit for bit (any encoding, valid or not).
-inline long double Join(const Parts& p) {
-  const auto top = static_cast<std::uint16_t>((p.biased_exponent & kMaxBiasedExponent) | (p.negative ? kSignBit : 0));
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &p.significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
+// The classes the model's arithmetic needs to tell apart, by their bits.
+inline constexpr bool IsInfinity(const Parts& p) {
+  return p.biased_exponent == kMaxBiasedExponent && p.significand == kIntegerBit;
 }
+inline constexpr bool IsNaN(const Parts& p) {
+  return p.biased_exponent == kMaxBiasedExponent && p.significand > kIntegerBit;
+}
+inline constexpr bool IsZero(const Parts& p) { return p.biased_exponent == 0 && p.significand == 0; }
+// A nonzero exponent without the integer bit (an unnormal, a pseudo-NaN, a
+// pseudo-infinity): the x87 takes it as an invalid operand.
+inline constexpr bool IsRefused(const Parts& p) {
+  return p.biased_exponent != 0 && (p.significand & kIntegerBit) == 0;
+}
+
+// The default NaN the x87 gives for an invalid operation (negative, quiet).
+inline constexpr Parts kDefaultNaN{0xC000000000000000ull, kMaxBiasedExponent, true};
 
 // The exponent of the convention above, and back.
 inline constexpr int Exponent(int biased_exponent) { return biased_exponent - (kExponentBias - 1); }
 inline constexpr int BiasedExponent(int exponent) { return exponent + (kExponentBias - 1); }
 
 // significand / 2^64 * 2^exponent, for a normal value (integer bit set).
-inline long double FromFraction(std::uint64_t significand, int exponent, bool negative) {
-  return Join({significand, BiasedExponent(exponent), negative});
-}
-
-// Whether the two values have the same 80 bits (padding ignored).
-inline bool SameBits(long double a, long double b) {
-  const Parts x = Split(a), y = Split(b);
-  return x.significand == y.significand && x.biased_exponent == y.biased_exponent && x.negative == y.negative;
+inline constexpr Parts FromFraction(std::uint64_t significand, int exponent, bool negative) {
+  return {significand, BiasedExponent(exponent), negative};
 }
 
 }  // namespace mars::x87

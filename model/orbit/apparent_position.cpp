@@ -11,29 +11,27 @@ namespace {
 constexpr double kBubbleRadius = 0.5;
 
 // value rounded to 1/scale, ties to even, in extended precision.
-std::string RoundedText(double value, long double scale) {
-  fpu::Scope scope;
+std::string RoundedText(double value, double scale) {
   const std::int64_t units = RoundHalfEven(Extended(value) * scale);
-  return FormatReal((Extended(static_cast<long double>(units)) / scale).value());
+  return FormatReal(Extended::FromInteger(units) / scale);
 }
 
 // A planet's coordinate for drawing: |value| <= |r| <= the double range, so
 // the rounding never overflows; its inexact or underflow flags are never
 // reported.
-double Drawn(Extended value) { return static_cast<double>(fpu::Opaque(value.value())); }
+double Drawn(const Extended& value) { return ToRealUnchecked(value); }
 
 // The evaluation, noting the trig functions' arguments in `seen` when given.
 TApparentPosition Evaluate(const TOrbitParams& params, std::int32_t position, TTrigArguments* seen) {
-  fpu::Scope scope;
-  const Extended p = static_cast<long double>(position);
+  const Extended p = Extended::FromInteger(position);
   double t = 0;
-  const Extended n_div = static_cast<long double>(params.n_div);
+  const Extended n_div = Extended::FromInteger(params.n_div);
   Store(t, (Extended(params.t_Max) - params.t_min) * p / n_div + params.t_min - params.t_0);
   // Operands of a sum are formed left to right, so the first failing
   // operation is the one reported.
   const Extended wt2 = Extended(params.w2) * t;
   const Extended wt1 = Extended(params.w1) * t;
-  if (seen != nullptr) *seen = {wt1.value(), wt2.value(), false, 0};
+  if (seen != nullptr) *seen = {wt1, wt2, false, {}};
   TApparentPosition r;
   double x = 0;
   {
@@ -54,7 +52,7 @@ TApparentPosition Evaluate(const TOrbitParams& params, std::int32_t position, TT
 
   r.time = t;
   const Extended quotient = Extended(x) / y;
-  if (seen != nullptr) seen->has_quotient = true, seen->quotient = quotient.value();
+  if (seen != nullptr) seen->has_quotient = true, seen->quotient = quotient;
   Store(r.angle, ArcTan(quotient) / params.deg + params.tetax_0);
   double distance = 0;
   {
@@ -84,8 +82,7 @@ TTrigArguments TrigArgumentsAt(const TOrbitParams& params, std::int32_t position
 }
 
 std::string TimeText(const TOrbitParams& params, const TApparentPosition& result) {
-  fpu::Scope scope;
-  return FormatReal((Extended(result.time) + params.t_0).value());
+  return FormatReal(Extended(result.time) + params.t_0);
 }
 
 std::string AngleText(const TApparentPosition& result) { return RoundedText(result.angle, 1000); }

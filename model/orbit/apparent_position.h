@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/numeric/extended.h"
 #include "model/orbit/orbit_params.h"
 
 namespace mars {
@@ -54,9 +55,9 @@ TApparentPosition EvaluatePosition(const TOrbitParams& params, std::int32_t posi
 // for the quotient when the evaluation fails before it). For checking and
 // measuring those functions on the model's own arguments.
 struct TTrigArguments {
-  long double w1t = 0, w2t = 0;
+  Extended w1t, w2t;
   bool has_quotient = false;
-  long double quotient = 0;
+  Extended quotient;
 };
 // Raises what EvaluatePosition raises before the arc tangent (n_div = 0, a
 // store beyond the double range).

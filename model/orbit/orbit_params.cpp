@@ -6,13 +6,11 @@
 namespace mars {
 
 void DerivePi(TOrbitParams& params) {
-  fpu::Scope scope;
-  Store(params.pi_val, ArcTan(1.0L) * 4.0L);
-  Store(params.deg, Extended(params.pi_val) / 180.0L);
+  Store(params.pi_val, ArcTan(1.0) * 4.0);
+  Store(params.deg, Extended(params.pi_val) / 180.0);
 }
 
 void DeriveMarsRate(TOrbitParams& params) {
-  fpu::Scope scope;
   const Extended w1 = params.w1;
   Extended a = w1 * w1;
   for (int i = 0; i < 3; ++i) a = a * (Extended(params.r1) / params.r2);

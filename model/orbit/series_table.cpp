@@ -62,7 +62,6 @@ std::string FullPrecision(double value, char decimal) {
 
 // The time on the t_min..t_Max scale, as its text shows it, stored.
 double ScaleTime(const TOrbitParams& params, const TApparentPosition& r) {
-  fpu::Scope scope;
   return ToReal(Extended(r.time) + params.t_0);
 }
 

@@ -1,12 +1,12 @@
 #include "model/text/format_real.h"
 
+#include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 
-#include "model/text/decimal_separator.h"
-#include "model/numeric/fpu.h"
 #include "model/numeric/power_of_ten.h"
+#include "model/numeric/soft_extended.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars {
 namespace {
@@ -23,31 +23,46 @@ struct Decimal {
 };
 
 // The magnitude scaled by 10^(18 - exponent) and rounded to an integer,
-// ties to even.
-long double Scaled(long double magnitude, int exponent) {
-  return rintl(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent));
+// ties to even. Its flags are never read: the scaled value lies near 10^18.
+x87::Parts Scaled(const x87::Parts& magnitude, int exponent) {
+  unsigned flags = 0;
+  return soft::RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent, flags), flags);
+}
+
+// floor(log2 |x|) of a finite, non-zero value (a normal number, a
+// denormal or a pseudo-denormal).
+int BinaryExponent(const x87::Parts& x) {
+  if (x.biased_exponent != 0) return x.biased_exponent - x87::kExponentBias;
+  return 1 - x87::kExponentBias - std::countl_zero(x.significand);
+}
+
+bool Below(const x87::Parts& a, const x87::Parts& b) {
+  unsigned flags = 0;
+  return soft::CompareOrdering(a, b, flags) == soft::TOrder::kLess;
 }
 
 // 18 significant digits of a finite, non-zero magnitude.
-Decimal EighteenDigits(long double magnitude) {
-  const int binary_exponent = ilogbl(magnitude);
+Decimal EighteenDigits(const x87::Parts& magnitude) {
+  const int binary_exponent = BinaryExponent(magnitude);
   // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445. It is
   // never too small, and one too large for a few narrow ranges of negative
   // exponents (near 1e-265 and 1e-206 for doubles).
   int exponent = FloorDiv(binary_exponent * 19728, 65536) + 1;
-  long double scaled = Scaled(magnitude, exponent);
-  if (scaled < 1e17L) {
+  x87::Parts scaled = Scaled(magnitude, exponent);
+  if (Below(scaled, PowerOfTenFactor(kWorkDigits - 1))) {
     // Only 17 digits: scale the value itself again one decade further, so
     // the 18 digits come from one rounding of the value (using the 17 digits
     // with a zero appended would round twice).
     --exponent;
     scaled = Scaled(magnitude, exponent);
   }
-  if (scaled >= 1e18L) {
-    scaled = rintl(fpu::Opaque(scaled / 10.0L));
+  if (!Below(scaled, PowerOfTenFactor(kWorkDigits))) {
+    unsigned flags = 0;
+    scaled = soft::RoundToInteger(soft::Divide(scaled, PowerOfTenFactor(1), flags), flags);
     ++exponent;
   }
-  const auto integer = static_cast<std::uint64_t>(scaled);
+  unsigned flags = 0;
+  const auto integer = static_cast<std::uint64_t>(soft::ToIntegerTruncated(scaled, flags));
   Decimal d{std::to_string(integer), exponent};
   assert(d.digits.size() == kWorkDigits);
   return d;
@@ -110,13 +125,14 @@ std::string Layout(bool negative, const Decimal& d, char separator) {
 
 }  // namespace
 
-std::string FormatReal(long double x) {
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  if (x == 0.0L) return "0";
-  fpu::Scope scope;
-  const bool negative = std::signbit(x);
-  return Layout(negative, ShownDigits(EighteenDigits(fabsl(x))), DecimalSeparator());
+std::string FormatReal(const Extended& value) {
+  const x87::Parts& x = value.parts();
+  if (x87::IsNaN(x) || x87::IsRefused(x)) return "NAN";
+  if (x87::IsInfinity(x)) return x.negative ? "-INF" : "INF";
+  if (x87::IsZero(x)) return "0";
+  x87::Parts magnitude = x;
+  magnitude.negative = false;
+  return Layout(x.negative, ShownDigits(EighteenDigits(magnitude)), DecimalSeparator());
 }
 
 }  // namespace mars

@@ -16,12 +16,15 @@
 //   otherwise:     d1[sep d2...dn]E[-]exponent, exponent = e - 1, no leading
 //                  zeros, no "+".
 // Zero and negative zero give "0". The separator is DecimalSeparator().
-// Infinities and NaNs (never produced by the model) give INF, -INF and NAN.
+// Infinities and NaNs (never produced by the model) give INF, -INF and NAN,
+// and so does an encoding the x87 refuses (NAN).
 
 #include <string>
 
+#include "model/numeric/extended.h"
+
 namespace mars {
 
-std::string FormatReal(long double x);
+std::string FormatReal(const Extended& x);
 
 }  // namespace mars

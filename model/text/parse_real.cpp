@@ -1,15 +1,14 @@
 #include "model/text/parse_real.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "model/text/decimal_separator.h"
 #include "model/errors.h"
-#include "model/numeric/fpu.h"
 #include "model/numeric/power_of_ten.h"
+#include "model/numeric/soft_extended.h"
+#include "model/text/decimal_separator.h"
 #include "model/text/text_scanner.h"
 
 namespace mars {
@@ -18,7 +17,7 @@ namespace {
 constexpr int kExponentReadLimit = 500;
 constexpr std::int64_t kUnderflowScale = -5120;
 
-std::optional<long double> Scan(std::string_view text, char separator) {
+std::optional<x87::Parts> Scan(std::string_view text, char separator) {
   TextScanner in(text);
   in.SkipSpaces();
   const bool negative = in.Take('-');
@@ -29,8 +28,11 @@ std::optional<long double> Scan(std::string_view text, char separator) {
   // value, much faster) and the 80-bit steps start only after them.
   constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
   std::uint64_t exact = 0;
-  long double rounded = 0.0L;  // used once the digits no longer fit `exact`
+  x87::Parts rounded;  // used once the digits no longer fit `exact`
   bool is_exact = true;
+  // Flags are never read: overflow shows as an infinity (see below).
+  unsigned flags = 0;
+  const x87::Parts ten = PowerOfTenFactor(1);
   std::int64_t digits = 0;
   auto accumulate = [&](int digit) {
     ++digits;
@@ -38,15 +40,15 @@ std::optional<long double> Scan(std::string_view text, char separator) {
       exact = exact * 10 + static_cast<std::uint64_t>(digit);
       return;
     }
-    if (is_exact) rounded = static_cast<long double>(exact), is_exact = false;
-    rounded = rounded * 10.0L + static_cast<long double>(digit);
+    if (is_exact) rounded = soft::FromUnsigned(exact), is_exact = false;
+    rounded = soft::Add(soft::Multiply(rounded, ten, flags), soft::FromInteger(digit), flags);
   };
   // Once the value is infinite it stays so and the text is rejected: the
   // remaining digits are only counted, with no arithmetic on infinity.
   auto digit_run = [&] {
     for (int d; (d = in.TakeDigit()) >= 0;) {
       accumulate(d);
-      if (!is_exact && std::isinf(rounded)) {
+      if (!is_exact && x87::IsInfinity(rounded)) {
         digits += in.SkipDigits();
         return;
       }
@@ -58,7 +60,7 @@ std::optional<long double> Scan(std::string_view text, char separator) {
   if (seen_separator) digit_run();
   if (digits == 0 && !seen_separator) return std::nullopt;
   const std::int64_t fraction_digits = digits - integer_digits;
-  long double value = is_exact ? static_cast<long double>(exact) : rounded;
+  x87::Parts value = is_exact ? soft::FromUnsigned(exact) : rounded;
 
   std::int64_t exponent = 0;
   if (in.Take('E') || in.Take('e')) {
@@ -79,21 +81,18 @@ std::optional<long double> Scan(std::string_view text, char separator) {
   // steps can raise is overflow, and an overflowed value stays infinite
   // through every later step: the text is rejected exactly when the digits
   // or the scaled value are infinite.
-  if (std::isinf(value)) return std::nullopt;
+  if (x87::IsInfinity(value)) return std::nullopt;
   const std::int64_t scale = exponent - fraction_digits;
-  value = scale <= kUnderflowScale ? 0.0L : ScaleByPowerOfTen(value, static_cast<int>(scale));
-  if (std::isinf(value)) return std::nullopt;
-  return negative ? -value : value;
+  value = scale <= kUnderflowScale ? x87::Parts{} : ScaleByPowerOfTen(value, static_cast<int>(scale), flags);
+  if (x87::IsInfinity(value)) return std::nullopt;
+  value.negative = negative;
+  return value;
 }
 
 }  // namespace
 
-long double ParseReal(std::string_view text) {
-  std::optional<long double> value;
-  {
-    fpu::Scope scope;
-    value = Scan(text, DecimalSeparator());
-  }
+Extended ParseReal(std::string_view text) {
+  const std::optional<x87::Parts> value = Scan(text, DecimalSeparator());
   if (!value) {
     // One buffer: the text may be megabytes long.
     constexpr std::string_view kTail = "' is not a valid floating point value";
@@ -102,7 +101,7 @@ long double ParseReal(std::string_view text) {
     message.append(1, '\'').append(text).append(kTail);
     throw EConvertError(std::move(message));
   }
-  return *value;
+  return Extended::FromParts(*value);
 }
 
 }  // namespace mars

@@ -23,8 +23,10 @@
 
 #include <string_view>
 
+#include "model/numeric/extended.h"
+
 namespace mars {
 
-long double ParseReal(std::string_view text);
+Extended ParseReal(std::string_view text);
 
 }  // namespace mars

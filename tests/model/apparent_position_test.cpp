@@ -79,7 +79,7 @@ TEST_F(ApparentPositionTest, OppositionIsExact) {
   // distance = y = r2 - r1 exactly, so the diameter is d2 / (r2 - r1) / deg.
   const double y = 227939.1 - 149598.261;
   EXPECT_EQ(y, 78340.839);
-  EXPECT_EQ(r.diameter, static_cast<double>(static_cast<long double>(params_.d2) / y / params_.deg));
+  EXPECT_EQ(r.diameter, ToReal(Extended(params_.d2) / y / params_.deg));
 }
 
 TEST_F(ApparentPositionTest, OffsetIsAddedAndTimeScaleFollowsParameters) {
@@ -168,16 +168,16 @@ TEST_F(ApparentPositionTest, PlanetPlacesAreTheEvaluationsOwn) {
 // a failure before the arc tangent raises as the evaluation does.
 TEST_F(ApparentPositionTest, TrigArgumentsAreTheEvaluationsOwn) {
   const TTrigArguments at0 = TrigArgumentsAt(params_, 0);
-  EXPECT_EQ(at0.w1t, static_cast<long double>(params_.w1) * -100);
-  EXPECT_EQ(at0.w2t, static_cast<long double>(params_.w2) * -100);
-  EXPECT_NE(at0.w2t, static_cast<double>(at0.w2t)) << "kept in extended precision";
+  EXPECT_EQ(at0.w1t, Extended(params_.w1) * -100.0);
+  EXPECT_EQ(at0.w2t, Extended(params_.w2) * -100.0);
+  EXPECT_NE(at0.w2t, Extended(ToReal(at0.w2t))) << "kept in extended precision";
   ASSERT_TRUE(at0.has_quotient);
   const TApparentPosition r = EvaluatePosition(params_, 0);
   const double x = r.mars.x - r.earth.x, y = r.mars.y - r.earth.y;
-  EXPECT_NEAR(static_cast<double>(at0.quotient), x / y, 1e-12);
+  EXPECT_NEAR(ToReal(at0.quotient), x / y, 1e-12);
   const TTrigArguments opposition = TrigArgumentsAt(params_, 100);
-  EXPECT_EQ(opposition.w1t, 0);
-  EXPECT_EQ(opposition.quotient, 0);
+  EXPECT_EQ(opposition.w1t, Extended(0.0));
+  EXPECT_EQ(opposition.quotient, Extended(0.0));
   params_.n_div = 0;
   EXPECT_THROW(TrigArgumentsAt(params_, 1), EZeroDivide);
   EXPECT_THROW(EvaluatePosition(params_, 1), EZeroDivide);

@@ -20,7 +20,7 @@ namespace {
 using FormatRealTest = testing::SeparatorTest;
 
 struct Case {
-  long double x;
+  Extended x;
   const char* text;
   const char* why;
 };
@@ -38,18 +38,18 @@ TEST_F(FormatRealTest, Examples) {
       {0.0001, "0.0001", "smallest fixed decade"},
       {0.00001, "1E-5", "scientific below 0.0001"},
       {0.000123456, "0.000123456", "fixed with leading zeros"},
-      {1e15L, "1E15", "10^15 is scientific"},
-      {999999999999999.0L, "999999999999999", "largest fixed integer"},
-      {999999999999999.5L, "1E15", "rounds up to 10^15"},
-      {100000000000000.5L, "100000000000001", "tie goes away from zero"},
-      {-100000000000000.5L, "-100000000000001", "also for negatives"},
-      {123456789012345678.0L, "1.23456789012346E17", "15 digits in scientific"},
+      {1e15, "1E15", "10^15 is scientific"},
+      {999999999999999.0, "999999999999999", "largest fixed integer"},
+      {999999999999999.5, "1E15", "rounds up to 10^15"},
+      {100000000000000.5, "100000000000001", "tie goes away from zero"},
+      {-100000000000000.5, "-100000000000001", "also for negatives"},
+      {Extended::FromInteger(123456789012345678), "1.23456789012346E17", "15 digits in scientific"},
       {1.5e-300, "1.5E-300", "negative three-digit exponent"},
       {std::numeric_limits<double>::max(), "1.79769313486232E308", "largest double"},
       {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", "smallest double"},
-      {0.1L + 0.2L, "0.3", "80-bit sum rounds back to 15 digits"},
-      {1.0L / 3.0L, "0.333333333333333", "15 digits only"},
-      {2.0L / 3.0L, "0.666666666666667", "rounded up"},
+      {Extended(1.0) / 10.0 + Extended(2.0) / 10.0, "0.3", "80-bit sum rounds back to 15 digits"},
+      {Extended(1.0) / 3.0, "0.333333333333333", "15 digits only"},
+      {Extended(2.0) / 3.0, "0.666666666666667", "rounded up"},
       {9.95e-265, "9.95E-265", "digit estimate one too large: scaled again one decade further"},
       {9.9e-206, "9.9E-206", "the same near 2^-681"},
       {9.924161033297365e-265, "9.92416103329736E-265",
@@ -127,8 +127,9 @@ TEST_F(FormatRealTest, NeighboursWhereTheDigitEstimateIsTooLarge) {
 TEST_F(FormatRealTest, TieIsDecidedOnTheEighteenDigitString) {
   // 0.1234567890123445 is not exactly representable; its 18-digit string
   // 123456789012344500 makes it a tie that goes up.
-  EXPECT_EQ(FormatReal(0.1234567890123445L), "0.123456789012345");
-  EXPECT_EQ(FormatReal(0.1234567890123444L), "0.123456789012344");
+  // (Each read as its digits divided once by 10^16: the nearest 80-bit value.)
+  EXPECT_EQ(FormatReal(ParseReal("0.1234567890123445")), "0.123456789012345");
+  EXPECT_EQ(FormatReal(ParseReal("0.1234567890123444")), "0.123456789012344");
 }
 
 TEST_F(FormatRealTest, UsesTheDecimalSeparator) {
@@ -136,7 +137,7 @@ TEST_F(FormatRealTest, UsesTheDecimalSeparator) {
   EXPECT_EQ(FormatReal(149598.261), "149598,261");
   EXPECT_EQ(FormatReal(0.00001), "1E-5");
   EXPECT_EQ(FormatReal(1.25e-20), "1,25E-20");
-  EXPECT_EQ(ParseReal("-,5"), -0.5L);
+  EXPECT_EQ(ParseReal("-,5"), Extended(-0.5));
   EXPECT_THROW(ParseReal("1.5"), EConvertError);
 }
 

@@ -33,8 +33,7 @@ std::string Bits(double v) {
   return text;
 }
 
-std::string Bits(long double v) {
-  const x87::Parts p = x87::Split(v);
+std::string Bits(const x87::Parts& p) {
   char text[24];
   std::snprintf(text, sizeof text, "%04x%016llx",
                 static_cast<unsigned>(p.biased_exponent | (p.negative ? x87::kSignBit : 0)),
@@ -42,11 +41,13 @@ std::string Bits(long double v) {
   return text;
 }
 
-// An 80-bit value from its parts, without any library call: significand
-// 2^(exponent - 63), the usual unbiased exponent.
-long double Make(std::uint64_t significand, int exponent, bool negative) {
-  return x87::Join({significand, exponent + x87::kExponentBias, negative});
+// An 80-bit value from its parts: significand 2^(exponent - 63), the usual
+// unbiased exponent.
+x87::Parts Make(std::uint64_t significand, int exponent, bool negative) {
+  return {significand, exponent + x87::kExponentBias, negative};
 }
+
+x87::Parts Make(double v) { return Extended(v).parts(); }
 
 // Runs a step and prints its answer, or the error's class and message.
 void Answer(const std::string& label, const std::function<std::string()>& step) {
@@ -142,8 +143,8 @@ void PrintModel() {
 }
 
 void PrintFunctions() {
-  std::vector<long double> xs = {
-      0.0L, 1.0L, 0.5L, 2.0L, 100.0L,
+  std::vector<x87::Parts> xs = {
+      Make(0.0), Make(1.0), Make(0.5), Make(2.0), Make(100.0),
       Make(0xf28ab66522546ee1ull, 10594, false),  // closest to a multiple of pi/2
       Make(0xc90fdaa22168c235ull, 0, false),      // pi/2
       Make(0x8000000000000000ull, 63, false),     // 2^63
@@ -152,17 +153,18 @@ void PrintFunctions() {
       Make(0xc000000000000000ull, -30, false),    // sin near a midpoint
       Make(0x8000000000000000ull, -16382, false),
   };
-  for (const long double x : reference::RandomTrigArguments(3000, 2026)) xs.push_back(x);
-  for (const long double x : xs) {
-    std::printf("f(%s): %s %s %s\n", Bits(x).c_str(), Bits(trig::Sin(x)).c_str(),
-                Bits(trig::Cos(x)).c_str(), Bits(trig::ArcTan(x)).c_str());
+  for (const x87::Parts& x : reference::RandomTrigArguments(3000, 2026)) xs.push_back(x);
+  unsigned flags = 0;
+  for (const x87::Parts& x : xs) {
+    std::printf("f(%s): %s %s %s\n", Bits(x).c_str(), Bits(trig::Sin(x, flags)).c_str(),
+                Bits(trig::Cos(x, flags)).c_str(), Bits(trig::ArcTan(x, flags)).c_str());
   }
 }
 
 void PrintNumberTexts() {
   for (const char* text : {"1.5", "0.1", "1e-320", "1e4932", "1e5000", "-0", "2.5e-400",
                            "123456789012345678901234567890", "0.1e", "x", ".", "1.7976931348623157e308"}) {
-    Answer(std::string("read \"") + text + "\"", [&] { return Bits(ParseReal(text)); });
+    Answer(std::string("read \"") + text + "\"", [&] { return Bits(ParseReal(text).parts()); });
   }
   for (const double v : {0.1, 1.0 / 3, 1e300, 5e-324, 9.924161033297365e-265, -2.5, 123456789.0}) {
     Answer("write " + Bits(v), [&] { return FormatReal(v); });

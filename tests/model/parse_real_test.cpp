@@ -17,20 +17,25 @@ namespace {
 using ParseRealTest = testing::SeparatorTest;
 
 TEST_F(ParseRealTest, AcceptedTexts) {
+  // A fraction is the digits divided once by its power of ten (both exact).
+  const Extended hundredth = Extended(1.0) / 100.0;
+  const Extended sample = Extended(172028.0) / 1e7;
   const struct {
     const char* text;
-    long double value;
+    Extended value;
   } cases[] = {
-      {"  2.5e3  ", 2500.0L},  {"-.5", -0.5L},   {"1e", 1.0L},        {".", 0.0L},
-      {"-.", -0.0L},           {"+7", 7.0L},     {"1E+2", 100.0L},    {"1e-2", 0.01L},
-      {"12.", 12.0L},          {"0.0172028", 0.0172028L},
-      {"1e-", 1.0L},  // exponent digits may be absent after the sign too
+      {"  2.5e3  ", 2500.0},  {"-.5", -0.5},   {"1e", 1.0},        {".", 0.0},
+      {"-.", -0.0},           {"+7", 7.0},     {"1E+2", 100.0},    {"1e-2", hundredth},
+      {"12.", 12.0},          {"0.0172028", sample},
+      {"1e-", 1.0},  // exponent digits may be absent after the sign too
   };
+  // Equal bits: the sign of a zero counts.
   for (const auto& c : cases) EXPECT_EQ(ParseReal(c.text), c.value) << c.text;
-  EXPECT_TRUE(std::signbit(ParseReal("-0")));
-  EXPECT_TRUE(std::signbit(ParseReal("-.")));
+  EXPECT_TRUE(ParseReal("-0").parts().negative);
+  EXPECT_FALSE(ParseReal("0").parts().negative);
   // The exponent is read while below 500: 0999 is 999, scaled in three steps.
-  EXPECT_EQ(ParseReal("1e0999"), 1e7L * PowerOfTenFactor(480) * PowerOfTenFactor(512));
+  EXPECT_EQ(ParseReal("1e0999"), Extended(1e7) * Extended::FromParts(PowerOfTenFactor(480)) *
+                                     Extended::FromParts(PowerOfTenFactor(512)));
 }
 
 TEST_F(ParseRealTest, RejectedTextsNameThemselvesInTheMessage) {
@@ -66,7 +71,6 @@ TEST_F(ParseRealTest, RangeLimitsOfTheResultAndOfTheStore) {
     EXPECT_THROW(ParseReal(text), EConvertError) << text.size();
   }
   // Within 80 bits but beyond a double: the store raises and keeps the old value.
-  fpu::Scope scope;
   double dst = 7;
   EXPECT_THROW(Store(dst, ParseReal("1e400")), EOverflow);
   EXPECT_EQ(dst, 7);
@@ -76,12 +80,11 @@ TEST_F(ParseRealTest, RangeLimitsOfTheResultAndOfTheStore) {
   // Below: zero without error.
   Store(dst, ParseReal("1e-400"));
   EXPECT_EQ(dst, 0.0);
-  EXPECT_EQ(ParseReal("." + std::string(200, '0') + "1e-4999"), 0.0L);  // n <= -5120
-  EXPECT_EQ(ParseReal("0." + std::string(6000, '0') + "1"), 0.0L);
+  EXPECT_EQ(ParseReal("." + std::string(200, '0') + "1e-4999"), Extended(0.0));  // n <= -5120
+  EXPECT_EQ(ParseReal("0." + std::string(6000, '0') + "1"), Extended(0.0));
 }
 
 TEST_F(ParseRealTest, DigitByDigitAccumulationIsTheRuleNotTheNearestValue) {
-  fpu::Scope scope;
   double dst = 0;
   // 21 significant digits round at every digit: the result is 1, not the
   // nearest double 1.0000000000000002.

@@ -19,6 +19,7 @@
 #include "model/numeric/trig_detail.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
+#include "tests/reference/x87_native.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ long double Library(Function f, long double x) {
 }
 
 void Check(Function f, long double x, Tally& tally) {
-  const auto [ours, words] = mars::trig::detail::Evaluate(f, x);
+  const auto [value, words, flags] = mars::trig::detail::Evaluate(f, mars::x87::Split(x));
+  const long double ours = mars::x87::Join(value);
   ++tally.count;
   tally.wide += words > 2;
   const long double want = mars::reference::RoundedFunction(f, x);
@@ -58,9 +60,9 @@ ModelArguments ModelArgumentsOf(const mars::TOrbitParams& p) {
   ModelArguments a;
   for (std::int32_t position = 0; position <= p.n_div; ++position) {
     const mars::TTrigArguments seen = mars::TrigArgumentsAt(p, position);
-    a.angles.push_back(seen.w1t);
-    a.angles.push_back(seen.w2t);
-    if (seen.has_quotient) a.quotients.push_back(seen.quotient);
+    a.angles.push_back(mars::testing::Native(seen.w1t));
+    a.angles.push_back(mars::testing::Native(seen.w2t));
+    if (seen.has_quotient) a.quotients.push_back(mars::testing::Native(seen.quotient));
   }
   return a;
 }
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
   const Function functions[] = {Function::kSin, Function::kCos, Function::kArcTan};
   for (int i = 0; i < 3; ++i) {
     const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(i);
-    for (const long double x : mars::reference::RandomTrigArguments(count, seed)) {
+    for (const long double x : mars::testing::Native(mars::reference::RandomTrigArguments(count, seed))) {
       Check(functions[i], x, random[i]);
     }
   }

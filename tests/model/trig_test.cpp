@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -15,11 +14,13 @@
 
 #include "model/errors.h"
 #include "model/numeric/extended.h"
+#include "model/numeric/soft_extended.h"
 #include "model/numeric/trig_constants.h"
 #include "model/numeric/trig_detail.h"
 #include "model/numeric/x87_format.h"
 #include "tests/reference/mpfr_reference.h"
 #include "tests/reference/trig_arguments.h"
+#include "tests/reference/x87_native.h"
 
 namespace mars {
 namespace {
@@ -29,6 +30,30 @@ using trig::detail::Precision;
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr Function kFunctions[] = {Function::kSin, Function::kCos, Function::kArcTan};
+
+// The functions on the x87's long double, which MPFR reads and writes.
+struct Evaluated {
+  long double value;
+  int words;
+  unsigned flags;
+};
+Evaluated Evaluate(Function f, long double x) {
+  const trig::detail::Evaluation e = trig::detail::Evaluate(f, x87::Split(x));
+  return {x87::Join(e.value), e.words, e.flags};
+}
+bool NeedsSeries(long double x) { return trig::detail::NeedsSeries(x87::Split(x)); }
+std::optional<long double> RoundedAt(Function f, Precision precision, long double x) {
+  const std::optional<x87::Parts> r = trig::detail::RoundedAt(f, precision, x87::Split(x));
+  if (!r) return std::nullopt;
+  return x87::Join(*r);
+}
+trig::detail::Unrounded EstimateAt(Function f, Precision precision, long double x) {
+  return trig::detail::EstimateAt(f, precision, x87::Split(x));
+}
+long double Native(Function f, long double x) { return Evaluate(f, x).value; }
+std::vector<long double> RandomArguments(long count, std::uint64_t seed) {
+  return testing::Native(reference::RandomTrigArguments(count, seed));
+}
 
 const char* Name(Function f) {
   return f == Function::kSin ? "sin" : f == Function::kCos ? "cos" : "atan";
@@ -41,7 +66,7 @@ int ExpectCorrectlyRounded(const std::vector<long double>& arguments) {
   for (const long double magnitude : arguments) {
     for (const long double x : {magnitude, -magnitude}) {
       for (const Function f : kFunctions) {
-        const auto [got, words] = trig::detail::Evaluate(f, x);
+        const auto [got, words, flags] = Evaluate(f, x);
         slow += words > 2;
         const long double want = reference::RoundedFunction(f, x);
         EXPECT_TRUE(reference::SameBits(got, want))
@@ -106,13 +131,13 @@ TEST(TrigTest, HardArgumentsAreCorrectlyRounded) {
 }
 
 TEST(TrigTest, RandomArgumentsAreCorrectlyRounded) {
-  ExpectCorrectlyRounded(reference::RandomTrigArguments(1500, 20261215));
+  ExpectCorrectlyRounded(RandomArguments(1500, 20261215));
 }
 
 // Each precision on its own: whenever it claims to decide, it is right; the
 // widest decides every case here, hard ones included.
 TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
-  std::vector<long double> xs = reference::RandomTrigArguments(150, 7);
+  std::vector<long double> xs = RandomArguments(150, 7);
   for (const long double x : NearMidpoints()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   int undecided = 0;
@@ -121,8 +146,8 @@ TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
     for (const long double magnitude : xs) {
       for (const long double x : {magnitude, -magnitude}) {
         for (const Function f : kFunctions) {
-          if (!trig::detail::NeedsSeries(x)) continue;
-          const std::optional<long double> got = trig::detail::RoundedAt(f, precision, x);
+          if (!NeedsSeries(x)) continue;
+          const std::optional<long double> got = RoundedAt(f, precision, x);
           if (!got) {
             ++undecided;
             EXPECT_LT(words, trig::kMaxWords) << Name(f) << "(" << std::hexfloat << x << ")";
@@ -140,7 +165,7 @@ TEST(TrigTest, EveryPrecisionIsRightWhenItDecides) {
 // The bound each evaluation claims on its error holds, at every precision,
 // on arguments of every kind; the rounding is only as sound as that bound.
 TEST(TrigTest, ClaimedErrorBoundsHold) {
-  std::vector<long double> xs = reference::RandomTrigArguments(300, 31);
+  std::vector<long double> xs = RandomArguments(300, 31);
   for (const long double x : NearMidpoints()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   for (const long double x : Edges()) xs.push_back(x);
@@ -149,9 +174,9 @@ TEST(TrigTest, ClaimedErrorBoundsHold) {
     const int words = static_cast<int>(precision);
     for (const long double magnitude : xs) {
       for (const long double x : {magnitude, -magnitude}) {
-        if (!trig::detail::NeedsSeries(x)) continue;
+        if (!NeedsSeries(x)) continue;
         for (const Function f : kFunctions) {
-          const trig::detail::Unrounded estimate = trig::detail::EstimateAt(f, precision, x);
+          const trig::detail::Unrounded estimate = EstimateAt(f, precision, x);
           const double error = reference::ErrorInUnits(f, x, estimate);
           EXPECT_GE(error, 0.0) << Name(f) << "(" << std::hexfloat << x << "): wrong sign";
           EXPECT_LE(error, static_cast<double>(estimate.error))
@@ -167,44 +192,44 @@ TEST(TrigTest, ClaimedErrorBoundsHold) {
 }
 
 TEST(TrigTest, ZerosInfinitiesAndNaNs) {
-  EXPECT_TRUE(reference::SameBits(trig::Sin(-0.0L), -0.0L));
-  EXPECT_TRUE(reference::SameBits(trig::ArcTan(-0.0L), -0.0L));
-  EXPECT_EQ(trig::Cos(-0.0L), 1.0L);
-  EXPECT_EQ(trig::ArcTan(HUGE_VALL), reference::RoundedFunction(Function::kArcTan, LDBL_MAX));
-  EXPECT_EQ(trig::ArcTan(-HUGE_VALL), -trig::ArcTan(HUGE_VALL));
+  EXPECT_TRUE(reference::SameBits(Native(Function::kSin, -0.0L), -0.0L));
+  EXPECT_TRUE(reference::SameBits(Native(Function::kArcTan, -0.0L), -0.0L));
+  EXPECT_EQ(Native(Function::kCos, -0.0L), 1.0L);
+  EXPECT_EQ(Native(Function::kArcTan, HUGE_VALL), reference::RoundedFunction(Function::kArcTan, LDBL_MAX));
+  EXPECT_EQ(Native(Function::kArcTan, -HUGE_VALL), -Native(Function::kArcTan, HUGE_VALL));
 
-  // The model's functions raise EInvalidOp for an infinity or a NaN and
-  // carry on afterwards.
-  fpu::Scope scope;
-  const Extended bad[] = {HUGE_VALL, -HUGE_VALL, std::nanl("")};
-  for (const Extended x : bad) {
+  // The model's functions raise EInvalidOp for an infinity or a NaN, with
+  // the x87's default NaN as the flagged result.
+  using testing::FromNative;
+  const Extended bad[] = {FromNative(HUGE_VALL), FromNative(-HUGE_VALL), FromNative(std::nanl(""))};
+  for (const Extended& x : bad) {
     EXPECT_THROW(Sin(x), EInvalidOp);
     EXPECT_THROW(Cos(x), EInvalidOp);
+    unsigned flags = 0;
+    EXPECT_EQ(trig::Sin(x.parts(), flags), x87::kDefaultNaN);
+    EXPECT_EQ(flags, soft::kInvalid);
   }
-  EXPECT_THROW(ArcTan(std::nanl("")), EInvalidOp);
+  EXPECT_THROW(ArcTan(FromNative(std::nanl(""))), EInvalidOp);
   // An unnormal (exponent of 1.0, integer bit clear) is no number to the
   // x87; it is refused the same way, by every function.
-  const long double unnormal = x87::Join({std::uint64_t{1} << 62, x87::kExponentBias, false});
+  const Extended unnormal = Extended::FromParts({std::uint64_t{1} << 62, x87::kExponentBias, false});
   EXPECT_THROW(Sin(unnormal), EInvalidOp);
   EXPECT_THROW(Cos(unnormal), EInvalidOp);
   EXPECT_THROW(ArcTan(unnormal), EInvalidOp);
-  EXPECT_EQ(ArcTan(HUGE_VALL).value(), trig::ArcTan(HUGE_VALL));
-  EXPECT_EQ(Sin(0.5L).value(), reference::RoundedFunction(Function::kSin, 0.5L));
+  EXPECT_EQ(testing::Native(ArcTan(FromNative(HUGE_VALL))), Native(Function::kArcTan, HUGE_VALL));
+  EXPECT_EQ(testing::Native(Sin(0.5)), reference::RoundedFunction(Function::kSin, 0.5L));
 }
 
 // No finite argument raises invalid operation, division by zero or overflow.
 TEST(TrigTest, FiniteArgumentsRaiseNothing) {
-  std::vector<long double> xs = reference::RandomTrigArguments(300, 99);
+  std::vector<long double> xs = RandomArguments(300, 99);
   for (const long double x : Edges()) xs.push_back(x);
   for (const long double x : kNearMultiplesOfHalfPi) xs.push_back(x);
   xs.push_back(0.0L);
   xs.push_back(0x1p-16400L);
   for (const long double x : xs) {
     for (const Function f : kFunctions) {
-      std::feclearexcept(FE_ALL_EXCEPT);
-      trig::detail::Evaluate(f, x);
-      trig::detail::Evaluate(f, -x);
-      EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0)
+      EXPECT_EQ(Evaluate(f, x).flags | Evaluate(f, -x).flags, 0u)
           << Name(f) << "(" << std::hexfloat << x << ")";
     }
   }

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "model/numeric/x87_format.h"
+#include "tests/reference/x87_native.h"
 
 namespace mars::reference {
 namespace {

@@ -1,13 +1,14 @@
 #include "tests/reference/trig_arguments.h"
 
-#include <cmath>
 #include <random>
+
+#include "model/numeric/soft_extended.h"
 
 namespace mars::reference {
 
-std::vector<long double> RandomTrigArguments(long count, std::uint64_t seed) {
+std::vector<x87::Parts> RandomTrigArguments(long count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
-  std::vector<long double> xs;
+  std::vector<x87::Parts> xs;
   xs.reserve(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     const std::uint64_t m = random() | (std::uint64_t{1} << 63);
@@ -17,8 +18,15 @@ std::vector<long double> RandomTrigArguments(long count, std::uint64_t seed) {
       case 1: e = static_cast<int>(random() % 32767) - 16383; break;
       default: e = static_cast<int>(random() % 33) - 33; break;
     }
-    const long double x = std::ldexp(static_cast<long double>(m), e - 63);
-    xs.push_back(random() & 1 ? -x : x);
+    // m 2^(e - 63): biased exponent e + 16383; below the normal range it
+    // is halved into a denormal, rounded to nearest as the x87 rounds it.
+    x87::Parts x{m, e + x87::kExponentBias, false};
+    if (x.biased_exponent == 0) {
+      unsigned flags = 0;
+      x = soft::Multiply({m, 1, false}, {x87::kIntegerBit, x87::kExponentBias - 1, false}, flags);
+    }
+    x.negative = (random() & 1) != 0;
+    xs.push_back(x);
   }
   return xs;
 }

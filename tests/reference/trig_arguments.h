@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/numeric/x87_format.h"
+
 namespace mars::reference {
 
-std::vector<long double> RandomTrigArguments(long count, std::uint64_t seed);
+std::vector<x87::Parts> RandomTrigArguments(long count, std::uint64_t seed);
 
 }  // namespace mars::reference

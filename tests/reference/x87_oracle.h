@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "model/numeric/soft_extended.h"
-#include "model/numeric/x87_format.h"
+#include "tests/reference/x87_native.h"
 
 namespace mars::testing {
 
@@ -145,7 +145,8 @@ inline TCompared X87Compare(const x87::Parts& a, const x87::Parts& b, bool order
                  : "memory");
   }
   // C3, C2, C0: 000 greater, 001 less, 100 equal, 111 unordered.
-  const unsigned c = ((status >> 14) & 1) << 2 | ((status >> 10) & 1) << 1 | ((status >> 8) & 1);
+  const unsigned sw = status;
+  const unsigned c = ((sw >> 14) & 1u) << 2 | ((sw >> 10) & 1u) << 1 | ((sw >> 8) & 1u);
   const soft::TOrder order = c == 0 ? soft::TOrder::kGreater
                              : c == 1 ? soft::TOrder::kLess
                              : c == 4 ? soft::TOrder::kEqual
