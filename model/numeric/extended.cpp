@@ -46,6 +46,20 @@ Extended Sin(const Extended& a) { return Checked(trig::Sin, a); }
 Extended Cos(const Extended& a) { return Checked(trig::Cos, a); }
 Extended ArcTan(const Extended& a) { return Checked(trig::ArcTan, a); }
 Extended Sqrt(const Extended& a) { return Checked(soft::SquareRoot, a); }
+Extended RoundToInteger(const Extended& a) { return Checked(soft::RoundToInteger, a); }
+
+std::partial_ordering Compare(const Extended& a, const Extended& b) {
+  unsigned flags = 0;
+  const soft::TOrder order = soft::CompareQuiet(a.parts(), b.parts(), flags);
+  if (flags != 0) RaiseFlags(flags);
+  switch (order) {
+    case soft::TOrder::kLess: return std::partial_ordering::less;
+    case soft::TOrder::kEqual: return std::partial_ordering::equivalent;
+    case soft::TOrder::kGreater: return std::partial_ordering::greater;
+    case soft::TOrder::kUnordered: break;
+  }
+  return std::partial_ordering::unordered;
+}
 
 double ToReal(const Extended& v) {
   unsigned flags = 0;

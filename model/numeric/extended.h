@@ -15,6 +15,7 @@
 // the double range raises EOverflow and leaves the destination unchanged;
 // a value below it becomes a subnormal number or zero silently.
 
+#include <compare>
 #include <cstdint>
 
 #include "model/numeric/x87_format.h"
@@ -46,7 +47,7 @@ class Extended {
     return r;
   }
 
-  // The same 80 bits.
+  // The same 80 bits (so +0 and -0 differ); Compare() is the numeric order.
   friend constexpr bool operator==(const Extended& a, const Extended& b) { return a.p_ == b.p_; }
 
  private:
@@ -60,6 +61,14 @@ Extended Sin(const Extended& a);
 Extended Cos(const Extended& a);
 Extended ArcTan(const Extended& a);
 Extended Sqrt(const Extended& a);
+
+// The nearest integer, ties to even (EInvalidOp for a signalling NaN).
+Extended RoundToInteger(const Extended& a);
+
+// The numeric order (-0 equals +0; a NaN is unordered with everything), as
+// the x87's quiet comparison gives it; EInvalidOp for a signalling NaN or an
+// encoding the x87 refuses.
+std::partial_ordering Compare(const Extended& a, const Extended& b);
 
 // Rounds v to a double; throws EOverflow when it lies beyond the double range.
 double ToReal(const Extended& v);

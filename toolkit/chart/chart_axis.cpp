@@ -1,7 +1,10 @@
 #include "toolkit/chart/chart_axis.h"
 
+#include <bit>
 #include <cmath>
 
+#include "model/numeric/extended.h"
+#include "model/numeric/power_of_ten.h"
 #include "toolkit/errors.h"
 
 namespace tk {
@@ -36,25 +39,46 @@ void TChartAxis::Changed() {
 }
 
 std::vector<double> AxisTicks(double minimum, double maximum, int max_ticks) {
-  const long double span = static_cast<long double>(maximum) - minimum;
-  if (!(span > 0) || max_ticks < 1 || !std::isfinite(minimum) || !std::isfinite(maximum)) {
+  if (!(maximum > minimum) || max_ticks < 1 || !std::isfinite(minimum) || !std::isfinite(maximum)) {
     return {minimum};
   }
-  const long double raw = span / max_ticks;
-  const long double magnitude = powl(10.0L, floorl(log10l(raw)));
-  long double step = magnitude;
-  for (long double factor : {1.0L, 2.0L, 5.0L, 10.0L}) {
-    step = factor * magnitude;
-    if (step >= raw) break;
+  // In our own 80-bit arithmetic, the same on every processor; with finite
+  // ends no step can fail.
+  using mars::Compare;
+  using mars::Extended;
+  const Extended span = Extended(maximum) - minimum;
+  const Extended raw = span / Extended::FromInteger(max_ticks);
+  // The largest power of ten not above raw, from an estimate through the
+  // binary exponent corrected by comparing; 10^k as the text conversions
+  // scale by it (exact up to 10^27, 1 / 10^-k rounded once down to 10^-27).
+  const auto power_of_ten = [](int k) {
+    unsigned ignored = 0;
+    return Extended::FromParts(mars::ScaleByPowerOfTen(Extended(1.0).parts(), k, ignored));
+  };
+  namespace x87 = mars::x87;
+  const x87::Parts& r = raw.parts();
+  const int binary = r.biased_exponent != 0 ? r.biased_exponent - x87::kExponentBias
+                                            : 1 - x87::kExponentBias - std::countl_zero(r.significand);
+  int k = static_cast<int>(std::floor(binary * 0.30102999566398120));
+  while (Compare(power_of_ten(k), raw) > 0) --k;
+  while (Compare(power_of_ten(k + 1), raw) <= 0) ++k;
+  const Extended magnitude = power_of_ten(k);
+  Extended step = magnitude;
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    step = Extended(factor) * magnitude;
+    if (Compare(step, raw) >= 0) break;
   }
   std::vector<double> ticks;
-  const long double first = ceill(minimum / step);
+  // The first multiple of the step at or above the minimum.
+  const Extended quotient = Extended(minimum) / step;
+  Extended first = mars::RoundToInteger(quotient);
+  if (Compare(first, quotient) < 0) first = first + 1.0;
   // Tolerance for the last tick: a fraction of a step.
-  const long double end = maximum + step * 1e-9L;
-  for (long double k = first; ticks.size() <= static_cast<std::size_t>(max_ticks) + 1; k += 1) {
-    const long double value = k * step;
-    if (value > end) break;
-    ticks.push_back(value == 0 ? 0.0 : static_cast<double>(value));
+  const Extended end = Extended(maximum) + step * (Extended(1.0) / 1e9);
+  for (Extended n = first; ticks.size() <= static_cast<std::size_t>(max_ticks) + 1; n = n + 1.0) {
+    const Extended value = n * step;
+    if (Compare(value, end) > 0) break;
+    ticks.push_back(Compare(value, 0.0) == 0 ? 0.0 : mars::ToRealUnchecked(value));
   }
   if (ticks.empty()) ticks.push_back(minimum);
   return ticks;
