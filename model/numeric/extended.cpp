@@ -1,6 +1,6 @@
 #include "model/numeric/extended.h"
 
-#include <bit>
+#include <cstring>
 
 #include "model/errors.h"
 #include "model/numeric/soft_extended.h"
@@ -8,6 +8,19 @@
 
 namespace mars {
 namespace {
+
+// A double's bits and back (std::bit_cast, which not every C++ library we
+// build with has yet).
+std::uint64_t BitsOf(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+double DoubleOf(std::uint64_t bits) {
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
 
 using Binary = x87::Parts (*)(const x87::Parts&, const x87::Parts&, unsigned&);
 using Unary = x87::Parts (*)(const x87::Parts&, unsigned&);
@@ -32,7 +45,7 @@ Extended Checked(Unary op, const Extended& a) {
 // holds a signalling NaN, so the load's invalid flag never arises.
 Extended::Extended(double v) {
   unsigned ignored = 0;
-  p_ = soft::FromDouble(std::bit_cast<std::uint64_t>(v), ignored);
+  p_ = soft::FromDouble(BitsOf(v), ignored);
 }
 
 Extended Extended::FromInteger(std::int64_t v) { return FromParts(soft::FromInteger(v)); }
@@ -65,12 +78,12 @@ double ToReal(const Extended& v) {
   unsigned flags = 0;
   const std::uint64_t bits = soft::ToDouble(v.parts(), flags);
   if (flags != 0) RaiseFlags(flags);
-  return std::bit_cast<double>(bits);
+  return DoubleOf(bits);
 }
 
 double ToRealUnchecked(const Extended& v) {
   unsigned ignored = 0;
-  return std::bit_cast<double>(soft::ToDouble(v.parts(), ignored));
+  return DoubleOf(soft::ToDouble(v.parts(), ignored));
 }
 
 void RaiseFlags(unsigned flags) {

@@ -1,10 +1,10 @@
 #include "model/orbit/series_table.h"
 
-#include <charconv>
 #include <exception>
 
 #include "model/orbit/apparent_position.h"
 #include "model/text/decimal_separator.h"
+#include "model/text/shortest_text.h"
 #include "model/errors.h"
 #include "model/numeric/extended.h"
 
@@ -51,9 +51,7 @@ class Row {
 // The shortest text that reads back to the same double, with the program's
 // decimal separator.
 std::string FullPrecision(double value, char decimal) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
+  std::string text = ShortestText(value);
   for (char& c : text) {
     if (c == '.') c = decimal;
   }

@@ -66,13 +66,17 @@ TEST(ExtendedTest, StoreOverflowsExactlyAtTheDoubleLimitAndKeepsTheDestination) 
 // touched.
 TEST(ExtendedTest, TheProcessorsFloatingPointStateIsNeitherReadNorChanged) {
   const Extended third = Extended(1.0) / 3.0;
-  std::fesetround(FE_UPWARD);
+  // (WebAssembly has neither rounding modes nor flags: there this holds
+  // trivially.)
+  const bool has_modes = std::fesetround(FE_UPWARD) == 0 && std::fegetround() == FE_UPWARD;
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(Extended(1.0) / 3.0, third);
   EXPECT_THROW(Extended(1.0) / 0.0, EZeroDivide);
   EXPECT_THROW(Power(16000) * Power(16000), EOverflow);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-  EXPECT_EQ(std::fegetround(), FE_UPWARD);
+  if (has_modes) {
+    EXPECT_EQ(std::fegetround(), FE_UPWARD) << "left as the caller set it";
+  }
   std::fesetround(FE_TONEAREST);
   EXPECT_EQ(ToReal(third), 1.0 / 3.0);
 }

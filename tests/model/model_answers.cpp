@@ -131,11 +131,12 @@ void PrintModel() {
       {"opposite radii", [](TOrbitParams& p) { p.r2 = -p.r2; }},
       {"overflowing rate", [](TOrbitParams& p) { p.w1 = 1e300; p.r1 = 1e10; p.r2 = 1; }},
   };
-  for (const auto& [name, change] : derivations) {
+  for (const auto& derivation : derivations) {
+    const char* const name = derivation.first;
     Answer(std::string("derive ") + name, [&] {
       TOrbitParams p;
       ResetToDefaults(p);
-      change(p);
+      derivation.second(p);
       DeriveMarsRate(p);
       return Bits(p.w2);
     });

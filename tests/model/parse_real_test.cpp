@@ -40,7 +40,7 @@ TEST_F(ParseRealTest, AcceptedTexts) {
 
 TEST_F(ParseRealTest, RejectedTextsNameThemselvesInTheMessage) {
   const char* texts[] = {"1,000", "12a", "", "1e5000", "\t1", "1 2", "- 1", "e5", "+",
-                         "1..2", "1e5e", "0x10", "1e4999", "\xC2\xA0" "1", "1\n", "1e1.5"};
+                         "1..2", "1e5e", "0x10", "1e4999", "\xC2\xA0\x31", "1\n", "1e1.5"};
   for (const char* text : texts) {
     try {
       ParseReal(text);
