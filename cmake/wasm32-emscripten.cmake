@@ -10,8 +10,8 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-# The whole program in one file, and memory that grows with the table.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1")
+# Memory grows with the table.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
 # Node.js 18 and later has fetch(), which this emscripten's loader then uses
 # to read the .wasm file by its path, and fails: switched off for the tests.
 find_program(MARS_NODE NAMES node nodejs REQUIRED)

@@ -1,0 +1,139 @@
+#include "capi/mars_model.h"
+
+#include <new>
+#include <string>
+
+#include "model/errors.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
+#include "model/orbit/param_fields.h"
+#include "model/orbit/series_table.h"
+#include "model/text/decimal_separator.h"
+
+struct MarsModel {
+  mars::TOrbitParams params;
+  mars::TApparentPosition result;
+  std::string error, time, angle, diameter, text, table;
+};
+
+namespace {
+
+// Runs a step of the model, turning its failure into a status and the
+// message the error box shows; nothing the model throws crosses the C
+// boundary.
+template <typename Step>
+int Run(MarsModel& model, Step step) {
+  model.error.clear();
+  try {
+    step();
+    return MARS_OK;
+  } catch (const mars::EConvertError& e) {
+    model.error = e.ShownText();
+    return MARS_CONVERT_ERROR;
+  } catch (const mars::EInvalidOp& e) {
+    model.error = e.ShownText();
+    return MARS_INVALID_OP;
+  } catch (const mars::EZeroDivide& e) {
+    model.error = e.ShownText();
+    return MARS_ZERO_DIVIDE;
+  } catch (const mars::EOverflow& e) {
+    model.error = e.ShownText();
+    return MARS_OVERFLOW;
+  } catch (const mars::Exception& e) {
+    model.error = e.ShownText();
+    return MARS_INVALID_OP;
+  }
+}
+
+const mars::TParamField* Field(const char* name) {
+  return name == nullptr ? nullptr : mars::FindParamField(name);
+}
+
+}  // namespace
+
+extern "C" {
+
+MarsModel* mars_model_create(void) {
+  MarsModel* model = new (std::nothrow) MarsModel;
+  if (model != nullptr) mars::ResetToDefaults(model->params);
+  return model;
+}
+
+void mars_model_destroy(MarsModel* model) { delete model; }
+
+const char* mars_model_error(const MarsModel* model) { return model->error.c_str(); }
+
+void mars_model_set_decimal_separator(char separator) {
+  mars::SetDecimalSeparator(separator == ',' ? ',' : '.');
+}
+
+int mars_model_evaluate(MarsModel* model, int32_t position) {
+  model->result = {};
+  model->time.clear();
+  model->angle.clear();
+  model->diameter.clear();
+  return Run(*model, [&] {
+    const mars::TApparentPosition r = mars::EvaluatePosition(model->params, position);
+    std::string time = mars::TimeText(model->params, r);
+    std::string angle = mars::AngleText(r);
+    std::string diameter = mars::DiameterText(r);
+    model->result = r;
+    model->time = std::move(time);
+    model->angle = std::move(angle);
+    model->diameter = std::move(diameter);
+  });
+}
+
+const char* mars_model_time_text(const MarsModel* model) { return model->time.c_str(); }
+const char* mars_model_angle_text(const MarsModel* model) { return model->angle.c_str(); }
+const char* mars_model_diameter_text(const MarsModel* model) { return model->diameter.c_str(); }
+double mars_model_angle(const MarsModel* model) { return model->result.angle; }
+double mars_model_diameter(const MarsModel* model) { return model->result.diameter; }
+
+double mars_model_planet(const MarsModel* model, int coordinate) {
+  const mars::TApparentPosition& r = model->result;
+  switch (coordinate) {
+    case 0: return r.earth.x;
+    case 1: return r.earth.y;
+    case 2: return r.mars.x;
+    case 3: return r.mars.y;
+    default: return 0;
+  }
+}
+
+const char* mars_model_param_text(MarsModel* model, const char* name) {
+  const mars::TParamField* field = Field(name);
+  if (field == nullptr) return nullptr;
+  model->text = mars::FieldText(model->params, *field);
+  return model->text.c_str();
+}
+
+int mars_model_set_param(MarsModel* model, const char* name, const char* text) {
+  const mars::TParamField* field = Field(name);
+  if (field == nullptr || field->kind == mars::TFieldKind::kDerived || text == nullptr) {
+    model->error = "no parameter to set";
+    return MARS_NO_FIELD;
+  }
+  return Run(*model, [&] { mars::ReadField(model->params, *field, text); });
+}
+
+int mars_model_derive_mars_rate(MarsModel* model) {
+  return Run(*model, [&] { mars::DeriveMarsRate(model->params); });
+}
+
+const char* mars_model_table(MarsModel* model) {
+  try {
+    model->table.clear();
+    mars::WriteSeriesTable(model->params, [&](std::string_view piece) {
+      model->table.append(piece);
+      return true;
+    });
+    return model->table.c_str();
+  } catch (const std::bad_alloc&) {
+    model->table.clear();
+    model->table.shrink_to_fit();
+    return nullptr;
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,71 @@
+/* The model through a small C interface, for callers that are not C++: a web
+ * page calling the model compiled to WebAssembly, or any other language.
+ *
+ * One MarsModel holds a parameter record (every field at its default when
+ * created) and the answers of the last call. Every call that can fail
+ * returns MARS_OK or the kind of its failure; mars_model_error() then gives
+ * the message exactly as the program's error box shows it. Texts returned
+ * belong to the model and stay valid until the next call on it.
+ * Numbers are read and written with the program's decimal separator (the
+ * point unless mars_model_set_decimal_separator says otherwise).
+ */
+#ifndef MARS_CAPI_MARS_MODEL_H
+#define MARS_CAPI_MARS_MODEL_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct MarsModel MarsModel;
+
+enum {
+  MARS_OK = 0,
+  MARS_CONVERT_ERROR = 1, /* a text that is no number of the field's kind */
+  MARS_INVALID_OP = 2,    /* "Invalid floating point operation" */
+  MARS_ZERO_DIVIDE = 3,   /* "Floating point division by zero" */
+  MARS_OVERFLOW = 4,      /* "Floating point overflow" */
+  MARS_NO_FIELD = 5       /* no parameter of that name (or w2, which is derived) */
+};
+
+/* A model with every parameter at its default (pi, deg and w2 derived);
+ * NULL when memory runs out. */
+MarsModel* mars_model_create(void);
+void mars_model_destroy(MarsModel* model);
+
+/* The last failure's message as the error box shows it; "" after a success. */
+const char* mars_model_error(const MarsModel* model);
+
+/* The decimal separator for every number read and written: '.' or ','. */
+void mars_model_set_decimal_separator(char separator);
+
+/* Evaluates the slider position; on MARS_OK the texts and values below hold
+ * its answer, on failure they are empty and zero. */
+int mars_model_evaluate(MarsModel* model, int32_t position);
+const char* mars_model_time_text(const MarsModel* model);
+const char* mars_model_angle_text(const MarsModel* model);
+const char* mars_model_diameter_text(const MarsModel* model);
+/* The stored angle (the bubble's place on the chart) and diameter. */
+double mars_model_angle(const MarsModel* model);
+double mars_model_diameter(const MarsModel* model);
+/* The planets in the orbits' plane: 0 Earth x, 1 Earth y, 2 Mars x, 3 Mars y. */
+double mars_model_planet(const MarsModel* model, int coordinate);
+
+/* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or
+ * NULL for no such parameter. */
+const char* mars_model_param_text(MarsModel* model, const char* name);
+/* Reads the text into the parameter (not w2); on failure it keeps its value. */
+int mars_model_set_param(MarsModel* model, const char* name, const char* text);
+/* w2 from w1, r1 and r2; on failure w2 keeps its value. */
+int mars_model_derive_mars_rate(MarsModel* model);
+
+/* The series as CSV, every slider position, as `Mars --table` writes it;
+ * NULL when memory runs out. */
+const char* mars_model_table(MarsModel* model);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

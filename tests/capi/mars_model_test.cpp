@@ -1,0 +1,92 @@
+// The C interface passes the model's answers and failures through: the
+// same texts, statuses for the exceptions with the error box's messages,
+// values kept on failure.
+#include "capi/mars_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
+#include "model/orbit/series_table.h"
+#include "model/text/decimal_separator.h"
+
+namespace {
+
+struct Destroy {
+  void operator()(MarsModel* m) const { mars_model_destroy(m); }
+};
+using Model = std::unique_ptr<MarsModel, Destroy>;
+
+Model Create() {
+  Model m(mars_model_create());
+  EXPECT_NE(m, nullptr);
+  return m;
+}
+
+TEST(CInterfaceTest, AnswersAreTheModelsOwn) {
+  const Model m = Create();
+  mars::TOrbitParams params;
+  mars::ResetToDefaults(params);
+  for (const int position : {0, 64, 100, 136, 200}) {
+    ASSERT_EQ(mars_model_evaluate(m.get(), position), MARS_OK);
+    const mars::TApparentPosition r = mars::EvaluatePosition(params, position);
+    EXPECT_EQ(mars_model_time_text(m.get()), mars::TimeText(params, r));
+    EXPECT_EQ(mars_model_angle_text(m.get()), mars::AngleText(r));
+    EXPECT_EQ(mars_model_diameter_text(m.get()), mars::DiameterText(r));
+    EXPECT_EQ(mars_model_angle(m.get()), r.angle);
+    EXPECT_EQ(mars_model_planet(m.get(), 3), r.mars.y);
+    EXPECT_STREQ(mars_model_error(m.get()), "");
+  }
+  std::string table;
+  mars::WriteSeriesTable(params, [&](std::string_view piece) {
+    table += piece;
+    return true;
+  });
+  EXPECT_EQ(mars_model_table(m.get()), table);
+}
+
+TEST(CInterfaceTest, FailuresGiveTheirStatusAndMessageAndKeepTheValue) {
+  const Model m = Create();
+  const std::string n_div = mars_model_param_text(m.get(), "n_div");
+  EXPECT_EQ(mars_model_set_param(m.get(), "n_div", "2.5"), MARS_CONVERT_ERROR);
+  EXPECT_STREQ(mars_model_error(m.get()), "''2.5'' is not a valid integer value.");
+  EXPECT_EQ(mars_model_param_text(m.get(), "n_div"), n_div);
+
+  const std::string r1 = mars_model_param_text(m.get(), "r1");
+  EXPECT_EQ(mars_model_set_param(m.get(), "r1", "1e400"), MARS_OVERFLOW);
+  EXPECT_STREQ(mars_model_error(m.get()), "Floating point overflow.");
+  EXPECT_EQ(mars_model_param_text(m.get(), "r1"), r1);
+
+  const std::string w2 = mars_model_param_text(m.get(), "w2");
+  ASSERT_EQ(mars_model_set_param(m.get(), "r2", "0"), MARS_OK);
+  EXPECT_STREQ(mars_model_error(m.get()), "");
+  EXPECT_EQ(mars_model_derive_mars_rate(m.get()), MARS_ZERO_DIVIDE);
+  EXPECT_STREQ(mars_model_error(m.get()), "Floating point division by zero.");
+  EXPECT_EQ(mars_model_param_text(m.get(), "w2"), w2);
+
+  ASSERT_EQ(mars_model_set_param(m.get(), "n_div", "0"), MARS_OK);
+  EXPECT_EQ(mars_model_evaluate(m.get(), 1), MARS_ZERO_DIVIDE);  // 400 / 0
+  EXPECT_STREQ(mars_model_time_text(m.get()), "");
+  EXPECT_EQ(mars_model_evaluate(m.get(), 0), MARS_INVALID_OP);  // 0 / 0
+  EXPECT_STREQ(mars_model_error(m.get()), "Invalid floating point operation.");
+
+  EXPECT_EQ(mars_model_set_param(m.get(), "w2", "1"), MARS_NO_FIELD);
+  EXPECT_EQ(mars_model_set_param(m.get(), "pi", "3"), MARS_NO_FIELD);
+  EXPECT_EQ(mars_model_param_text(m.get(), "pi"), nullptr);
+}
+
+TEST(CInterfaceTest, TheDecimalSeparatorHoldsBothWays) {
+  const Model m = Create();
+  mars_model_set_decimal_separator(',');
+  EXPECT_STREQ(mars_model_param_text(m.get(), "r1"), "149598,261");
+  EXPECT_EQ(mars_model_set_param(m.get(), "d2", "6.5"), MARS_CONVERT_ERROR);
+  EXPECT_EQ(mars_model_set_param(m.get(), "d2", "6,5"), MARS_OK);
+  EXPECT_STREQ(mars_model_param_text(m.get(), "d2"), "6,5");
+  mars_model_set_decimal_separator('.');
+  EXPECT_EQ(mars::DecimalSeparator(), '.');
+}
+
+}  // namespace
