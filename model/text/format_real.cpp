@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "model/numeric/power_of_ten.h"
-#include "model/numeric/soft_extended.h"
 #include "model/text/decimal_separator.h"
 
 namespace mars {
@@ -22,11 +21,20 @@ struct Decimal {
   int exponent = 0;    // value = 0.digits * 10^exponent
 };
 
-// The magnitude scaled by 10^(18 - exponent) and rounded to an integer,
-// ties to even. Its flags are never read: the scaled value lies near 10^18.
-x87::Parts Scaled(const x87::Parts& magnitude, int exponent) {
+// The magnitude scaled by 10^(18 - exponent) (its flags are never read:
+// the scaled value lies between 10^16 and 2 * 10^18) and rounded to the
+// nearest integer, ties to even, as frndint rounds it. Being below 2^64, the
+// scaled value holds its integer part in its significand.
+std::uint64_t Scaled(const x87::Parts& magnitude, int exponent) {
   unsigned flags = 0;
-  return soft::RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkDigits - exponent, flags), flags);
+  const x87::Parts v = ScaleByPowerOfTen(magnitude, kWorkDigits - exponent, flags);
+  const int shift = x87::kExponentBias + 63 - v.biased_exponent;  // fraction bits
+  assert(shift >= 0 && shift <= 63 && (v.significand & x87::kIntegerBit) != 0);
+  if (shift == 0) return v.significand;
+  const std::uint64_t integer = v.significand >> shift;
+  const std::uint64_t fraction = v.significand << (64 - shift);  // at the top
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  return integer + (fraction > kHalf || (fraction == kHalf && (integer & 1) != 0));
 }
 
 // floor(log2 |x|) of a finite, non-zero value (a normal number, a
@@ -36,34 +44,33 @@ int BinaryExponent(const x87::Parts& x) {
   return 1 - x87::kExponentBias - std::countl_zero(x.significand);
 }
 
-bool Below(const x87::Parts& a, const x87::Parts& b) {
-  unsigned flags = 0;
-  return soft::CompareOrdering(a, b, flags) == soft::TOrder::kLess;
-}
-
 // 18 significant digits of a finite, non-zero magnitude.
 Decimal EighteenDigits(const x87::Parts& magnitude) {
+  constexpr std::uint64_t kSeventeenDigits = 100000000000000000;   // 10^17
+  constexpr std::uint64_t kNineteenDigits = 1000000000000000000;   // 10^18
   const int binary_exponent = BinaryExponent(magnitude);
   // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445. It is
   // never too small, and one too large for a few narrow ranges of negative
   // exponents (near 1e-265 and 1e-206 for doubles).
   int exponent = FloorDiv(binary_exponent * 19728, 65536) + 1;
-  x87::Parts scaled = Scaled(magnitude, exponent);
-  if (Below(scaled, PowerOfTenFactor(kWorkDigits - 1))) {
+  std::uint64_t scaled = Scaled(magnitude, exponent);
+  if (scaled < kSeventeenDigits) {
     // Only 17 digits: scale the value itself again one decade further, so
     // the 18 digits come from one rounding of the value (using the 17 digits
     // with a zero appended would round twice).
     --exponent;
     scaled = Scaled(magnitude, exponent);
   }
-  if (!Below(scaled, PowerOfTenFactor(kWorkDigits))) {
-    unsigned flags = 0;
-    scaled = soft::RoundToInteger(soft::Divide(scaled, PowerOfTenFactor(1), flags), flags);
+  if (scaled >= kNineteenDigits) {
+    // scaled / 10 rounded to an integer, ties to even. (In 80 bits the
+    // quotient is first rounded to 64 bits, at least 3 of them after the
+    // point; no tenth crosses a half by that rounding, so the result is
+    // the same.)
+    const std::uint64_t quotient = scaled / 10, rest = scaled % 10;
+    scaled = quotient + (rest > 5 || (rest == 5 && (quotient & 1) != 0));
     ++exponent;
   }
-  unsigned flags = 0;
-  const auto integer = static_cast<std::uint64_t>(soft::ToIntegerTruncated(scaled, flags));
-  Decimal d{std::to_string(integer), exponent};
+  Decimal d{std::to_string(scaled), exponent};
   assert(d.digits.size() == kWorkDigits);
   return d;
 }
