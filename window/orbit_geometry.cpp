@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/numeric/double_functions.h"
+
 namespace mars {
 namespace {
 
@@ -35,7 +37,7 @@ std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& ea
   // In pixels, where every point of the frame lies within the ring.
   const QPointF e = m.ToPixel(earth);
   const QPointF d = m.ToPixel(mars) - e;
-  const double length = std::hypot(d.x(), d.y());
+  const double length = numeric::Hypot(d.x(), d.y());
   if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
   const QPointF u = d / length;
   // |e - c + s u| = ring, s > 0: the ray from inside the ring meets it once.
@@ -49,7 +51,7 @@ std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& ea
 QPointF RingPoint(const TOrbitMapping& m, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
   if (!std::isfinite(a)) return m.centre + QPointF(0, m.ring);
-  return m.centre + QPointF(m.ring * std::sin(a), m.ring * std::cos(a));
+  return m.centre + QPointF(m.ring * numeric::Sin(a), m.ring * numeric::Cos(a));
 }
 
 std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint& mars) {
@@ -57,7 +59,7 @@ std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint
   // not overflow their difference.
   const double dx = mars.x / 2 - earth.x / 2, dy = mars.y / 2 - earth.y / 2;
   if ((dx == 0 && dy == 0) || !std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
-  return std::atan2(dx, dy) * 180 / std::numbers::pi;
+  return numeric::ArcTan2(dx, dy) * 180 / std::numbers::pi;
 }
 
 double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint& mars) {

@@ -1,5 +1,6 @@
 #include "window/orbit_view.h"
 
+#include "model/numeric/double_functions.h"
 #include "window/orbit_legend.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ void TOrbitView::Paint(QPainter& p) {
       p.setPen(QPen(style_.sight, 1));
       p.drawLine(e, tip);
       const QPointF d = tip - e;
-      const double length = std::hypot(d.x(), d.y());
+      const double length = numeric::Hypot(d.x(), d.y());
       if (length > 0) {
         const QPointF u = d / length, n(-u.y(), u.x());
         const double head = 0.35 * em;

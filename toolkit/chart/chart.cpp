@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/numeric/double_functions.h"
+
 namespace tk {
 namespace {
 
@@ -21,7 +23,7 @@ bool CircleContains(const QRectF& bounds, const QRectF& rect) {
   const QPointF c = bounds.center();
   const double r = bounds.height() / 2;
   for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
-    if (std::hypot(corner.x() - c.x(), corner.y() - c.y()) > r) return false;
+    if (mars::numeric::Hypot(corner.x() - c.x(), corner.y() - c.y()) > r) return false;
   }
   return true;
 }
