@@ -18,6 +18,14 @@ struct MarsModel {
 
 namespace {
 
+// The status of one of the model's failures.
+int StatusOf(const mars::Exception& e) {
+  if (dynamic_cast<const mars::EConvertError*>(&e) != nullptr) return MARS_CONVERT_ERROR;
+  if (dynamic_cast<const mars::EZeroDivide*>(&e) != nullptr) return MARS_ZERO_DIVIDE;
+  if (dynamic_cast<const mars::EOverflow*>(&e) != nullptr) return MARS_OVERFLOW;
+  return MARS_INVALID_OP;
+}
+
 // Runs a step of the model, turning its failure into a status and the
 // message the error box shows; nothing the model throws crosses the C
 // boundary.
@@ -27,21 +35,9 @@ int Run(MarsModel& model, Step step) {
   try {
     step();
     return MARS_OK;
-  } catch (const mars::EConvertError& e) {
-    model.error = e.ShownText();
-    return MARS_CONVERT_ERROR;
-  } catch (const mars::EInvalidOp& e) {
-    model.error = e.ShownText();
-    return MARS_INVALID_OP;
-  } catch (const mars::EZeroDivide& e) {
-    model.error = e.ShownText();
-    return MARS_ZERO_DIVIDE;
-  } catch (const mars::EOverflow& e) {
-    model.error = e.ShownText();
-    return MARS_OVERFLOW;
   } catch (const mars::Exception& e) {
     model.error = e.ShownText();
-    return MARS_INVALID_OP;
+    return StatusOf(e);
   }
 }
 
