@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -48,9 +49,10 @@ TEST(DoubleFunctionsTest, QuadrantsZerosAndTheEnds) {
   EXPECT_EQ(ArcTan2(1e-308, 1e308), 1e-308 / 1e308);  // a subnormal quotient
   EXPECT_EQ(Hypot(3e300, 4e300), 5e300);                // no overflow on the way
   EXPECT_EQ(Hypot(3e-320, 4e-320), 5e-320);
-  EXPECT_TRUE(std::isnan(Hypot(INFINITY, 1)));
-  EXPECT_TRUE(std::isnan(Sin(INFINITY)));
-  EXPECT_TRUE(std::isnan(ArcTan2(NAN, 1)));
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(std::isnan(Hypot(infinity, 1)));
+  EXPECT_TRUE(std::isnan(Sin(infinity)));
+  EXPECT_TRUE(std::isnan(ArcTan2(std::numeric_limits<double>::quiet_NaN(), 1)));
   EXPECT_EQ(Sin(0.0), 0.0);
   EXPECT_EQ(Cos(0.0), 1.0);
 }
