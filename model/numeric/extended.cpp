@@ -9,13 +9,8 @@
 namespace mars {
 namespace {
 
-// A double's bits and back (std::bit_cast, which not every C++ library we
+// A double from its bits (std::bit_cast, which not every C++ library we
 // build with has yet).
-std::uint64_t BitsOf(double v) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
 double DoubleOf(std::uint64_t bits) {
   double v;
   std::memcpy(&v, &bits, sizeof v);
@@ -40,13 +35,6 @@ Extended Checked(Unary op, const Extended& a) {
 }
 
 }  // namespace
-
-// A double's value is always exact in the extended format; the model never
-// holds a signalling NaN, so the load's invalid flag never arises.
-Extended::Extended(double v) {
-  unsigned ignored = 0;
-  p_ = soft::FromDouble(BitsOf(v), ignored);
-}
 
 Extended Extended::FromInteger(std::int64_t v) { return FromParts(soft::FromInteger(v)); }
 

@@ -18,6 +18,9 @@
 #include <compare>
 #include <cstdint>
 
+#include <cstring>
+
+#include "model/numeric/soft_extended.h"
 #include "model/numeric/x87_format.h"
 
 namespace mars {
@@ -25,7 +28,14 @@ namespace mars {
 class Extended {
  public:
   constexpr Extended() = default;  // +0
-  Extended(double v);              // NOLINT: implicit by design; exact
+  // Exact. A double's value always fits; the model never holds a
+  // signalling NaN, so the load's invalid flag never arises.
+  Extended(double v) {  // NOLINT: implicit by design
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    unsigned ignored = 0;
+    p_ = soft::FromDouble(bits, ignored);
+  }
   static Extended FromInteger(std::int64_t v);
   static constexpr Extended FromParts(const x87::Parts& p) {
     Extended e;

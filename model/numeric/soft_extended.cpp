@@ -110,7 +110,12 @@ Parts Round(bool negative, u128 mantissa, bool sticky, int scale, unsigned& flag
   if (biased < 1) shift += 1 - biased;  // a denormal: the grid of exponent 1
   u64 kept;
   bool half = false, below = sticky;
-  if (shift >= 128) {
+  if (shift == 64) {  // a normal result, by far the most frequent: whole words
+    kept = static_cast<u64>(mantissa >> 64);
+    const u64 rest = static_cast<u64>(mantissa);
+    half = (rest >> 63) != 0;
+    below = below || (rest << 1) != 0;
+  } else if (shift >= 128) {
     kept = 0;
     half = shift == 128 && (mantissa >> 127) != 0;
     below = below || (shift == 128 ? (mantissa << 1) != 0 : mantissa != 0);
@@ -370,7 +375,7 @@ std::uint64_t ToDouble(const Parts& a, unsigned& flags) {
   return sign | (static_cast<u64>(biased) << 52) | (kept & ((u64{1} << 52) - 1));
 }
 
-Parts FromDouble(std::uint64_t bits, unsigned& flags) {
+Parts FromDoubleOutsideTheNormalRange(std::uint64_t bits, unsigned& flags) {
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const u64 fraction = bits & ((u64{1} << 52) - 1);
@@ -385,7 +390,7 @@ Parts FromDouble(std::uint64_t bits, unsigned& flags) {
     unsigned none = 0;
     return Round(negative, fraction, false, 1 - 1023 - 52, none);  // subnormal: exact, normalized
   }
-  return {x87::kIntegerBit | (fraction << 11), exponent - 1023 + x87::kExponentBias, negative};
+  return FromDouble(bits, flags);  // (normal: not reached through FromDouble)
 }
 
 Parts FromUnsigned(std::uint64_t value) {

@@ -33,7 +33,15 @@ x87::Parts RoundToInteger(const x87::Parts& a, unsigned& flags);
 
 // Exact conversions in: a 64-bit double (its bits; a signalling NaN is
 // quieted with the invalid flag, as the x87 loads it), and integers.
-x87::Parts FromDouble(std::uint64_t bits, unsigned& flags);
+x87::Parts FromDoubleOutsideTheNormalRange(std::uint64_t bits, unsigned& flags);
+inline x87::Parts FromDouble(std::uint64_t bits, unsigned& flags) {
+  // A normal double, the frequent case, here where it can be inlined: its
+  // significand with the integer bit made explicit, its exponent rebiased.
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  if (exponent == 0 || exponent == 0x7FF) return FromDoubleOutsideTheNormalRange(bits, flags);
+  return {x87::kIntegerBit | ((bits & ((std::uint64_t{1} << 52) - 1)) << 11),
+          exponent - 1023 + x87::kExponentBias, (bits >> 63) != 0};
+}
 x87::Parts FromInteger(std::int64_t value);
 x87::Parts FromUnsigned(std::uint64_t value);
 
