@@ -174,7 +174,7 @@ long double X87Checked(long double r) {
   asm volatile("" : "+m"(r) : : "memory");
   unsigned short status;
   asm volatile("fnstsw %0" : "=am"(status));
-  if ((status | _mm_getcsr()) & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)) throw EInvalidOp();
+  if ((status | _mm_getcsr()) & soft::kReported) throw EInvalidOp();
   return r;
 }
 

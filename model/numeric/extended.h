@@ -17,7 +17,6 @@
 
 #include <compare>
 #include <cstdint>
-
 #include <cstring>
 
 #include "model/numeric/soft_extended.h"

@@ -21,6 +21,8 @@ namespace mars::soft {
 inline constexpr unsigned kInvalid = 0x01;
 inline constexpr unsigned kZeroDivide = 0x04;
 inline constexpr unsigned kOverflow = 0x08;
+// The three together: every flag a computation reports.
+inline constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
 
 x87::Parts Add(const x87::Parts& a, const x87::Parts& b, unsigned& flags);
 x87::Parts Subtract(const x87::Parts& a, const x87::Parts& b, unsigned& flags);

@@ -10,6 +10,7 @@
 // fraction in [1, 2), the same value has exponent - 1, the usual unbiased
 // exponent.)
 
+#include <bit>
 #include <cstdint>
 
 namespace mars::x87 {
@@ -42,6 +43,13 @@ inline constexpr bool IsZero(const Parts& p) { return p.biased_exponent == 0 && 
 // pseudo-infinity): the x87 takes it as an invalid operand.
 inline constexpr bool IsRefused(const Parts& p) {
   return p.biased_exponent != 0 && (p.significand & kIntegerBit) == 0;
+}
+
+// floor(log2 |x|) of a finite, non-zero value of a valid encoding (a
+// normal number, a denormal or a pseudo-denormal).
+inline constexpr int FloorLog2(const Parts& x) {
+  if (x.biased_exponent != 0) return x.biased_exponent - kExponentBias;
+  return 1 - kExponentBias - std::countl_zero(x.significand);
 }
 
 // The default NaN the x87 gives for an invalid operation (negative, quiet).

@@ -1,6 +1,5 @@
 #include "model/text/format_real.h"
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -37,18 +36,11 @@ std::uint64_t Scaled(const x87::Parts& magnitude, int exponent) {
   return integer + (fraction > kHalf || (fraction == kHalf && (integer & 1) != 0));
 }
 
-// floor(log2 |x|) of a finite, non-zero value (a normal number, a
-// denormal or a pseudo-denormal).
-int BinaryExponent(const x87::Parts& x) {
-  if (x.biased_exponent != 0) return x.biased_exponent - x87::kExponentBias;
-  return 1 - x87::kExponentBias - std::countl_zero(x.significand);
-}
-
 // 18 significant digits of a finite, non-zero magnitude.
 Decimal EighteenDigits(const x87::Parts& magnitude) {
   constexpr std::uint64_t kSeventeenDigits = 100000000000000000;   // 10^17
   constexpr std::uint64_t kNineteenDigits = 1000000000000000000;   // 10^18
-  const int binary_exponent = BinaryExponent(magnitude);
+  const int binary_exponent = x87::FloorLog2(magnitude);
   // 19728 / 65536 ~ log10(2); the estimate holds for |E| <= 16445. It is
   // never too small, and one too large for a few narrow ranges of negative
   // exponents (near 1e-265 and 1e-206 for doubles).

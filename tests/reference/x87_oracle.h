@@ -38,7 +38,7 @@ inline TAnswer X87(TOp op, const x87::Parts& a, const x87::Parts& b) {
     case TOp::kDivide: MARS_X87("fdiv %%st(1), %%st"); break;
   }
 #undef MARS_X87
-  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {x87::Split(r), status & soft::kReported};
 }
 
 // The same operation in our integer arithmetic.
@@ -72,7 +72,7 @@ inline TAnswer X87OnTop(bool square_root, const x87::Parts& a) {
     MARS_X87("frndint");
   }
 #undef MARS_X87
-  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {x87::Split(r), status & soft::kReported};
 }
 inline TAnswer X87SquareRoot(const x87::Parts& a) { return X87OnTop(true, a); }
 inline TAnswer X87RoundToInteger(const x87::Parts& a) { return X87OnTop(false, a); }
@@ -93,7 +93,7 @@ inline TStored X87ToDouble(const x87::Parts& a) {
                : "memory");
   std::uint64_t bits;
   std::memcpy(&bits, &r, sizeof bits);
-  return {bits, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {bits, status & soft::kReported};
 }
 
 // Loading a double, truncating to a 64-bit integer, and comparing (quietly
@@ -108,7 +108,7 @@ inline TAnswer X87FromDouble(std::uint64_t bits) {
                : [r] "=m"(r), [sw] "=m"(status)
                : [d] "m"(d), [cw] "m"(control)
                : "memory");
-  return {x87::Split(r), status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {x87::Split(r), status & soft::kReported};
 }
 struct TTruncated {
   std::int64_t value;
@@ -123,7 +123,7 @@ inline TTruncated X87ToIntegerTruncated(const x87::Parts& a) {
                : [r] "=m"(r), [sw] "=m"(status)
                : [x] "m"(x), [cw] "m"(control)
                : "memory");
-  return {r, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {r, status & soft::kReported};
 }
 struct TCompared {
   soft::TOrder order;
@@ -151,7 +151,7 @@ inline TCompared X87Compare(const x87::Parts& a, const x87::Parts& b, bool order
                              : c == 1 ? soft::TOrder::kLess
                              : c == 4 ? soft::TOrder::kEqual
                                       : soft::TOrder::kUnordered;
-  return {order, status & (soft::kInvalid | soft::kZeroDivide | soft::kOverflow)};
+  return {order, status & soft::kReported};
 }
 
 inline bool SameAnswer(const TAnswer& p, const TAnswer& q) {

@@ -1,6 +1,5 @@
 #include "toolkit/chart/chart_axis.h"
 
-#include <bit>
 #include <cmath>
 
 #include "model/numeric/extended.h"
@@ -55,11 +54,7 @@ std::vector<double> AxisTicks(double minimum, double maximum, int max_ticks) {
     unsigned ignored = 0;
     return Extended::FromParts(mars::ScaleByPowerOfTen(Extended(1.0).parts(), k, ignored));
   };
-  namespace x87 = mars::x87;
-  const x87::Parts& r = raw.parts();
-  const int binary = r.biased_exponent != 0 ? r.biased_exponent - x87::kExponentBias
-                                            : 1 - x87::kExponentBias - std::countl_zero(r.significand);
-  int k = static_cast<int>(std::floor(binary * 0.30102999566398120));
+  int k = static_cast<int>(std::floor(mars::x87::FloorLog2(raw.parts()) * 0.30102999566398120));
   while (Compare(power_of_ten(k), raw) > 0) --k;
   while (Compare(power_of_ten(k + 1), raw) <= 0) ++k;
   const Extended magnitude = power_of_ten(k);
