@@ -1,5 +1,7 @@
 // Test entry for tests that need the application object: Qt runs on its
-// offscreen platform and error boxes are recorded instead of shown.
+// offscreen platform, unless QT_QPA_PLATFORM names another (the window's
+// text measured by the Windows platform itself under wine), and error boxes
+// are recorded instead of shown.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,7 +20,7 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietOffscreenNotes);
   ::testing::InitGoogleTest(&argc, argv);
   tk::TApplication application(argc, argv);

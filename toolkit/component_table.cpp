@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "toolkit/bit_btn.h"
@@ -67,6 +68,21 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent) {
   throw std::logic_error("unknown component class");
 }
 
+// The room a label's caption has: up to the nearest control (not a label)
+// of the same parent that starts at or right of it and shares some of its
+// height; none when no control follows it on its row.
+std::optional<int> CaptionRoom(const TComponentSpec& label, std::span<const TComponentSpec> table) {
+  std::optional<int> room;
+  for (const TComponentSpec& other : table) {
+    if (other.component_class == TComponentClass::TLabel || std::strcmp(other.parent, label.parent) != 0) continue;
+    const bool shares_height = other.top < label.top + label.height && label.top < other.top + other.height;
+    if (shares_height && other.left >= label.left) {
+      room = std::min(room.value_or(other.left - label.left), other.left - label.left);
+    }
+  }
+  return room;
+}
+
 // The stand-in for a missing family, at the same pixel size, narrowed so the
 // widest caption (relative to its designed width) fits.
 void NarrowStandInFont(TForm* form, std::span<const TComponentSpec> table) {
@@ -109,7 +125,10 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
       widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
     }
     if (row.align != TAlign::alNone) SetAlign(widget, row.align);
-    if (auto* label = qobject_cast<TLabel*>(widget)) label->SetCaption(QString::fromUtf8(row.caption));
+    if (auto* label = qobject_cast<TLabel*>(widget)) {
+      label->SetCaption(QString::fromUtf8(row.caption));
+      if (const std::optional<int> room = CaptionRoom(row, table)) label->SetRoom(scale.Scale(*room));
+    }
     components.Add(widget->objectName(), widget);
   }
 

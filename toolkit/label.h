@@ -1,7 +1,10 @@
 #pragma once
 // A static caption that sizes itself to its text (auto-size): its width
 // follows the caption and the font, and its height grows when the text needs
-// more than the designed height. It never cuts its text.
+// more than the designed height. It never cuts its text. Given the room it
+// has (up to the next control on its row), a caption wider than that (a
+// longer text, or a system that draws the letters wider) is drawn narrower,
+// down to half its width at most, so it ends a pixel clear of the control.
 
 #include <QEvent>
 #include <QLabel>
@@ -20,6 +23,12 @@ class TLabel : public QLabel {
     Fit();
   }
 
+  // The room in pixels (0: unlimited).
+  void SetRoom(int room) {
+    room_ = room;
+    Fit();
+  }
+
  protected:
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
@@ -28,9 +37,24 @@ class TLabel : public QLabel {
 
  private:
   void Fit() {
+    if (room_ > 0 && !fitting_) {
+      fitting_ = true;
+      setFont(QFont());  // the font it inherits, wholly
+      const int inherited = font().stretch() == QFont::AnyStretch ? 100 : font().stretch();
+      constexpr int kNarrowest = 50;  // per cent
+      for (int stretch = inherited - 1; sizeHint().width() >= room_ && stretch >= kNarrowest; --stretch) {
+        QFont narrower;  // only the width is its own
+        narrower.setStretch(stretch);
+        setFont(narrower);
+      }
+      fitting_ = false;
+    }
     const QSize hint = sizeHint();
     resize(hint.width(), std::max(height(), hint.height()));
   }
+
+  int room_ = 0;
+  bool fitting_ = false;
 };
 
 }  // namespace tk

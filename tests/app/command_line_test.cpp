@@ -33,8 +33,8 @@ Outcome Mars(const QStringList& arguments, const QString& locale = QStringLitera
     return {-1, {}, QStringLiteral("timed out")};
   }
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-          QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintAndEndWithoutAWindow) {
@@ -84,12 +84,14 @@ TEST(TableCommandTest, TheSeriesAsCsvWithTheLocalesSeparators) {
   ASSERT_EQ(lines.size(), 202);
   EXPECT_EQ(lines[0], "position,time,angle,diameter,time value,angle value,diameter value");
   EXPECT_TRUE(lines[64].startsWith("63,63,7.96,0.00406,63,")) << lines[64].toStdString();
+#ifndef _WIN32  // Windows takes the separators from the user's settings, not from the environment
   const Outcome comma = Mars({QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("n_div=2")},
                              QStringLiteral("de_DE.UTF-8"));
   EXPECT_EQ(comma.status, 0) << comma.err.toStdString();
   const QStringList rows = comma.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 4);
   EXPECT_TRUE(rows[1].startsWith("0;0;-11,451;0,00236;0;-11,4505")) << rows[1].toStdString();
+#endif
 }
 
 // --set reads as the Supervisor page does: a bad value gets the message the
@@ -230,10 +232,11 @@ TEST(CommandLineTest, TypedTextIsEscapedAndCutOnStandardError) {
     EXPECT_EQ(r.err.split(u'\n').front(), c.first_line) << c.arguments.join(u' ').toStdString();
     for (const QChar ch : r.err) EXPECT_TRUE(ch == u'\n' || ch.unicode() >= 0x20) << r.err.toStdString();
   }
-  const QString huge = QString(100'000, u'9') + u'x';
+  // (Within the 32,767 characters a Windows command line holds.)
+  const QString huge = QString(30'000, u'9') + u'x';
   const Outcome r = Mars({QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("r1=") + huge});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, u'\'' + huge.left(80) + QStringLiteral("[... 100001 characters ...]") + huge.right(80) +
+  EXPECT_EQ(r.err, u'\'' + huge.left(80) + QStringLiteral("[... 30001 characters ...]") + huge.right(80) +
                        QStringLiteral("' is not a valid floating point value.\n"));
 }
 

@@ -29,25 +29,6 @@ QByteArray Contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
-// A table-like text of `size` bytes, handed over in pieces of `piece`
-// bytes as the series table does.
-struct TPiecewiseText {
-  std::string text;
-  std::size_t piece;
-  bool operator()(const TextSink& sink) const {
-    for (std::size_t at = 0; at < text.size(); at += piece) {
-      if (!sink(std::string_view(text).substr(at, piece))) return false;
-    }
-    return true;
-  }
-};
-TPiecewiseText Text(std::size_t size, std::size_t piece) {
-  std::string text;
-  for (int row = 0; text.size() < size; ++row) text += std::to_string(row) + ",-11.451,0.00236,row text\n";
-  text.resize(size);
-  return {text, piece};
-}
-
 // The message of the error SaveTextFile throws, or "no error".
 std::string ErrorOf(const QString& path, const TextWriter& write) {
   try {
@@ -70,6 +51,25 @@ TEST(SaveTextFileTest, AWriterThatGivesUpLeavesTheOldFileAndNothingElse) {
 }
 
 #ifdef __linux__
+
+// A table-like text of `size` bytes, handed over in pieces of `piece`
+// bytes as the series table does.
+struct TPiecewiseText {
+  std::string text;
+  std::size_t piece;
+  bool operator()(const TextSink& sink) const {
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+      if (!sink(std::string_view(text).substr(at, piece))) return false;
+    }
+    return true;
+  }
+};
+TPiecewiseText Text(std::size_t size, std::size_t piece) {
+  std::string text;
+  for (int row = 0; text.size() < size; ++row) text += std::to_string(row) + ",-11.451,0.00236,row text\n";
+  text.resize(size);
+  return {text, piece};
+}
 
 // A tmpfs of its own, mounted for the test and taken away after it; the
 // test is skipped, saying why, where this process may not mount.
