@@ -1,5 +1,6 @@
 #include "capi/mars_model.h"
 
+#include <limits>
 #include <new>
 #include <string>
 
@@ -102,6 +103,13 @@ const char* mars_model_param_text(MarsModel* model, const char* name) {
   if (field == nullptr) return nullptr;
   model->text = mars::FieldText(model->params, *field);
   return model->text.c_str();
+}
+
+double mars_model_param_value(const MarsModel* model, const char* name) {
+  const mars::TParamField* field = Field(name);
+  if (field == nullptr) return std::numeric_limits<double>::quiet_NaN();
+  return field->kind == mars::TFieldKind::kInteger ? static_cast<double>(model->params.*field->integer)
+                                                   : model->params.*field->real;
 }
 
 int mars_model_set_param(MarsModel* model, const char* name, const char* text) {

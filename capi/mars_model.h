@@ -55,6 +55,9 @@ double mars_model_planet(const MarsModel* model, int coordinate);
 /* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or
  * NULL for no such parameter. */
 const char* mars_model_param_text(MarsModel* model, const char* name);
+/* A parameter's value (an integer one converted exactly), or NaN for no
+ * such parameter: what the window applies, e.g. an axis' limit. */
+double mars_model_param_value(const MarsModel* model, const char* name);
 /* Reads the text into the parameter (not w2); on failure it keeps its value. */
 int mars_model_set_param(MarsModel* model, const char* name, const char* text);
 /* w2 from w1, r1 and r2; on failure w2 keeps its value. */

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,13 @@ TEST(CInterfaceTest, AnswersAreTheModelsOwn) {
     return true;
   });
   EXPECT_EQ(mars_model_table(m.get()), table);
+  // Each field's value, the integer ones exactly; none for a name that is no field.
+  EXPECT_EQ(mars_model_param_value(m.get(), "tetax_min"), params.tetax_min);
+  EXPECT_EQ(mars_model_param_value(m.get(), "w2"), params.w2);
+  EXPECT_EQ(mars_model_param_value(m.get(), "n_div"), 200.0);
+  ASSERT_EQ(mars_model_set_param(m.get(), "n_div", "2147483647"), MARS_OK);
+  EXPECT_EQ(mars_model_param_value(m.get(), "n_div"), 2147483647.0);
+  EXPECT_TRUE(std::isnan(mars_model_param_value(m.get(), "no_such_field")));
 }
 
 TEST(CInterfaceTest, FailuresGiveTheirStatusAndMessageAndKeepTheValue) {
@@ -56,7 +64,9 @@ TEST(CInterfaceTest, FailuresGiveTheirStatusAndMessageAndKeepTheValue) {
   EXPECT_EQ(mars_model_param_text(m.get(), "n_div"), n_div);
 
   const std::string r1 = mars_model_param_text(m.get(), "r1");
+  const double r1_value = mars_model_param_value(m.get(), "r1");
   EXPECT_EQ(mars_model_set_param(m.get(), "r1", "1e400"), MARS_OVERFLOW);
+  EXPECT_EQ(mars_model_param_value(m.get(), "r1"), r1_value);
   EXPECT_STREQ(mars_model_error(m.get()), "Floating point overflow.");
   EXPECT_EQ(mars_model_param_text(m.get(), "r1"), r1);
 

@@ -1,0 +1,210 @@
+// The chart as the desktop draws it: a title, a white plot with a grey grid,
+// ticks and labels on the bottom and left axes, and the red bubble of
+// Mars's place (radius half a unit of the vertical axis, a circle).
+export interface Range {
+  minimum: number;
+  maximum: number;
+}
+
+const style = {
+  background: "#ffffff",
+  panel: "#f0f0f0",
+  frame: "#808080",
+  grid: "#d8d8d8",
+  axis: "#404040",
+  text: "#000000",
+  bubbleBorder: "rgba(0,0,0,0.376)",
+  tickLength: 4,
+  labelGap: 2,
+  margin: 6,
+  minTickSpacing: 40,
+};
+
+// Round tick values from minimum to maximum: steps of 1, 2 or 5 times a
+// power of ten, at most about maxTicks of them.
+export function axisTicks(minimum: number, maximum: number, maxTicks: number): number[] {
+  if (!(maximum > minimum) || maxTicks < 1 || !isFinite(minimum) || !isFinite(maximum)) return [minimum];
+  const raw = (maximum - minimum) / maxTicks;
+  let k = Math.floor(Math.log10(raw));
+  while (10 ** k > raw) --k;
+  while (10 ** (k + 1) <= raw) ++k;
+  const magnitude = 10 ** k;
+  let step = magnitude;
+  for (const factor of [1, 2, 5, 10]) {
+    step = factor * magnitude;
+    if (step >= raw) break;
+  }
+  const ticks: number[] = [];
+  const quotient = minimum / step;
+  let first = Math.round(quotient);
+  if (first < quotient) first += 1;
+  const end = maximum + step * 1e-9;
+  for (let n = first; ticks.length <= maxTicks + 1; n += 1) {
+    const value = n * step;
+    if (value > end) break;
+    ticks.push(value === 0 ? 0 : value);
+  }
+  if (ticks.length === 0) ticks.push(minimum);
+  return ticks;
+}
+
+// A tick's label: up to ten significant digits, as the desktop writes it.
+export function tickLabel(value: number): string {
+  return String(Number(value.toPrecision(10)));
+}
+
+interface Tick {
+  value: number;
+  label: string;
+  x: number;
+  y: number;
+}
+
+export class Chart {
+  title: string;
+  bottom: Range;
+  left: Range;
+  bubble: { x: number; y: number; radius: number } | null = null;
+  private readonly context: CanvasRenderingContext2D;
+
+  constructor(
+    readonly canvas: HTMLCanvasElement,
+    private readonly font: string,
+    private readonly fontHeight: number,
+    title: string,
+    bottom: Range,
+    left: Range,
+  ) {
+    this.title = title;
+    this.bottom = bottom;
+    this.left = left;
+    this.context = canvas.getContext("2d")!;
+  }
+
+  private layout(width: number, height: number) {
+    const c = this.context;
+    c.font = this.font;
+    const fh = this.fontHeight;
+    const labelWidth = (text: string) => Math.round(c.measureText(text).width);
+    const titleHeight = this.title ? fh + style.margin : 0;
+    const top = style.margin + titleHeight;
+    const bottom = Math.max(top + 1, height - style.margin - fh - style.tickLength - style.labelGap);
+    const vCount = Math.max(1, Math.trunc((bottom - top) / (2 * fh)));
+    let widestV = labelWidth("-00.00");
+    const vertical: Tick[] = axisTicks(this.left.minimum, this.left.maximum, vCount).map((value) => {
+      const label = tickLabel(value);
+      widestV = Math.max(widestV, labelWidth(label));
+      return { value, label, x: 0, y: 0 };
+    });
+    let leftRoom = 0;
+    let rightRoom = labelWidth("00") / 2;
+    let plot = { left: 0, top, right: 0, bottom };
+    let horizontal: Tick[] = [];
+    for (let pass = 0; pass < 4; ++pass) {
+      const left = style.margin + Math.max(widestV + style.tickLength + style.labelGap, leftRoom);
+      const right = Math.max(left + 1, width - style.margin - rightRoom);
+      plot = { left, top, right, bottom };
+      const hCount = Math.max(1, Math.trunc((right - left) / style.minTickSpacing));
+      let needLeft = 0;
+      let needRight = 0;
+      horizontal = axisTicks(this.bottom.minimum, this.bottom.maximum, hCount).map((value) => {
+        const label = tickLabel(value);
+        const half = labelWidth(label) / 2;
+        const x = this.toX(value, plot);
+        needLeft = Math.max(needLeft, half - (x - plot.left));
+        needRight = Math.max(needRight, half - (plot.right - x));
+        return { value, label, x: 0, y: 0 };
+      });
+      if (needLeft <= leftRoom && needRight <= rightRoom) break;
+      leftRoom = Math.max(leftRoom, needLeft);
+      rightRoom = Math.max(rightRoom, needRight);
+    }
+    const labelTop = plot.bottom + style.tickLength + style.labelGap;
+    for (const tick of horizontal) {
+      const w = labelWidth(tick.label);
+      tick.x = Math.min(Math.max(this.toX(tick.value, plot) - w / 2, 0), Math.max(0, width - w));
+      tick.y = labelTop;
+    }
+    for (const tick of vertical) {
+      const w = labelWidth(tick.label);
+      tick.x = plot.left - style.tickLength - style.labelGap - w;
+      tick.y = this.toY(tick.value, plot) - fh / 2;
+    }
+    return { plot, horizontal, vertical };
+  }
+
+  private toX(value: number, plot: { left: number; right: number }): number {
+    const span = this.bottom.maximum - this.bottom.minimum;
+    return plot.left + ((value - this.bottom.minimum) / span) * (plot.right - plot.left);
+  }
+
+  private toY(value: number, plot: { top: number; bottom: number }): number {
+    const span = this.left.maximum - this.left.minimum;
+    return plot.bottom - ((value - this.left.minimum) / span) * (plot.bottom - plot.top);
+  }
+
+  paint(): void {
+    const ratio = window.devicePixelRatio || 1;
+    const width = this.canvas.clientWidth;
+    const height = this.canvas.clientHeight;
+    if (this.canvas.width !== Math.round(width * ratio)) this.canvas.width = Math.round(width * ratio);
+    if (this.canvas.height !== Math.round(height * ratio)) this.canvas.height = Math.round(height * ratio);
+    const c = this.context;
+    c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const { plot, horizontal, vertical } = this.layout(width, height);
+    c.fillStyle = style.panel;
+    c.fillRect(0, 0, width, height);
+    c.fillStyle = style.background;
+    c.fillRect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    c.font = this.font;
+    c.textBaseline = "top";
+    c.fillStyle = style.text;
+    if (this.title) {
+      c.textAlign = "center";
+      c.fillText(this.title, width / 2, style.margin);
+      c.textAlign = "left";
+    }
+    c.lineWidth = 1;
+    const line = (x1: number, y1: number, x2: number, y2: number, colour: string) => {
+      c.strokeStyle = colour;
+      c.beginPath();
+      c.moveTo(x1, y1);
+      c.lineTo(x2, y2);
+      c.stroke();
+    };
+    for (const tick of horizontal) {
+      const x = this.toX(tick.value, plot);
+      line(x, plot.top, x, plot.bottom, style.grid);
+      line(x, plot.bottom, x, plot.bottom + style.tickLength, style.axis);
+      c.fillText(tick.label, tick.x, tick.y);
+    }
+    for (const tick of vertical) {
+      const y = this.toY(tick.value, plot);
+      line(plot.left, y, plot.right, y, style.grid);
+      line(plot.left - style.tickLength, y, plot.left, y, style.axis);
+      c.fillText(tick.label, tick.x, tick.y);
+    }
+    line(plot.left, plot.bottom, plot.right, plot.bottom, style.axis);
+    line(plot.left, plot.bottom, plot.left, plot.top, style.axis);
+    if (this.bubble) {
+      c.save();
+      c.beginPath();
+      c.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+      c.clip();
+      const x = this.toX(this.bubble.x, plot);
+      const y = this.toY(this.bubble.y, plot);
+      const r = Math.abs(this.toY(this.bubble.radius, plot) - this.toY(0, plot));
+      if (isFinite(x) && isFinite(y) && isFinite(r)) {
+        c.beginPath();
+        c.ellipse(x, y, r, r, 0, 0, 2 * Math.PI);
+        c.fillStyle = "#ff0000";
+        c.fill();
+        c.strokeStyle = style.bubbleBorder;
+        c.stroke();
+      }
+      c.restore();
+    }
+    c.strokeStyle = style.frame;
+    c.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left - 1, plot.bottom - plot.top - 1);
+  }
+}

@@ -1,0 +1,48 @@
+// The window's layout as the desktop lays it out (src/generated/layout.json,
+// written by the desktop program's mars_layout_export when the page is
+// built): one source of positions, sizes, captions and tab order.
+import data from "./generated/layout.json";
+
+export interface Component {
+  name: string;
+  table: "window" | "supervisorMode";
+  class: string;
+  parent: string;
+  caption: string;
+  tabOrder: number;
+  options: number;
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+export interface ParamRow {
+  edit: string;
+  field: string;
+  derived: boolean;
+  apply: string;
+}
+
+export interface Layout {
+  client: { width: number; height: number };
+  font: { family: string; pixelSize: number };
+  thumbLength: number;
+  components: Component[];
+  paramRows: ParamRow[];
+  accessible: { component: string; name: string; description: string }[];
+}
+
+export const layout = data as Layout;
+export const READ_ONLY = 1;
+export const OK_KIND = 2;
+
+export function component(name: string): Component {
+  const found = layout.components.find((c) => c.name === name);
+  if (!found) throw new Error(`no component ${name}`);
+  return found;
+}
+
+export function childrenOf(parent: string): Component[] {
+  return layout.components.filter((c) => c.parent === parent);
+}

@@ -1,0 +1,256 @@
+// The page: the desktop window's Chart page (and, with ?supervisor, its
+// Supervisor page), laid out from the window's own layout, driven by the
+// desktop's model compiled to WebAssembly.
+import "./style.css";
+import { Chart } from "./chart";
+import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } from "./layout";
+import { Model } from "./model";
+import { Slider } from "./slider";
+
+const supervisor = new URLSearchParams(location.search).has("supervisor");
+const built = new Map<string, HTMLElement>();
+
+function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
+  element.classList.add("control");
+  element.style.left = `${c.x - origin.x}px`;
+  element.style.top = `${c.y - origin.y}px`;
+  element.style.width = `${c.width}px`;
+  element.style.height = `${c.height}px`;
+  element.id = c.name;
+  built.set(c.name, element);
+  const text = layout.accessible.find((a) => a.component === c.name);
+  if (text) {
+    element.setAttribute("aria-label", text.name);
+    if (text.description) element.setAttribute("aria-description", text.description);
+  }
+}
+
+// A parent's children in its tab order (what is no tab stop after), so the
+// page's order of focus is the window's.
+function build(parent: string, container: HTMLElement, origin: { x: number; y: number }): void {
+  const order = (c: Component) => (c.tabOrder < 0 ? Number.MAX_SAFE_INTEGER : c.tabOrder);
+  const children = childrenOf(parent)
+    .filter((c) => c.table === "window")
+    .sort((a, b) => order(a) - order(b));
+  for (const c of children) {
+    let element: HTMLElement;
+    switch (c.class) {
+      case "TLabel":
+        element = document.createElement("span");
+        element.className = "label";
+        element.textContent = c.caption;
+        break;
+      case "TEdit": {
+        const input = document.createElement("input");
+        input.className = "edit";
+        input.type = "text";
+        input.readOnly = (c.options & READ_ONLY) !== 0;
+        input.spellcheck = false;
+        element = input;
+        break;
+      }
+      case "TBitBtn":
+        element = document.createElement("button");
+        element.className = (c.options & OK_KIND) !== 0 ? "button ok" : "button";
+        element.setAttribute("type", "button");
+        element.textContent = c.caption;
+        break;
+      case "TGroupBox": {
+        element = document.createElement("div");
+        element.className = "group";
+        element.setAttribute("role", "group");
+        const caption = document.createElement("span");
+        caption.className = "caption label";
+        caption.textContent = c.caption;
+        element.append(caption);
+        element.setAttribute("aria-label", c.caption);
+        break;
+      }
+      case "TTrackBar":
+        element = document.createElement("div");
+        break;
+      case "TChart":
+        element = document.createElement("canvas");
+        element.className = "chart";
+        element.setAttribute("role", "img");
+        break;
+      default:
+        continue;
+    }
+    place(element, c, origin);
+    container.append(element);
+    if (c.class === "TGroupBox") build(c.name, element, { x: c.x, y: c.y });
+  }
+}
+
+function errorBox(message: string): void {
+  const box = document.getElementById("error-box") as HTMLDialogElement;
+  document.getElementById("error-text")!.textContent = message;
+  const focused = document.activeElement as HTMLElement | null;
+  box.addEventListener("close", () => focused?.focus(), { once: true });
+  box.showModal();
+  document.getElementById("error-ok")!.focus();
+}
+
+async function start(): Promise<void> {
+  const model = await Model.load();
+  const form = document.getElementById("form")!;
+  form.style.width = `${layout.client.width}px`;
+  form.style.height = `${layout.client.height}px`;
+  form.style.fontSize = `${layout.font.pixelSize}px`;
+  document.getElementById("error-ok")!.addEventListener("click", () =>
+    (document.getElementById("error-box") as HTMLDialogElement).close());
+
+  // The pages, all the size of the first, and their tabs.
+  const first = component("TabSheet1");
+  const tabs = document.createElement("div");
+  tabs.className = "tabs";
+  tabs.setAttribute("role", "tablist");
+  form.append(tabs);
+  const pages: { tab: HTMLButtonElement; page: HTMLElement; name: string }[] = [];
+  for (const c of childrenOf("PageControl1")) {
+    if (c.name !== "TabSheet1" && !supervisor) continue;
+    const page = document.createElement("div");
+    page.className = "page";
+    page.id = c.name;
+    page.setAttribute("role", "tabpanel");
+    Object.assign(page.style, { left: `${first.x}px`, top: `${first.y}px`, width: `${first.width}px`, height: `${first.height}px` });
+    const tab = document.createElement("button");
+    tab.className = "tab";
+    tab.type = "button";
+    tab.setAttribute("role", "tab");
+    tab.textContent = c.caption;
+    tabs.append(tab);
+    form.append(page);
+    build(c.name, page, { x: first.x, y: first.y });
+    pages.push({ tab, page, name: c.name });
+  }
+  const show = (index: number) =>
+    pages.forEach((p, i) => {
+      p.page.hidden = i !== index;
+      p.tab.setAttribute("aria-selected", String(i === index));
+      p.tab.tabIndex = i === index ? 0 : -1;
+    });
+  pages.forEach((p, i) => p.tab.addEventListener("click", () => show(i)));
+  tabs.addEventListener("keydown", (e) => {
+    if (e.key !== "ArrowRight" && e.key !== "ArrowLeft") return;
+    const now = pages.findIndex((p) => p.tab.getAttribute("aria-selected") === "true");
+    const next = (now + (e.key === "ArrowRight" ? 1 : pages.length - 1)) % pages.length;
+    show(next);
+    pages[next].tab.focus();
+  });
+  show(0);
+
+  const edit = (name: string) => built.get(name) as HTMLInputElement;
+  const slider = new Slider(built.get("TrackBar1")!, layout.thumbLength);
+  const fontHeight = layout.font.pixelSize + 2;
+  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`,
+                          fontHeight, "Mars position Degree", { minimum: -14, maximum: 14 }, { minimum: -5, maximum: 5 });
+  let delay = 20;
+  let timer: number | undefined;
+  const stop = () => {
+    if (timer !== undefined) clearTimeout(timer);
+    timer = undefined;
+  };
+  const tick = () => {
+    timer = window.setTimeout(() => {
+      timer = undefined;
+      tick();
+      slider.setPosition(Math.min(slider.position + 1, 2147483647));
+    }, delay);
+  };
+
+  // The slider's handler: the model's answer in the three fields and the
+  // bubble; at the end the animation stops.
+  slider.onChange = () => {
+    const r = model.evaluate(slider.position);
+    if (typeof r === "string") {
+      stop();
+      errorBox(r);
+      return;
+    }
+    chart.bubble = { x: r.angleValue, y: 0, radius: 0.5 };
+    chart.paint();
+    edit("Edit16").value = r.time;
+    edit("Edit17").value = r.angle;
+    edit("Edit18").value = r.diameter;
+    for (const name of ["Edit16", "Edit17", "Edit18"]) edit(name).setSelectionRange(0, 0);
+    slider.element.setAttribute("aria-valuetext", `day ${r.time}, angle ${r.angle} degrees, diameter ${r.diameter} degrees`);
+    if (slider.position === slider.max) stop();
+  };
+  built.get("BitBtn2")!.addEventListener("click", () => {
+    stop();
+    slider.setPosition(0);
+    tick();
+  });
+
+  // What follows a field's new value, as in the window.
+  const apply = (row: (typeof layout.paramRows)[number]): string | null => {
+    const value = model.paramValue(row.field);
+    switch (row.apply) {
+      case "sliderMax":
+        if (value >= slider.min) slider.setRange(slider.min, value);
+        if (slider.position > value) slider.setPosition(value);
+        break;
+      case "timerInterval":
+        delay = value >>> 0;
+        break;
+      case "verticalMinimum":
+      case "horizontalMinimum": {
+        const axis = row.apply === "verticalMinimum" ? chart.left : chart.bottom;
+        if (value > axis.maximum) return "Axis Minimum Value must be <= Maximum";
+        axis.minimum = value;
+        chart.paint();
+        break;
+      }
+      case "verticalMaximum":
+      case "horizontalMaximum": {
+        const axis = row.apply === "verticalMaximum" ? chart.left : chart.bottom;
+        if (value < axis.minimum) return "Axis Maximum Value must be >= Minimum";
+        axis.maximum = value;
+        chart.paint();
+        break;
+      }
+    }
+    return null;
+  };
+  for (const row of layout.paramRows) {
+    apply(row);
+    if (built.has(row.edit)) edit(row.edit).value = model.paramText(row.field);
+  }
+
+  // "Change": every row in turn, its text read into the model and applied;
+  // the first error ends the walk at its row, with the error box.
+  built.get("BitBtn1")?.addEventListener("click", () => {
+    for (const row of layout.paramRows) {
+      const error = row.derived ? model.deriveMarsRate() : model.setParam(row.field, edit(row.edit).value) ?? apply(row);
+      if (row.derived && error === null) edit(row.edit).value = model.paramText(row.field);
+      if (error !== null) {
+        errorBox(error);
+        return;
+      }
+    }
+  });
+
+  // Enter presses the visible page's default button, unless a button has
+  // the focus (it presses that one).
+  form.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter" || (document.activeElement as HTMLElement)?.tagName === "BUTTON") return;
+    const visible = pages.find((p) => !p.page.hidden)!;
+    const target = visible.name === "TabSheet1" ? "BitBtn2" : "BitBtn1";
+    built.get(target)?.click();
+    e.preventDefault();
+  });
+
+  chart.paint();
+  pages[0].tab.focus();
+  document.body.dataset.ready = "true";
+}
+
+start().catch((e) => {
+  document.body.textContent = `Mars cannot start here: ${e}`;
+});
+
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}

@@ -1,0 +1,81 @@
+// The desktop program's model, compiled to WebAssembly, through its small C
+// interface: every number and every error text of the page comes from it.
+import MarsModelFactory from "./generated/mars_model_web.mjs";
+
+export const MARS_OK = 0;
+
+export interface Evaluation {
+  time: string;
+  angle: string;
+  diameter: string;
+  angleValue: number;
+  diameterValue: number;
+  planets: [number, number, number, number];  // Earth x, y, Mars x, y
+}
+
+export class Model {
+  private constructor(
+    private readonly handle: number,
+    private readonly call: Record<string, (...args: any[]) => any>,
+  ) {}
+
+  static async load(): Promise<Model> {
+    const module = await MarsModelFactory();
+    const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
+    const call = {
+      create: c("mars_model_create", "number", []),
+      error: c("mars_model_error", "string", ["number"]),
+      separator: c("mars_model_set_decimal_separator", null, ["number"]),
+      evaluate: c("mars_model_evaluate", "number", ["number", "number"]),
+      time: c("mars_model_time_text", "string", ["number"]),
+      angleText: c("mars_model_angle_text", "string", ["number"]),
+      diameterText: c("mars_model_diameter_text", "string", ["number"]),
+      angle: c("mars_model_angle", "number", ["number"]),
+      diameter: c("mars_model_diameter", "number", ["number"]),
+      planet: c("mars_model_planet", "number", ["number", "number"]),
+      paramText: c("mars_model_param_text", "string", ["number", "string"]),
+      paramValue: c("mars_model_param_value", "number", ["number", "string"]),
+      setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
+      derive: c("mars_model_derive_mars_rate", "number", ["number"]),
+      table: c("mars_model_table", "string", ["number"]),
+    };
+    const handle = call.create();
+    if (handle === 0) throw new Error("Out of memory");
+    return new Model(handle, call);
+  }
+
+  // The slider position's texts and values, or the error box's message.
+  evaluate(position: number): Evaluation | string {
+    if (this.call.evaluate(this.handle, position) !== MARS_OK) return this.call.error(this.handle);
+    const h = this.handle;
+    return {
+      time: this.call.time(h),
+      angle: this.call.angleText(h),
+      diameter: this.call.diameterText(h),
+      angleValue: this.call.angle(h),
+      diameterValue: this.call.diameter(h),
+      planets: [0, 1, 2, 3].map((i) => this.call.planet(h, i)) as [number, number, number, number],
+    };
+  }
+
+  paramText(field: string): string {
+    return this.call.paramText(this.handle, field) ?? "";
+  }
+
+  paramValue(field: string): number {
+    return this.call.paramValue(this.handle, field);
+  }
+
+  // Reads the text into the field; the error box's message on failure.
+  setParam(field: string, text: string): string | null {
+    return this.call.setParam(this.handle, field, text) === MARS_OK ? null : this.call.error(this.handle);
+  }
+
+  deriveMarsRate(): string | null {
+    return this.call.derive(this.handle) === MARS_OK ? null : this.call.error(this.handle);
+  }
+
+  table(): string {
+    return this.call.table(this.handle) ?? "";
+  }
+}

@@ -1,0 +1,105 @@
+// The slider (track bar): one step with the arrow keys, two with Page Up and
+// Page Down, to the ends with Home and End, two towards a click beside the
+// thumb, and wherever the thumb is dragged (mouse or touch). Every user
+// action reports, also when the position stays.
+export class Slider {
+  min = 0;
+  max = 10;
+  position = 0;
+  onChange: (byUser: boolean) => void = () => {};
+  private readonly thumb: HTMLElement;
+  private readonly ticks: HTMLElement;
+  private dragging = false;
+
+  constructor(readonly element: HTMLElement, private readonly thumbLength: number) {
+    element.setAttribute("role", "slider");
+    element.tabIndex = 0;
+    element.classList.add("slider");
+    const groove = document.createElement("div");
+    groove.className = "groove";
+    this.thumb = document.createElement("div");
+    this.thumb.className = "thumb";
+    this.ticks = document.createElement("div");
+    this.ticks.className = "ticks";
+    element.append(groove, this.ticks, this.thumb);
+    element.addEventListener("keydown", (e) => this.key(e));
+    element.addEventListener("pointerdown", (e) => this.press(e));
+    element.addEventListener("pointermove", (e) => this.drag(e));
+    element.addEventListener("pointerup", () => (this.dragging = false));
+    element.addEventListener("pointercancel", () => (this.dragging = false));
+    this.render();
+  }
+
+  setRange(min: number, max: number): void {
+    this.min = min;
+    this.max = max;
+    this.position = Math.min(Math.max(this.position, min), max);
+    this.render();
+  }
+
+  // Moves the thumb; reports only a change, as the program's own moves do.
+  setPosition(value: number): void {
+    const clamped = Math.min(Math.max(value, this.min), this.max);
+    const moved = clamped !== this.position;
+    this.position = clamped;
+    this.render();
+    if (moved) this.onChange(false);
+  }
+
+  private userMove(value: number): void {
+    this.position = Math.min(Math.max(value, this.min), this.max);
+    this.render();
+    this.onChange(true);
+  }
+
+  private key(e: KeyboardEvent): void {
+    const steps: Record<string, number> = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 2, PageDown: -2 };
+    if (e.key in steps) this.userMove(this.position + steps[e.key]);
+    else if (e.key === "Home") this.userMove(this.min);
+    else if (e.key === "End") this.userMove(this.max);
+    else return;
+    e.preventDefault();
+  }
+
+  private track(): { left: number; length: number } {
+    const rect = this.element.getBoundingClientRect();
+    return { left: rect.left + this.thumbLength / 2, length: Math.max(1, rect.width - this.thumbLength) };
+  }
+
+  private valueAt(clientX: number): number {
+    const { left, length } = this.track();
+    const span = this.max - this.min;
+    return this.min + Math.round(((clientX - left) / length) * span);
+  }
+
+  private press(e: PointerEvent): void {
+    this.element.focus();
+    const thumb = this.thumb.getBoundingClientRect();
+    if (e.clientX >= thumb.left && e.clientX <= thumb.right) {
+      this.dragging = true;
+      this.element.setPointerCapture(e.pointerId);
+    } else {
+      this.userMove(this.position + (e.clientX < thumb.left ? -2 : 2));
+    }
+    e.preventDefault();
+  }
+
+  private drag(e: PointerEvent): void {
+    if (this.dragging) this.userMove(this.valueAt(e.clientX));
+  }
+
+  private render(): void {
+    const { length } = this.track();
+    const span = this.max - this.min;
+    const at = span > 0 ? ((this.position - this.min) / span) * length : 0;
+    this.thumb.style.left = `${at}px`;
+    this.thumb.style.width = `${this.thumbLength}px`;
+    this.ticks.style.left = `${this.thumbLength / 2}px`;
+    this.ticks.style.right = `${this.thumbLength / 2}px`;
+    const ticked = span > 0 && span <= 1000;
+    this.ticks.style.backgroundSize = ticked ? `${length / span}px 100%` : "0 0";
+    this.element.setAttribute("aria-valuemin", String(this.min));
+    this.element.setAttribute("aria-valuemax", String(this.max));
+    this.element.setAttribute("aria-valuenow", String(this.position));
+  }
+}

@@ -1,0 +1,168 @@
+// The web edition in a real browser: Debian's Chromium, headless, driven by
+// Playwright with real key and mouse events, the built page (dist/) served
+// from this machine. The desktop program is the reference: its --table
+// texts and its error messages (MARS_PROGRAM names it).
+//
+//   MARS_PROGRAM=build/ci/app/Mars node tests/run.mjs
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+
+const program = process.env.MARS_PROGRAM;
+if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
+const layout = JSON.parse(readFileSync(new URL("../src/generated/layout.json", import.meta.url)));
+const env = { ...process.env, LC_ALL: "C", QT_QPA_PLATFORM: "offscreen" };
+
+// The desktop's table: one row per slider position, its three texts first.
+function desktopRows(sets = []) {
+  const args = ["--table", ...sets.flatMap((s) => ["--set", s])];
+  const csv = execFileSync(program, args, { env, encoding: "utf8" });
+  return csv.trim().split("\n").slice(1).map((line) => line.split(",").slice(1, 4));
+}
+// The desktop's error box message for a bad text, as its command line prints it.
+function desktopError(field, text) {
+  const r = spawnSync(program, ["--table", "--set", `${field}=${text}`], { env, encoding: "utf8" });
+  return r.stderr.trim();
+}
+
+let server, browser, base;
+before(async () => {
+  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
+                           logLevel: "silent" });
+  base = server.resolvedUrls.local[0];
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+                                    args: ["--no-sandbox", "--font-render-hinting=none"] });
+});
+after(async () => {
+  await browser?.close();
+  await server?.httpServer.close();
+});
+
+async function open(query = "", options = {}) {
+  const page = await browser.newPage(options);
+  await page.goto(base + query);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+const texts = (page) => page.evaluate(() => ["Edit16", "Edit17", "Edit18"].map((id) => document.getElementById(id).value));
+
+test("every slider position shows the desktop's three texts, key by key", async () => {
+  const rows = desktopRows();
+  const page = await open();
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "TrackBar1");
+  await page.keyboard.press("End");
+  await page.keyboard.press("Home");
+  assert.deepEqual(await texts(page), rows[0]);
+  for (let position = 1; position < rows.length; ++position) {
+    await page.keyboard.press("ArrowRight");
+    assert.deepEqual(await texts(page), rows[position], `position ${position}`);
+  }
+  // Page Up and Page Down two steps, the left arrow one back.
+  await page.keyboard.press("Home");
+  await page.keyboard.press("PageUp");
+  await page.keyboard.press("PageUp");
+  await page.keyboard.press("ArrowLeft");
+  assert.deepEqual(await texts(page), rows[3]);
+  await page.keyboard.press("PageDown");
+  assert.deepEqual(await texts(page), rows[1]);
+  await page.close();
+});
+
+test("a click beside the thumb moves two steps towards it; a drag follows the mouse", async () => {
+  const rows = desktopRows();
+  const page = await open();
+  const box = await page.locator("#TrackBar1").boundingBox();
+  await page.mouse.click(box.x + box.width - 30, box.y + 10);
+  assert.deepEqual(await texts(page), rows[2]);
+  const thumb = await page.locator("#TrackBar1 .thumb").boundingBox();
+  await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + 5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2, thumb.y + 5, { steps: 5 });
+  await page.mouse.up();
+  assert.deepEqual(await texts(page), rows[100]);
+  await page.close();
+});
+
+test("focus follows the window's tab order, and Enter animates to the end", async () => {
+  const rows = desktopRows();
+  const page = await open();
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ["TrackBar1", "Edit16", "Edit17", "Edit18", "BitBtn2"]);
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("TrackBar1").getAttribute("aria-valuenow") === "200",
+                             null, { timeout: 20000 });
+  assert.deepEqual(await texts(page), rows[200]);
+  await page.close();
+});
+
+test("without ?supervisor the Supervisor page is not there for keys, clicks or assistive technology", async () => {
+  const page = await open();
+  assert.equal(await page.locator("#TabSheet3").count(), 0);
+  assert.deepEqual(await page.getByRole("tab").allTextContents(), ["Chart"]);
+  const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
+  assert.ok(!tree.includes("Supervisor"), "the accessibility tree names the Supervisor page");
+  for (let i = 0; i < 12; ++i) await page.keyboard.press("Tab");
+  assert.ok(!(await page.evaluate(() => document.activeElement.closest("#TabSheet3"))));
+  await page.close();
+});
+
+for (const ratio of [1, 2]) {
+  test(`controls are where the desktop has them, at device pixel ratio ${ratio}`, async () => {
+    const page = await open("?supervisor", { deviceScaleFactor: ratio });
+    const shown = layout.components.filter((c) => c.table === "window" && !c.name.startsWith("TabSheet") &&
+                                                  c.name !== "PageControl1");
+    for (const tab of ["Chart", "Supervisor"]) {
+      await page.getByRole("tab", { name: tab }).click();
+      for (const c of shown) {
+        const rect = await page.evaluate((id) => {
+          const e = document.getElementById(id);
+          if (!e || !e.offsetParent) return null;
+          const r = e.getBoundingClientRect(), f = document.getElementById("form").getBoundingClientRect();
+          return { x: r.x - f.x, y: r.y - f.y, width: r.width, height: r.height };
+        }, c.name);
+        if (!rect) continue;
+        for (const key of ["x", "y", "width", "height"]) {
+          assert.ok(Math.abs(rect[key] - c[key]) <= 1, `${c.name} ${key}: ${rect[key]} against ${c[key]}`);
+        }
+      }
+    }
+    await page.close();
+  });
+}
+
+test("Change gives the desktop's error texts; a good Change takes effect", async () => {
+  const cases = [["n_div", "2.5"], ["r1", "1e400"], ["tetax_min", "x"], ["t_min", ""], ["n_div", "99999999999"]];
+  for (const [field, text] of cases) {
+    const page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    const row = layout.paramRows.find((r) => r.field === field);
+    await page.locator(`#${row.edit}`).fill(text);
+    await page.locator("#BitBtn1").click();
+    const box = page.locator("#error-box");
+    await box.waitFor({ state: "visible" });
+    assert.equal(await page.locator("#error-text").textContent(), desktopError(field, text), `${field}=${text}`);
+    await page.keyboard.press("Enter");
+    await box.waitFor({ state: "hidden" });
+    await page.close();
+  }
+  // A good Change takes effect: 1000 divisions, the desktop's texts at 500.
+  const rows = desktopRows(["n_div=1000"]);
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("1000");
+  await page.locator("#BitBtn1").click();
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.locator("#TrackBar1").focus();
+  for (let i = 0; i < 250; ++i) await page.keyboard.press("PageUp");
+  assert.deepEqual(await texts(page), rows[500]);
+  await page.close();
+});

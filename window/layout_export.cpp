@@ -1,0 +1,130 @@
+// Writes the main window as the desktop lays it out, as JSON, for the web
+// edition, which places its controls from it: the window's client size and
+// font; every component of the layout tables (the Chart and Supervisor
+// pages, and what supervisor mode adds) with its table, class, parent, caption,
+// tab order, options and its place relative to the window's client area, as
+// the desktop has it at device pixel ratio 1; the parameter rows in the
+// order Change reads them; and what a screen reader says of each control.
+//
+//   mars_layout_export > layout.json
+#include <QApplication>
+#include <QTabWidget>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "model/orbit/param_fields.h"
+#include "toolkit/application.h"
+#include "window/form1.h"
+#include "window/form1_layout.h"
+#include "window/param_rows.h"
+#include "window/program.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+const char* ClassName(tk::TComponentClass c) {
+  switch (c) {
+    case tk::TComponentClass::TPageControl: return "TPageControl";
+    case tk::TComponentClass::TTabSheet: return "TTabSheet";
+    case tk::TComponentClass::TGroupBox: return "TGroupBox";
+    case tk::TComponentClass::TLabel: return "TLabel";
+    case tk::TComponentClass::TEdit: return "TEdit";
+    case tk::TComponentClass::TBitBtn: return "TBitBtn";
+    case tk::TComponentClass::TTrackBar: return "TTrackBar";
+    case tk::TComponentClass::TChart: return "TChart";
+    case tk::TComponentClass::TComboBox: return "TComboBox";
+  }
+  return "";
+}
+
+const char* ApplyName(mars::TApplyStep step) {
+  switch (step) {
+    case mars::TApplyStep::kNone: return "none";
+    case mars::TApplyStep::kSliderMax: return "sliderMax";
+    case mars::TApplyStep::kVerticalMinimum: return "verticalMinimum";
+    case mars::TApplyStep::kVerticalMaximum: return "verticalMaximum";
+    case mars::TApplyStep::kHorizontalMinimum: return "horizontalMinimum";
+    case mars::TApplyStep::kHorizontalMaximum: return "horizontalMaximum";
+    case mars::TApplyStep::kTimerInterval: return "timerInterval";
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tk::TApplication application(argc, argv);
+  mars::TForm1* form = mars::StartProgram(application);
+  form->ShowSupervisorPage();
+  form->show();
+  // Each page shown once, so that each is laid out (a page never shown has
+  // no size of its own); the Chart page last, as at start-up.
+  auto* pages = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  for (int i = pages->count() - 1; i >= 0; --i) {
+    pages->setCurrentIndex(i);
+    QApplication::processEvents();
+  }
+
+  std::string json = "{\n  \"client\": {\"width\": " + std::to_string(mars::kForm1ClientWidth) +
+                     ", \"height\": " + std::to_string(mars::kForm1ClientHeight) + "},\n";
+  json += "  \"font\": {\"family\": " + Quoted(mars::kForm1FontFamily) +
+          ", \"pixelSize\": " + std::to_string(form->font().pixelSize()) + "},\n";
+  json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
+  const char* separator = "\n";
+  for (const auto& [table, table_name] : {std::pair{mars::Form1Layout(), "window"},
+                                          std::pair{mars::Form1SupervisorModeLayout(), "supervisorMode"}}) {
+    for (const tk::TComponentSpec& row : table) {
+      const auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name));
+      if (widget == nullptr) continue;
+      const QPoint at = widget->mapTo(form, QPoint(0, 0));
+      json += separator;
+      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(ClassName(row.component_class)) +
+              ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(row.caption) +
+              ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + std::to_string(row.options) +
+              ", \"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
+              ", \"width\": " + std::to_string(widget->width()) + ", \"height\": " + std::to_string(widget->height()) +
+              "}";
+      separator = ",\n";
+    }
+  }
+  json += "\n  ],\n  \"paramRows\": [";
+  separator = "\n";
+  for (const mars::TParamRow& row : mars::ParamRows()) {
+    json += separator;
+    json += "    {\"edit\": " + Quoted(row.edit) + ", \"field\": " + Quoted(row.field->name) +
+            ", \"derived\": " + (row.field->kind == mars::TFieldKind::kDerived ? "true" : "false") +
+            ", \"apply\": " + Quoted(ApplyName(row.apply)) + "}";
+    separator = ",\n";
+  }
+  json += "\n  ],\n  \"accessible\": [";
+  separator = "\n";
+  for (const mars::TAccessibleText& text : mars::Form1AccessibleTexts()) {
+    json += separator;
+    json += "    {\"component\": " + Quoted(text.component) + ", \"name\": " + Quoted(text.name) +
+            ", \"description\": " + Quoted(text.description) + "}";
+    separator = ",\n";
+  }
+  json += "\n  ]\n}\n";
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
