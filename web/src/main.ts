@@ -146,18 +146,22 @@ async function start(): Promise<void> {
   const fontHeight = layout.font.pixelSize + 2;
   const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`,
                           fontHeight, "Mars position Degree", { minimum: -14, maximum: 14 }, { minimum: -5, maximum: 5 });
+  // The animation's timer: one step per delay, each due a whole number of
+  // delays after the start (a late step does not delay the ones after it).
   let delay = 20;
   let timer: number | undefined;
+  let due = 0;
   const stop = () => {
     if (timer !== undefined) clearTimeout(timer);
     timer = undefined;
   };
   const tick = () => {
+    due += delay;
     timer = window.setTimeout(() => {
       timer = undefined;
       tick();
       slider.setPosition(Math.min(slider.position + 1, 2147483647));
-    }, delay);
+    }, Math.max(0, due - performance.now()));
   };
 
   // The slider's handler: the model's answer in the three fields and the
@@ -181,6 +185,7 @@ async function start(): Promise<void> {
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
     slider.setPosition(0);
+    due = performance.now();
     tick();
   });
 
