@@ -83,6 +83,10 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
   }
 }
 
+function announce(text: string): void {
+  document.getElementById("announcer")!.textContent = text;
+}
+
 function errorBox(message: string): void {
   const box = document.getElementById("error-box") as HTMLDialogElement;
   document.getElementById("error-text")!.textContent = message;
@@ -179,14 +183,22 @@ async function start(): Promise<void> {
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
     for (const name of ["Edit16", "Edit17", "Edit18"]) edit(name).setSelectionRange(0, 0);
-    slider.element.setAttribute("aria-valuetext", `day ${r.time}, angle ${r.angle} degrees, diameter ${r.diameter} degrees`);
+    const animating = timer !== undefined;
     if (slider.position === slider.max) stop();
+    // Said as the desktop says it: not at every step of an animation (no
+    // reader keeps up), but after a move, and where an animation ended.
+    if (timer === undefined) {
+      const moment = `day ${r.time}, angle ${r.angle} degrees, angular diameter ${r.diameter} degrees`;
+      slider.element.setAttribute("aria-valuetext", moment);
+      announce(animating ? `Animation ended: ${moment}.` : `${moment}.`);
+    }
   };
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
-    slider.setPosition(0);
+    announce("Animation started.");
     due = performance.now();
     tick();
+    slider.setPosition(0);
   });
 
   // What follows a field's new value, as in the window.

@@ -47,6 +47,8 @@ async function open(query = "", options = {}) {
   await page.waitForSelector("body[data-ready]");
   return page;
 }
+const moment = ([time, angle, diameter]) => `day ${time}, angle ${angle} degrees, angular diameter ${diameter} degrees`;
+const announced = (page) => page.locator("#announcer").textContent();
 const texts = (page) => page.evaluate(() => ["Edit16", "Edit17", "Edit18"].map((id) => document.getElementById(id).value));
 
 test("every slider position shows the desktop's three texts, key by key", async () => {
@@ -69,6 +71,12 @@ test("every slider position shows the desktop's three texts, key by key", async 
   assert.deepEqual(await texts(page), rows[3]);
   await page.keyboard.press("PageDown");
   assert.deepEqual(await texts(page), rows[1]);
+  // A screen reader hears the slider by its name and where it stands.
+  assert.equal(await announced(page), `${moment(rows[1])}.`);
+  const slider = (await page.accessibility.snapshot()).children.find((n) => n.role === "slider");
+  const name = layout.accessible.find((a) => a.component === "TrackBar1").name;
+  assert.equal(slider?.name, name);
+  assert.equal(await page.locator("#TrackBar1").getAttribute("aria-valuetext"), moment(rows[1]));
   await page.close();
 });
 
@@ -87,7 +95,7 @@ test("a click beside the thumb moves two steps towards it; a drag follows the mo
   await page.close();
 });
 
-test("focus follows the window's tab order, and Enter animates to the end", async () => {
+test("focus follows the window's tab order, and Enter animates to the end and says so", async () => {
   const rows = desktopRows();
   const page = await open();
   const order = [];
@@ -101,6 +109,7 @@ test("focus follows the window's tab order, and Enter animates to the end", asyn
   await page.waitForFunction(() => document.getElementById("TrackBar1").getAttribute("aria-valuenow") === "200",
                              null, { timeout: 20000 });
   assert.deepEqual(await texts(page), rows[200]);
+  assert.equal(await announced(page), `Animation ended: ${moment(rows[200])}.`);
   await page.close();
 });
 
