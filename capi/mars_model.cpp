@@ -8,6 +8,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "model/orbit/param_fields.h"
+#include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
 #include "model/text/decimal_separator.h"
 
@@ -110,6 +111,28 @@ double mars_model_param_value(const MarsModel* model, const char* name) {
   if (field == nullptr) return std::numeric_limits<double>::quiet_NaN();
   return field->kind == mars::TFieldKind::kInteger ? static_cast<double>(model->params.*field->integer)
                                                    : model->params.*field->real;
+}
+
+int mars_model_preset_count(void) { return static_cast<int>(mars::PlanetPresets().size()); }
+
+const char* mars_model_preset_name(MarsModel* model, int preset) {
+  const auto presets = mars::PlanetPresets();
+  if (preset < 0 || static_cast<std::size_t>(preset) >= presets.size()) return nullptr;
+  model->text = presets[static_cast<std::size_t>(preset)].name;
+  return model->text.c_str();
+}
+
+const char* mars_model_preset_text(MarsModel* model, int preset, const char* name) {
+  const auto presets = mars::PlanetPresets();
+  const mars::TParamField* field = Field(name);
+  if (preset < 0 || static_cast<std::size_t>(preset) >= presets.size() || field == nullptr ||
+      !mars::PresetSets(*field)) {
+    return nullptr;
+  }
+  mars::TOrbitParams shown = model->params;
+  mars::FillPreset(presets[static_cast<std::size_t>(preset)], shown);
+  model->text = mars::FieldText(shown, *field);
+  return model->text.c_str();
 }
 
 int mars_model_set_param(MarsModel* model, const char* name, const char* text) {

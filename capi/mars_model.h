@@ -63,6 +63,14 @@ int mars_model_set_param(MarsModel* model, const char* name, const char* text);
 /* w2 from w1, r1 and r2; on failure w2 keeps its value. */
 int mars_model_derive_mars_rate(MarsModel* model);
 
+/* The planet presets of the Supervisor page: how many, and each one's name
+ * (NULL past the last). */
+int mars_model_preset_count(void);
+const char* mars_model_preset_name(MarsModel* model, int preset);
+/* The text the field's edit shows when the preset is chosen (what Change
+ * then reads), or NULL where the preset leaves the field as it is. The
+ * model's parameters do not change. */
+const char* mars_model_preset_text(MarsModel* model, int preset, const char* name);
 /* The series as CSV, every slider position, as `Mars --table` writes it;
  * NULL when memory runs out. */
 const char* mars_model_table(MarsModel* model);

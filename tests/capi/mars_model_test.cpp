@@ -11,6 +11,8 @@
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "model/orbit/param_fields.h"
+#include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
 #include "model/text/decimal_separator.h"
 
@@ -86,6 +88,35 @@ TEST(CInterfaceTest, FailuresGiveTheirStatusAndMessageAndKeepTheValue) {
   EXPECT_EQ(mars_model_set_param(m.get(), "w2", "1"), MARS_NO_FIELD);
   EXPECT_EQ(mars_model_set_param(m.get(), "pi", "3"), MARS_NO_FIELD);
   EXPECT_EQ(mars_model_param_text(m.get(), "pi"), nullptr);
+}
+
+// The presets as the Supervisor page offers them: each one's texts for the
+// fields it sets, the model's own parameters untouched.
+TEST(CInterfaceTest, PresetsGiveTheTextsTheirEditsShow) {
+  const Model m = Create();
+  const auto presets = mars::PlanetPresets();
+  ASSERT_EQ(mars_model_preset_count(), static_cast<int>(presets.size()));
+  EXPECT_EQ(mars_model_preset_name(m.get(), mars_model_preset_count()), nullptr);
+  EXPECT_EQ(mars_model_preset_name(m.get(), -1), nullptr);
+  mars::TOrbitParams params;
+  mars::ResetToDefaults(params);
+  const std::string r2 = mars_model_param_text(m.get(), "r2");
+  for (int i = 0; i < mars_model_preset_count(); ++i) {
+    EXPECT_EQ(mars_model_preset_name(m.get(), i), presets[static_cast<std::size_t>(i)].name);
+    mars::TOrbitParams shown = params;
+    mars::FillPreset(presets[static_cast<std::size_t>(i)], shown);
+    for (const mars::TParamField& field : mars::ParamFields()) {
+      const std::string name(field.name);
+      const char* text = mars_model_preset_text(m.get(), i, name.c_str());
+      if (mars::PresetSets(field)) {
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text, mars::FieldText(shown, field)) << name;
+      } else {
+        EXPECT_EQ(text, nullptr) << name;
+      }
+    }
+  }
+  EXPECT_EQ(mars_model_param_text(m.get(), "r2"), r2);
 }
 
 TEST(CInterfaceTest, TheDecimalSeparatorHoldsBothWays) {

@@ -9,6 +9,9 @@ import { Slider } from "./slider";
 
 const supervisor = new URLSearchParams(location.search).has("supervisor");
 const built = new Map<string, HTMLElement>();
+// What the page has of what supervisor mode adds: the planet presets and the
+// export of the series (not yet the real sky).
+const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "BitBtn3"]);
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
   element.classList.add("control");
@@ -30,7 +33,7 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
 function build(parent: string, container: HTMLElement, origin: { x: number; y: number }): void {
   const order = (c: Component) => (c.tabOrder < 0 ? Number.MAX_SAFE_INTEGER : c.tabOrder);
   const children = childrenOf(parent)
-    .filter((c) => c.table === "window")
+    .filter((c) => c.table === "window" || (supervisor && supervisorModeBuilt.has(c.name)))
     .sort((a, b) => order(a) - order(b));
   for (const c of children) {
     let element: HTMLElement;
@@ -66,6 +69,10 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
         element.setAttribute("aria-label", c.caption);
         break;
       }
+      case "TComboBox":
+        element = document.createElement("select");
+        element.className = "edit";
+        break;
       case "TTrackBar":
         element = document.createElement("div");
         break;
@@ -247,6 +254,27 @@ async function start(): Promise<void> {
         return;
       }
     }
+  });
+
+  // The planet presets: choosing one fills the edits it sets (Change then
+  // reads them); the export writes the series as the desktop's does.
+  const presets = built.get("ComboBox1") as HTMLSelectElement | undefined;
+  if (presets) {
+    presets.setAttribute("aria-label", "planet preset");
+    model.presets().forEach((name) => presets.add(new Option(name, name, false, name === "Mars")));
+    presets.addEventListener("change", () => {
+      for (const row of layout.paramRows) {
+        const text = model.presetText(presets.selectedIndex, row.field);
+        if (text !== null && built.has(row.edit)) edit(row.edit).value = text;
+      }
+    });
+  }
+  built.get("BitBtn3")?.addEventListener("click", () => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([model.table()], { type: "text/csv" }));
+    link.download = "mars-series.csv";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
   });
 
   // Enter presses the visible page's default button, unless a button has

@@ -22,6 +22,7 @@ export class Model {
   static async load(): Promise<Model> {
     const module = await MarsModelFactory();
     const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
+    const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);
     const call = {
       create: c("mars_model_create", "number", []),
       error: c("mars_model_error", "string", ["number"]),
@@ -38,6 +39,14 @@ export class Model {
       setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
       derive: c("mars_model_derive_mars_rate", "number", ["number"]),
       table: c("mars_model_table", "string", ["number"]),
+      presetCount: c("mars_model_preset_count", "number", []),
+      presetName: c("mars_model_preset_name", "string", ["number", "number"]),
+      // (A pointer: the C interface's NULL, "the preset leaves the field", is
+      // no text at all, where cwrap would give an empty string.)
+      presetText: (h: number, preset: number, field: string) => {
+        const text = presetTextPointer(h, preset, field);
+        return text === 0 ? null : module.UTF8ToString(text);
+      },
     };
     const handle = call.create();
     if (handle === 0) throw new Error("Out of memory");
@@ -73,6 +82,17 @@ export class Model {
 
   deriveMarsRate(): string | null {
     return this.call.derive(this.handle) === MARS_OK ? null : this.call.error(this.handle);
+  }
+
+  // The planet presets' names, in the Supervisor page's order.
+  presets(): string[] {
+    return Array.from({ length: this.call.presetCount() }, (_, i) => this.call.presetName(this.handle, i));
+  }
+
+  // What the field's edit shows with the preset chosen; null where the
+  // preset leaves the field as it is.
+  presetText(preset: number, field: string): string | null {
+    return this.call.presetText(this.handle, preset, field);
   }
 
   table(): string {

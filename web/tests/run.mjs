@@ -127,8 +127,8 @@ test("without ?supervisor the Supervisor page is not there for keys, clicks or a
 for (const ratio of [1, 2]) {
   test(`controls are where the desktop has them, at device pixel ratio ${ratio}`, async () => {
     const page = await open("?supervisor", { deviceScaleFactor: ratio });
-    const shown = layout.components.filter((c) => c.table === "window" && !c.name.startsWith("TabSheet") &&
-                                                  c.name !== "PageControl1");
+    // (What the page does not have yet is not there, and not measured.)
+    const shown = layout.components.filter((c) => !c.name.startsWith("TabSheet") && c.name !== "PageControl1");
     for (const tab of ["Chart", "Supervisor"]) {
       await page.getByRole("tab", { name: tab }).click();
       for (const c of shown) {
@@ -173,5 +173,51 @@ test("Change gives the desktop's error texts; a good Change takes effect", async
   await page.locator("#TrackBar1").focus();
   for (let i = 0; i < 250; ++i) await page.keyboard.press("PageUp");
   assert.deepEqual(await texts(page), rows[500]);
+  await page.close();
+});
+
+test("each planet preset, applied with Change, gives the desktop's texts for its parameters", async () => {
+  const page = await open("?supervisor");
+  const names = await page.locator("#ComboBox1 option").allTextContents();
+  assert.ok(names.includes("Mars") && names.length > 1, names.join());
+  for (const name of names) {
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#ComboBox1").selectOption(name);
+    const sets = [];
+    for (const row of layout.paramRows.filter((r) => !r.derived)) {
+      sets.push(`${row.field}=${await page.locator(`#${row.edit}`).inputValue()}`);
+    }
+    await page.locator("#BitBtn1").click();
+    const rows = desktopRows(sets);
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#TrackBar1").focus();
+    await page.keyboard.press("Home");
+    assert.deepEqual(await texts(page), rows[0], `${name} at 0`);
+    await page.keyboard.press("End");
+    assert.deepEqual(await texts(page), rows[rows.length - 1], `${name} at the end`);
+  }
+  await page.close();
+});
+
+test("Export downloads the series as the desktop writes it", async () => {
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("50");
+  await page.locator("#BitBtn1").click();
+  const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#BitBtn3").click()]);
+  assert.equal(download.suggestedFilename(), "mars-series.csv");
+  const saved = readFileSync(await download.path(), "utf8");
+  assert.equal(saved, execFileSync(program, ["--table", "--set", "n_div=50"], { env, encoding: "utf8" }));
+  await page.close();
+});
+
+test("on a touch screen a tap beside the thumb moves two steps towards it", async () => {
+  const rows = desktopRows();
+  const page = await open("", { hasTouch: true });
+  const box = await page.locator("#TrackBar1").boundingBox();
+  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
+  assert.deepEqual(await texts(page), rows[2]);
+  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
+  assert.deepEqual(await texts(page), rows[4]);
   await page.close();
 });
