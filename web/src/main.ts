@@ -296,6 +296,15 @@ start().catch((e) => {
   document.body.textContent = `Mars cannot start here: ${e}`;
 });
 
+// Offline: the service worker serves the page from its cache, which the
+// page fills with every file it loaded, once the worker is there.
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(async () => {
+    const page = location.href.split(/[?#]/)[0];
+    const files = performance.getEntriesByType("resource").map((e) => e.name)
+      .filter((url) => new URL(url).origin === location.origin);
+    const cache = await caches.open("mars-v1");
+    await cache.addAll([page, ...new Set(files)]);
+    document.body.dataset.offline = "ready";
+  }).catch(() => {});
 }

@@ -221,3 +221,18 @@ test("on a touch screen a tap beside the thumb moves two steps towards it", asyn
   assert.deepEqual(await texts(page), rows[4]);
   await page.close();
 });
+
+test("once opened, the page works offline", async () => {
+  const rows = desktopRows();
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("End");
+  assert.deepEqual(await texts(page), rows[200]);
+  await context.close();
+});
