@@ -138,31 +138,25 @@ void TForm1::SpeakMoment(bool animating) noexcept {
 void TForm1::NamePlanet(const QString& planet) {
   // Each text that names Mars, as it reads for another planet; Mars gets the
   // designed captions and the designed accessible names back.
-  static constexpr struct {
-    const char* component;
-    const char* other;  // %1: the planet
-  } kCaptions[] = {{"Label35", "Angular diameter of %1="},
-                   {"Label3", "Radius of %1's orbit"},
-                   {"Label9", "Diameter of %1 "}},
-    kNames[] = {{"Edit18", "angular diameter of %1, degrees"},
-                {"Edit2", "radius of %1's orbit, thousand kilometers"},
-                {"Edit5", "diameter of %1, thousand kilometers"}};
   const bool mars = planet == QLatin1String("Mars");
-  for (const auto& c : kCaptions) {
-    QString caption = QString::fromUtf8(c.other).arg(planet);
+  for (const TPlanetText& c : Form1PlanetCaptions()) {
+    if (std::string_view(c.component) == "Chart1") {
+      Chart1->SetTitle(QString::fromUtf8(c.text).arg(planet));
+      continue;
+    }
+    QString caption = QString::fromUtf8(c.text).arg(planet);
     for (const tk::TComponentSpec& row : Form1Layout()) {
       if (mars && std::string_view(row.name) == c.component) caption = QString::fromUtf8(row.caption);
     }
     components_.Get<tk::TLabel>(c.component)->SetCaption(caption);
   }
-  for (const auto& n : kNames) {
-    QString name = QString::fromUtf8(n.other).arg(planet);
+  for (const TPlanetText& n : Form1PlanetAccessibleNames()) {
+    QString name = QString::fromUtf8(n.text).arg(planet);
     for (const TAccessibleText& text : Form1AccessibleTexts()) {
       if (mars && std::string_view(text.component) == n.component) name = QString::fromUtf8(text.name);
     }
     components_.Get<QWidget>(n.component)->setAccessibleName(name);
   }
-  Chart1->SetTitle(planet + QStringLiteral(" position Degree"));
 }
 
 void TForm1::OpenHelp() {

@@ -145,4 +145,15 @@ std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSuperv
 
 std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 
+constexpr TPlanetText kPlanetCaptions[] = {{"Label35", "Angular diameter of %1="},
+                                           {"Label3", "Radius of %1's orbit"},
+                                           {"Label9", "Diameter of %1 "},
+                                           {"Chart1", "%1 position Degree"}};
+constexpr TPlanetText kPlanetNames[] = {{"Edit18", "angular diameter of %1, degrees"},
+                                        {"Edit2", "radius of %1's orbit, thousand kilometers"},
+                                        {"Edit5", "diameter of %1, thousand kilometers"}};
+
+std::span<const TPlanetText> Form1PlanetCaptions() { return kPlanetCaptions; }
+std::span<const TPlanetText> Form1PlanetAccessibleNames() { return kPlanetNames; }
+
 }  // namespace mars

@@ -31,4 +31,13 @@ struct TAccessibleText {
 };
 std::span<const TAccessibleText> Form1AccessibleTexts();
 
+// The texts that name Mars, as they read for another planet (%1: its name)
+// once its preset is applied: captions, and accessible names.
+struct TPlanetText {
+  const char* component;
+  const char* text;
+};
+std::span<const TPlanetText> Form1PlanetCaptions();
+std::span<const TPlanetText> Form1PlanetAccessibleNames();
+
 }  // namespace mars

@@ -4,7 +4,8 @@
 // pages, and what supervisor mode adds) with its table, class, parent, caption,
 // tab order, options and its place relative to the window's client area, as
 // the desktop has it at device pixel ratio 1; the parameter rows in the
-// order Change reads them; and what a screen reader says of each control.
+// order Change reads them; what a screen reader says of each control; and
+// the texts that name the planet.
 //
 //   mars_layout_export > layout.json
 #include <QApplication>
@@ -123,6 +124,16 @@ int main(int argc, char** argv) {
     json += "    {\"component\": " + Quoted(text.component) + ", \"name\": " + Quoted(text.name) +
             ", \"description\": " + Quoted(text.description) + "}";
     separator = ",\n";
+  }
+  for (const auto& [key, texts] : {std::pair{"planetCaptions", mars::Form1PlanetCaptions()},
+                                   std::pair{"planetNames", mars::Form1PlanetAccessibleNames()}}) {
+    json += "\n  ],\n  \"" + std::string(key) + "\": [";
+    separator = "\n";
+    for (const mars::TPlanetText& text : texts) {
+      json += separator;
+      json += "    {\"component\": " + Quoted(text.component) + ", \"text\": " + Quoted(text.text) + "}";
+      separator = ",\n";
+    }
   }
   json += "\n  ]\n}\n";
   std::fwrite(json.data(), 1, json.size(), stdout);

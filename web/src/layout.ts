@@ -31,6 +31,8 @@ export interface Layout {
   components: Component[];
   paramRows: ParamRow[];
   accessible: { component: string; name: string; description: string }[];
+  planetCaptions: { component: string; text: string }[];
+  planetNames: { component: string; text: string }[];
 }
 
 export const layout = data as Layout;

@@ -90,6 +90,23 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
   }
 }
 
+// A caption's room: up to the nearest control (no label) of its parent that
+// starts at or right of it on its row.
+function fitCaption(label: HTMLElement): void {
+  const c = component(label.id);
+  const after = childrenOf(c.parent).filter((o) => o.class !== "TLabel" && o.x >= c.x &&
+                                                   o.y < c.y + c.height && c.y < o.y + o.height);
+  label.style.transform = "";
+  label.style.width = "auto";
+  if (after.length === 0) return;
+  const room = Math.min(...after.map((o) => o.x - c.x)) - 1;
+  const width = label.getBoundingClientRect().width;
+  if (width > room) {
+    label.style.transformOrigin = "left";
+    label.style.transform = `scaleX(${Math.max(0.5, room / width)})`;
+  }
+}
+
 function announce(text: string): void {
   document.getElementById("announcer")!.textContent = text;
 }
@@ -254,7 +271,32 @@ async function start(): Promise<void> {
         return;
       }
     }
+    const presets = built.get("ComboBox1") as HTMLSelectElement | undefined;
+    if (presets) namePlanet(presets.value);
   });
+
+  // After Change in supervisor mode, the texts that name Mars name the
+  // planet chosen; Mars gets the designed ones back. A caption wider than
+  // its room (up to the control after it) is drawn narrower, as on the
+  // desktop.
+  const namePlanet = (planet: string) => {
+    const mars = planet === "Mars";
+    for (const c of layout.planetCaptions) {
+      const text = c.text.replace("%1", planet);
+      if (c.component === "Chart1") {
+        chart.title = text;
+        chart.paint();
+        continue;
+      }
+      const label = built.get(c.component)!;
+      label.textContent = mars ? component(c.component).caption : text;
+      fitCaption(label);
+    }
+    for (const n of layout.planetNames) {
+      const designed = layout.accessible.find((a) => a.component === n.component)?.name ?? "";
+      built.get(n.component)?.setAttribute("aria-label", mars ? designed : n.text.replace("%1", planet));
+    }
+  };
 
   // The planet presets: choosing one fills the edits it sets (Change then
   // reads them); the export writes the series as the desktop's does.

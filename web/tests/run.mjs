@@ -195,6 +195,16 @@ test("each planet preset, applied with Change, gives the desktop's texts for its
     assert.deepEqual(await texts(page), rows[0], `${name} at 0`);
     await page.keyboard.press("End");
     assert.deepEqual(await texts(page), rows[rows.length - 1], `${name} at the end`);
+    // The captions name the planet, each clear of its field; Mars has the designed ones.
+    for (const [label, field] of [["Label35", "Edit18"], ["Label3", "Edit2"], ["Label9", "Edit5"]]) {
+      const caption = layout.planetCaptions.find((c) => c.component === label).text.replace("%1", name);
+      const designed = layout.components.find((c) => c.name === label).caption;
+      await page.getByRole("tab", { name: label === "Label35" ? "Chart" : "Supervisor" }).click();
+      assert.equal(await page.locator(`#${label}`).textContent(), name === "Mars" ? designed : caption);
+      const right = await page.locator(`#${label}`).evaluate((e) => e.getBoundingClientRect().right);
+      const left = await page.locator(`#${field}`).evaluate((e) => e.getBoundingClientRect().left);
+      assert.ok(right < left, `${label} for ${name} runs into ${field}: ${right} against ${left}`);
+    }
   }
   await page.close();
 });
