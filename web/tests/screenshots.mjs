@@ -1,0 +1,26 @@
+// Screenshots of the web edition for docs/: at start, mid-animation and at
+// the first station (day 64 of the defaults), in headless Chromium.
+//
+//   node tests/screenshots.mjs [output folder, default ../docs]
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+
+const out = process.argv[2] ?? new URL("../../docs", import.meta.url).pathname;
+const server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
+                               logLevel: "silent" });
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+const page = await browser.newPage({ viewport: { width: 641, height: 443 } });
+await page.goto(server.resolvedUrls.local[0]);
+await page.waitForSelector("body[data-ready]");
+await page.screenshot({ path: `${out}/web-start.png` });
+await page.keyboard.press("Tab");
+await page.keyboard.press("Enter");
+await page.waitForFunction(() => Number(document.getElementById("TrackBar1").getAttribute("aria-valuenow")) >= 100);
+await page.screenshot({ path: `${out}/web-animation.png` });
+await page.waitForFunction(() => document.getElementById("TrackBar1").getAttribute("aria-valuenow") === "200");
+await page.keyboard.press("Home");
+for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
+await page.screenshot({ path: `${out}/web-station.png` });
+await browser.close();
+await server.httpServer.close();
+console.log(`saved ${out}/web-start.png, web-animation.png, web-station.png`);
