@@ -1,0 +1,175 @@
+// The page's controls, built from the window's layout: each at the place
+// the desktop gives it, in the window's tab order, with what a screen reader
+// says of it; the pages and their tabs; the error box and the announcer.
+import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } from "./layout";
+
+export const supervisor = new URLSearchParams(location.search).has("supervisor");
+export const built = new Map<string, HTMLElement>();
+// What the page has of what supervisor mode adds: the planet presets and the
+// export of the series (not yet the real sky).
+const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "BitBtn3"]);
+
+function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
+  element.classList.add("control");
+  element.style.left = `${c.x - origin.x}px`;
+  element.style.top = `${c.y - origin.y}px`;
+  element.style.width = `${c.width}px`;
+  element.style.height = `${c.height}px`;
+  element.id = c.name;
+  built.set(c.name, element);
+  const text = layout.accessible.find((a) => a.component === c.name);
+  if (text) {
+    element.setAttribute("aria-label", text.name);
+    if (text.description) element.setAttribute("aria-description", text.description);
+  }
+}
+
+// A parent's children in its tab order (what is no tab stop after), so the
+// page's order of focus is the window's.
+function build(parent: string, container: HTMLElement, origin: { x: number; y: number }): void {
+  const order = (c: Component) => (c.tabOrder < 0 ? Number.MAX_SAFE_INTEGER : c.tabOrder);
+  const children = childrenOf(parent)
+    .filter((c) => c.table === "window" || (supervisor && supervisorModeBuilt.has(c.name)))
+    .sort((a, b) => order(a) - order(b));
+  for (const c of children) {
+    let element: HTMLElement;
+    switch (c.class) {
+      case "TLabel":
+        element = document.createElement("span");
+        element.className = "label";
+        element.textContent = c.caption;
+        break;
+      case "TEdit": {
+        const input = document.createElement("input");
+        input.className = "edit";
+        input.type = "text";
+        input.readOnly = (c.options & READ_ONLY) !== 0;
+        input.spellcheck = false;
+        element = input;
+        break;
+      }
+      case "TBitBtn":
+        element = document.createElement("button");
+        element.className = (c.options & OK_KIND) !== 0 ? "button ok" : "button";
+        element.setAttribute("type", "button");
+        element.textContent = c.caption;
+        break;
+      case "TGroupBox": {
+        element = document.createElement("div");
+        element.className = "group";
+        element.setAttribute("role", "group");
+        const caption = document.createElement("span");
+        caption.className = "caption label";
+        caption.textContent = c.caption;
+        element.append(caption);
+        element.setAttribute("aria-label", c.caption);
+        break;
+      }
+      case "TComboBox":
+        element = document.createElement("select");
+        element.className = "edit";
+        break;
+      case "TTrackBar":
+        element = document.createElement("div");
+        break;
+      case "TChart":
+        element = document.createElement("canvas");
+        element.className = "chart";
+        element.setAttribute("role", "img");
+        break;
+      default:
+        continue;
+    }
+    place(element, c, origin);
+    container.append(element);
+    if (c.class === "TGroupBox") build(c.name, element, { x: c.x, y: c.y });
+  }
+}
+
+// A caption's room: up to the nearest control (no label) of its parent that
+// starts at or right of it on its row.
+export function fitCaption(label: HTMLElement): void {
+  const c = component(label.id);
+  const after = childrenOf(c.parent).filter((o) => o.class !== "TLabel" && o.x >= c.x &&
+                                                   o.y < c.y + c.height && c.y < o.y + o.height);
+  label.style.transform = "";
+  label.style.width = "auto";
+  if (after.length === 0) return;
+  const room = Math.min(...after.map((o) => o.x - c.x)) - 1;
+  const width = label.getBoundingClientRect().width;
+  if (width > room) {
+    label.style.transformOrigin = "left";
+    label.style.transform = `scaleX(${Math.max(0.5, room / width)})`;
+  }
+}
+
+export function announce(text: string): void {
+  document.getElementById("announcer")!.textContent = text;
+}
+
+export function errorBox(message: string): void {
+  const box = document.getElementById("error-box") as HTMLDialogElement;
+  document.getElementById("error-text")!.textContent = message;
+  const focused = document.activeElement as HTMLElement | null;
+  box.addEventListener("close", () => focused?.focus(), { once: true });
+  box.showModal();
+  document.getElementById("error-ok")!.focus();
+}
+
+export interface Page {
+  tab: HTMLButtonElement;
+  page: HTMLElement;
+  name: string;
+}
+
+// The form with its pages (the Supervisor page only with ?supervisor), all
+// the size of the first, and their tabs; the first shown.
+export function buildForm(): { form: HTMLElement; pages: Page[] } {
+  const form = document.getElementById("form")!;
+  form.style.width = `${layout.client.width}px`;
+  form.style.height = `${layout.client.height}px`;
+  form.style.fontSize = `${layout.font.pixelSize}px`;
+  document.getElementById("error-ok")!.addEventListener("click", () =>
+    (document.getElementById("error-box") as HTMLDialogElement).close());
+
+  const first = component("TabSheet1");
+  const tabs = document.createElement("div");
+  tabs.className = "tabs";
+  tabs.setAttribute("role", "tablist");
+  form.append(tabs);
+  const pages: Page[] = [];
+  for (const c of childrenOf("PageControl1")) {
+    if (c.name !== "TabSheet1" && !supervisor) continue;
+    const page = document.createElement("div");
+    page.className = "page";
+    page.id = c.name;
+    page.setAttribute("role", "tabpanel");
+    Object.assign(page.style, { left: `${first.x}px`, top: `${first.y}px`, width: `${first.width}px`, height: `${first.height}px` });
+    const tab = document.createElement("button");
+    tab.className = "tab";
+    tab.type = "button";
+    tab.setAttribute("role", "tab");
+    tab.textContent = c.caption;
+    tabs.append(tab);
+    form.append(page);
+    build(c.name, page, { x: first.x, y: first.y });
+    pages.push({ tab, page, name: c.name });
+  }
+  const show = (index: number) =>
+    pages.forEach((p, i) => {
+      p.page.hidden = i !== index;
+      p.tab.setAttribute("aria-selected", String(i === index));
+      p.tab.tabIndex = i === index ? 0 : -1;
+    });
+  pages.forEach((p, i) => p.tab.addEventListener("click", () => show(i)));
+  tabs.addEventListener("keydown", (e) => {
+    if (e.key !== "ArrowRight" && e.key !== "ArrowLeft") return;
+    const now = pages.findIndex((p) => p.tab.getAttribute("aria-selected") === "true");
+    const next = (now + (e.key === "ArrowRight" ? 1 : pages.length - 1)) % pages.length;
+    show(next);
+    pages[next].tab.focus();
+  });
+  show(0);
+
+  return { form, pages };
+}
