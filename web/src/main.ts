@@ -80,7 +80,6 @@ async function start(): Promise<void> {
     switch (row.apply) {
       case "sliderMax":
         if (value >= slider.min) slider.setRange(slider.min, value);
-        if (slider.position > value) slider.setPosition(value);
         break;
       case "timerInterval":
         delay = value >>> 0;

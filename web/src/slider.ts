@@ -30,11 +30,15 @@ export class Slider {
     this.render();
   }
 
+  // A new range; a position outside it moves to its end, and reports so.
   setRange(min: number, max: number): void {
+    const clamped = Math.min(Math.max(this.position, min), max);
+    const moved = clamped !== this.position;
     this.min = min;
     this.max = max;
-    this.position = Math.min(Math.max(this.position, min), max);
+    this.position = clamped;
     this.render();
+    if (moved) this.onChange(false);
   }
 
   // Moves the thumb; reports only a change, as the program's own moves do.

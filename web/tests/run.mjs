@@ -173,6 +173,11 @@ test("Change gives the desktop's error texts; a good Change takes effect", async
   await page.locator("#TrackBar1").focus();
   for (let i = 0; i < 250; ++i) await page.keyboard.press("PageUp");
   assert.deepEqual(await texts(page), rows[500]);
+  // Fewer divisions than the slider's place: it moves to the new end and shows it.
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("300");
+  await page.locator("#BitBtn1").click();
+  assert.deepEqual(await texts(page), desktopRows(["n_div=300"])[300]);
   await page.close();
 });
 
