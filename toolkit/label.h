@@ -28,6 +28,7 @@ class TLabel : public QLabel {
     room_ = room;
     Fit();
   }
+  int Room() const { return room_; }
 
  protected:
   void changeEvent(QEvent* event) override {

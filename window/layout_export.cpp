@@ -3,9 +3,10 @@
 // font; every component of the layout tables (the Chart and Supervisor
 // pages, and what supervisor mode adds) with its table, class, parent, caption,
 // tab order, options and its place relative to the window's client area, as
-// the desktop has it at device pixel ratio 1; the parameter rows in the
-// order Change reads them; what a screen reader says of each control; and
-// the texts that name the planet.
+// the desktop has it at device pixel ratio 1 (a caption with the room it has
+// up to the control after it); the parameter rows in the order Change reads
+// them; what a screen reader says of each control; and the texts that name
+// the planet.
 //
 //   mars_layout_export > layout.json
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include "model/orbit/param_fields.h"
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 #include "window/form1.h"
 #include "window/form1_layout.h"
 #include "window/param_rows.h"
@@ -98,13 +100,14 @@ int main(int argc, char** argv) {
       const auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name));
       if (widget == nullptr) continue;
       const QPoint at = widget->mapTo(form, QPoint(0, 0));
+      const auto* label = qobject_cast<const tk::TLabel*>(widget);
       json += separator;
       json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(ClassName(row.component_class)) +
               ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(row.caption) +
               ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + std::to_string(row.options) +
               ", \"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
               ", \"width\": " + std::to_string(widget->width()) + ", \"height\": " + std::to_string(widget->height()) +
-              "}";
+              ", \"room\": " + std::to_string(label != nullptr ? label->Room() : 0) + "}";
       separator = ",\n";
     }
   }

@@ -66,6 +66,9 @@ export class Chart {
   left: Range;
   bubble: { x: number; y: number; radius: number } | null = null;
   private readonly context: CanvasRenderingContext2D;
+  // The axes' layout, measured again only when the size, title or ranges
+  // change (not at every step of the slider).
+  private laidOut: { key: string; layout: ReturnType<Chart["layout"]> } | null = null;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -151,7 +154,10 @@ export class Chart {
     if (this.canvas.height !== Math.round(height * ratio)) this.canvas.height = Math.round(height * ratio);
     const c = this.context;
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const { plot, horizontal, vertical } = this.layout(width, height);
+    const key = [width, height, this.title, this.bottom.minimum, this.bottom.maximum, this.left.minimum,
+                 this.left.maximum].join();
+    if (this.laidOut?.key !== key) this.laidOut = { key, layout: this.layout(width, height) };
+    const { plot, horizontal, vertical } = this.laidOut.layout;
     c.fillStyle = style.panel;
     c.fillRect(0, 0, width, height);
     c.fillStyle = style.background;

@@ -15,6 +15,7 @@ export interface Component {
   y: number;
   width: number;
   height: number;
+  room: number;  // a caption's room up to the control after it (0: none)
 }
 
 export interface ParamRow {

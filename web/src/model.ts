@@ -8,9 +8,7 @@ export interface Evaluation {
   time: string;
   angle: string;
   diameter: string;
-  angleValue: number;
-  diameterValue: number;
-  planets: [number, number, number, number];  // Earth x, y, Mars x, y
+  angleValue: number;  // the bubble's place on the chart
 }
 
 export class Model {
@@ -32,8 +30,6 @@ export class Model {
       angleText: c("mars_model_angle_text", "string", ["number"]),
       diameterText: c("mars_model_diameter_text", "string", ["number"]),
       angle: c("mars_model_angle", "number", ["number"]),
-      diameter: c("mars_model_diameter", "number", ["number"]),
-      planet: c("mars_model_planet", "number", ["number", "number"]),
       paramText: c("mars_model_param_text", "string", ["number", "string"]),
       paramValue: c("mars_model_param_value", "number", ["number", "string"]),
       setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
@@ -62,8 +58,6 @@ export class Model {
       angle: this.call.angleText(h),
       diameter: this.call.diameterText(h),
       angleValue: this.call.angle(h),
-      diameterValue: this.call.diameter(h),
-      planets: [0, 1, 2, 3].map((i) => this.call.planet(h, i)) as [number, number, number, number],
     };
   }
 

@@ -86,20 +86,16 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
   }
 }
 
-// A caption's room: up to the nearest control (no label) of its parent that
-// starts at or right of it on its row.
+// A caption wider than its room (the desktop's, up to the control after it;
+// 0: none) is drawn narrower, down to half its width, to end a pixel clear.
 export function fitCaption(label: HTMLElement): void {
-  const c = component(label.id);
-  const after = childrenOf(c.parent).filter((o) => o.class !== "TLabel" && o.x >= c.x &&
-                                                   o.y < c.y + c.height && c.y < o.y + o.height);
+  const room = component(label.id).room;
   label.style.transform = "";
   label.style.width = "auto";
-  if (after.length === 0) return;
-  const room = Math.min(...after.map((o) => o.x - c.x)) - 1;
   const width = label.getBoundingClientRect().width;
-  if (width > room) {
+  if (room > 0 && width >= room) {
     label.style.transformOrigin = "left";
-    label.style.transform = `scaleX(${Math.max(0.5, room / width)})`;
+    label.style.transform = `scaleX(${Math.max(0.5, (room - 1) / width)})`;
   }
 }
 

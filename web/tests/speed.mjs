@@ -15,7 +15,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 console.log("bundle (bytes, gzip -9):");
 let total = 0;
-for (const file of files(dist).filter((f) => !f.endsWith("sw.js") || true)) {
+for (const file of files(dist)) {
   const raw = readFileSync(file);
   const gz = gzipSync(raw, { level: 9 }).length;
   total += gz;
