@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "window/orbit_geometry.h"
+#include "model/orbit/orbit_geometry.h"
 #include "window/orbit_style.h"
 
 namespace mars {

@@ -23,6 +23,9 @@ QString AngleShown(const TApparentPosition& r) {
   }
 }
 
+QPointF Q(const TViewPoint& p) { return {p.x, p.y}; }
+TViewRect ViewRect(const QRectF& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
 }  // namespace
 
 void TOrbitState::Restart() {
@@ -99,14 +102,14 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
     }
     last = point;
   };
-  const QRectF view = rect();
+  const TViewRect view = ViewRect(rect());
   for (; c.samples < samples.size(); ++c.samples) {
     const TOrbitSample& sample = samples[c.samples];
     if (c.last && !Joined(*c.last, sample)) c.ring.reset(), c.loop.reset();  // a jump: a new line
     c.last = sample;
     const TOrbitMapping sm = TOrbitMapping::For(view, s.r1, s.r2, frame_, sample.earth);
-    if (const auto star = StarMark(sm, sample.earth, sample.mars)) extend(c.ring, *star, ring_pen);
-    if (frame_ == TOrbitFrame::kEarth) extend(c.loop, sm.ToPixel(sample.mars), loop_pen);
+    if (const auto star = StarMark(sm, sample.earth, sample.mars)) extend(c.ring, Q(*star), ring_pen);
+    if (frame_ == TOrbitFrame::kEarth) extend(c.loop, Q(sm.ToPixel(sample.mars)), loop_pen);
   }
   return layer_;
 }
@@ -136,7 +139,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   // The ring of stars.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style_.ring, 1, Qt::DotLine));
-  p.drawEllipse(m.centre, m.ring, m.ring);
+  p.drawEllipse(Q(m.centre), m.ring, m.ring);
   // Which frame, from which side, and which way direct motion runs.
   p.setPen(style_.text);
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
@@ -161,7 +164,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
 // The orbits round the Sun, and the Sun.
 void TOrbitView::PaintOrbits(QPainter& p, const TOrbitMapping& m) const {
   const TOrbitState& s = *state_;
-  const QPointF sun = m.ToPixel({0, 0});
+  const QPointF sun = Q(m.ToPixel({0, 0}));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style_.earth_orbit, 1));
   p.drawEllipse(sun, m.Pixels(std::fabs(s.r1)), m.Pixels(std::fabs(s.r1)));
@@ -177,7 +180,8 @@ void TOrbitView::Paint(QPainter& p) {
   const TOrbitState& s = *state_;
   const QRectF view = rect();
   const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
-  const TOrbitMapping m = TOrbitMapping::For(view, s.r1, s.r2, frame_, earth);
+  const TOrbitMapping m = TOrbitMapping::For(ViewRect(view), s.r1, s.r2, frame_, earth);
+  const QPointF centre = Q(m.centre);
   // The background with the trail on the ring (and, seen from Earth,
   // Mars's loop round Earth).
   p.drawPixmap(0, 0, TrailLayer(m));
@@ -186,24 +190,24 @@ void TOrbitView::Paint(QPainter& p) {
 
   // The direction of the chart's angle 0 on the ring (it turns half round
   // when the line of sight points to the other side, as for an inner planet).
-  const QPointF zero = s.current ? RingPoint(m, ZeroDirection(s.tetax_0, s.current->earth, s.current->mars))
-                                 : RingPoint(m, -s.tetax_0);
+  const QPointF zero = Q(s.current ? RingPoint(m, ZeroDirection(s.tetax_0, s.current->earth, s.current->mars))
+                                   : RingPoint(m, -s.tetax_0));
   p.setPen(QPen(style_.reference, 1.5));
-  p.drawLine(zero, m.centre + (zero - m.centre) * 1.08);
+  p.drawLine(zero, centre + (zero - centre) * 1.08);
 
   if (!s.current) return;
   const double em = fontMetrics().height();
-  const QPointF e = m.ToPixel(s.current->earth);
-  const QPointF mars = m.ToPixel(s.current->mars);
+  const QPointF e = Q(m.ToPixel(s.current->earth));
+  const QPointF mars = Q(m.ToPixel(s.current->mars));
   if (const auto mark = StarMark(m, s.current->earth, s.current->mars)) {
     // The line of sight from Earth through Mars, an arrow towards the
     // stars; and, seen from above the Sun, the same direction taken from
     // the ring's centre, dashed, ending at Mars's mark among the stars (the
     // two lines are parallel: the stars are too far for the step from the
     // Sun to Earth to matter). Seen from Earth the arrow points at the mark.
-    const QPointF star = *mark;
+    const QPointF star = Q(*mark);
     if (const auto sight = SightOnRing(m, s.current->earth, s.current->mars)) {
-      const QPointF tip = frame_ == TOrbitFrame::kSun ? mars + (*sight - mars) * 0.5 : *sight;
+      const QPointF tip = frame_ == TOrbitFrame::kSun ? mars + (Q(*sight) - mars) * 0.5 : Q(*sight);
       p.setPen(QPen(style_.sight, 1));
       p.drawLine(e, tip);
       const QPointF d = tip - e;
@@ -219,10 +223,10 @@ void TOrbitView::Paint(QPainter& p) {
       // From the Sun's rim, so the Sun stays whole.
       const double rim = std::min(0.9, (style_.sun_em * em + 1) / m.ring);
       p.setPen(QPen(style_.sight, 1, Qt::DashLine));
-      p.drawLine(m.centre + (star - m.centre) * rim, star);
+      p.drawLine(centre + (star - centre) * rim, star);
     }
     p.setPen(QPen(style_.mars, 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(m.centre + (star - m.centre) * 0.95, m.centre + (star - m.centre) * 1.08);
+    p.drawLine(centre + (star - centre) * 0.95, centre + (star - centre) * 1.08);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(style_.earth);

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "model/orbit/apparent_position.h"
-#include "window/orbit_geometry.h"
+#include "model/orbit/orbit_geometry.h"
 #include "window/orbit_style.h"
 
 namespace mars {

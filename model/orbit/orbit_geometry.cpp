@@ -1,4 +1,4 @@
-#include "window/orbit_geometry.h"
+#include "model/orbit/orbit_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,39 +19,39 @@ double HalfReach(double r1, double r2, TOrbitFrame frame) {
 
 }  // namespace
 
-TOrbitMapping TOrbitMapping::For(const QRectF& view, double r1, double r2, TOrbitFrame frame,
+TOrbitMapping TOrbitMapping::For(const TViewRect& view, double r1, double r2, TOrbitFrame frame,
                                  const TPlanePoint& earth) {
   TOrbitMapping m;
-  m.centre = view.center();
-  m.ring = std::max(1.0, kRingFill * std::min(view.width(), view.height()) / 2);
+  m.centre = view.Centre();
+  m.ring = std::max(1.0, kRingFill * std::min(view.width, view.height) / 2);
   m.half_reach = HalfReach(r1, r2, frame);
   m.origin = frame == TOrbitFrame::kEarth ? earth : TPlanePoint{};
   return m;
 }
 
-QPointF TOrbitMapping::ToPixel(const TPlanePoint& world) const {
-  return {centre.x() + Pixels(world.x) - Pixels(origin.x), centre.y() + Pixels(world.y) - Pixels(origin.y)};
+TViewPoint TOrbitMapping::ToPixel(const TPlanePoint& world) const {
+  return {centre.x + Pixels(world.x) - Pixels(origin.x), centre.y + Pixels(world.y) - Pixels(origin.y)};
 }
 
-std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
+std::optional<TViewPoint> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
   // In pixels, where every point of the frame lies within the ring.
-  const QPointF e = m.ToPixel(earth);
-  const QPointF d = m.ToPixel(mars) - e;
-  const double length = numeric::Hypot(d.x(), d.y());
+  const TViewPoint e = m.ToPixel(earth), to = m.ToPixel(mars);
+  const double dx = to.x - e.x, dy = to.y - e.y;
+  const double length = numeric::Hypot(dx, dy);
   if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
-  const QPointF u = d / length;
+  const double ux = dx / length, uy = dy / length;
   // |e - c + s u| = ring, s > 0: the ray from inside the ring meets it once.
-  const QPointF p = e - m.centre;
-  const double b = QPointF::dotProduct(p, u);
-  const double c = QPointF::dotProduct(p, p) - m.ring * m.ring;
+  const double px = e.x - m.centre.x, py = e.y - m.centre.y;
+  const double b = px * ux + py * uy;
+  const double c = px * px + py * py - m.ring * m.ring;
   const double s = -b + std::sqrt(std::max(0.0, b * b - c));
-  return e + s * u;
+  return TViewPoint{e.x + s * ux, e.y + s * uy};
 }
 
-QPointF RingPoint(const TOrbitMapping& m, double degrees) {
+TViewPoint RingPoint(const TOrbitMapping& m, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
-  if (!std::isfinite(a)) return m.centre + QPointF(0, m.ring);
-  return m.centre + QPointF(m.ring * numeric::Sin(a), m.ring * numeric::Cos(a));
+  if (!std::isfinite(a)) return {m.centre.x, m.centre.y + m.ring};
+  return {m.centre.x + m.ring * numeric::Sin(a), m.centre.y + m.ring * numeric::Cos(a)};
 }
 
 std::optional<double> SightDirection(const TPlanePoint& earth, const TPlanePoint& mars) {
@@ -66,7 +66,7 @@ double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint
   return mars.y / 2 - earth.y / 2 < 0 ? 180 - tetax_0 : -tetax_0;
 }
 
-std::optional<QPointF> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
+std::optional<TViewPoint> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars) {
   const auto direction = SightDirection(earth, mars);
   if (!direction) return std::nullopt;
   return RingPoint(m, *direction);

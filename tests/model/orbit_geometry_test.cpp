@@ -1,4 +1,4 @@
-#include "window/orbit_geometry.h"
+#include "model/orbit/orbit_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,20 @@
 namespace mars {
 namespace {
 
-const QRectF kView(0, 0, 124, 216);
+const TViewRect kView{0, 0, 124, 216};
+
+bool Inside(const TViewRect& r, const TViewPoint& p) {
+  return p.x >= r.left && p.x <= r.left + r.width && p.y >= r.top && p.y <= r.top + r.height;
+}
 
 TEST(OrbitGeometryTest, TheSunIsAtTheCentreAndTheLargerOrbitFillsTheView) {
   const TOrbitMapping m = TOrbitMapping::For(kView, 149598.261, 227939.1, TOrbitFrame::kSun, {0, 149598.261});
-  EXPECT_EQ(m.ToPixel({0, 0}), kView.center());
+  EXPECT_EQ(m.ToPixel({0, 0}), kView.Centre());
   EXPECT_DOUBLE_EQ(m.ring, TOrbitMapping::kRingFill * 62);
   EXPECT_DOUBLE_EQ(m.Pixels(227939.1), TOrbitMapping::kOrbitFill * m.ring);
   // Seen from Earth, Earth is at the centre and the widest gap fits.
   const TOrbitMapping e = TOrbitMapping::For(kView, 149598.261, 227939.1, TOrbitFrame::kEarth, {3, 4});
-  EXPECT_EQ(e.ToPixel({3, 4}), kView.center());
+  EXPECT_EQ(e.ToPixel({3, 4}), kView.Centre());
   EXPECT_DOUBLE_EQ(e.Pixels(149598.261 + 227939.1), TOrbitMapping::kOrbitFill * e.ring);
 }
 
@@ -32,16 +36,16 @@ TEST(OrbitGeometryTest, AtOppositionEverythingIsInLine) {
   const TPlanePoint earth{0, 149598.261}, mars{0, 227939.1};
   for (TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
     const TOrbitMapping m = TOrbitMapping::For(kView, earth.y, mars.y, frame, earth);
-    const double x = m.centre.x();
-    EXPECT_DOUBLE_EQ(m.ToPixel(earth).x(), x);
-    EXPECT_DOUBLE_EQ(m.ToPixel(mars).x(), x);
-    EXPECT_GT(m.ToPixel(mars).y(), m.ToPixel(earth).y()) << "Mars beyond Earth, downwards";
+    const double x = m.centre.x;
+    EXPECT_DOUBLE_EQ(m.ToPixel(earth).x, x);
+    EXPECT_DOUBLE_EQ(m.ToPixel(mars).x, x);
+    EXPECT_GT(m.ToPixel(mars).y, m.ToPixel(earth).y) << "Mars beyond Earth, downwards";
     const auto sight = SightOnRing(m, earth, mars);
     ASSERT_TRUE(sight.has_value());
-    EXPECT_NEAR(sight->x(), x, 1e-9);
-    EXPECT_NEAR(sight->y(), m.centre.y() + m.ring, 1e-9);
-    EXPECT_NEAR(RingPoint(m, 0).x(), x, 1e-9);
-    EXPECT_NEAR(RingPoint(m, 0).y(), sight->y(), 1e-9);
+    EXPECT_NEAR(sight->x, x, 1e-9);
+    EXPECT_NEAR(sight->y, m.centre.y + m.ring, 1e-9);
+    EXPECT_NEAR(RingPoint(m, 0).x, x, 1e-9);
+    EXPECT_NEAR(RingPoint(m, 0).y, sight->y, 1e-9);
   }
 }
 
@@ -59,11 +63,11 @@ TEST(OrbitGeometryTest, AnyRadiiMapInsideTheView) {
         const TOrbitMapping m = TOrbitMapping::For(kView, c.r1, c.r2, frame, earth);
         ASSERT_TRUE(std::isfinite(m.half_reach) && m.half_reach > 0) << c.r1 << " " << c.r2;
         for (const TPlanePoint& p : {earth, mars, TPlanePoint{0, 0}}) {
-          const QPointF px = m.ToPixel(p);
-          EXPECT_TRUE(kView.contains(px)) << c.r1 << " " << c.r2 << " " << px.x() << "," << px.y();
+          const TViewPoint px = m.ToPixel(p);
+          EXPECT_TRUE(Inside(kView, px)) << c.r1 << " " << c.r2 << " " << px.x << "," << px.y;
         }
         if (const auto sight = SightOnRing(m, earth, mars)) {
-          EXPECT_NEAR(std::hypot(sight->x() - m.centre.x(), sight->y() - m.centre.y()), m.ring, 1e-6 * m.ring);
+          EXPECT_NEAR(std::hypot(sight->x - m.centre.x, sight->y - m.centre.y), m.ring, 1e-6 * m.ring);
         }
       }
     }
@@ -97,15 +101,15 @@ TEST(OrbitGeometryTest, TheRingMarkStandsAtTheChartsAngle) {
       for (int position = 0; position <= p.n_div; ++position) {
         const TApparentPosition r = EvaluatePosition(p, position);
         // Measured in pixels, in both frames, in a tall and a wide view.
-        for (const QRectF& view : {kView, QRectF(0, 0, 900, 300)}) {
+        for (const TViewRect& view : {kView, TViewRect{0, 0, 900, 300}}) {
           for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
             const TOrbitMapping m = TOrbitMapping::For(view, p.r1, p.r2, frame, r.earth);
             const auto mark = StarMark(m, r.earth, r.mars);
             ASSERT_TRUE(mark.has_value()) << name << " " << position;
-            const QPointF zero = RingPoint(m, ZeroDirection(p.tetax_0, r.earth, r.mars));
-            auto degrees = [&m](const QPointF& px) {
+            const TViewPoint zero = RingPoint(m, ZeroDirection(p.tetax_0, r.earth, r.mars));
+            auto degrees = [&m](const TViewPoint& px) {
               // Measured at the bottom of the ring, growing to the right.
-              return std::atan2(px.x() - m.centre.x(), px.y() - m.centre.y()) * 180 / std::numbers::pi;
+              return std::atan2(px.x - m.centre.x, px.y - m.centre.y) * 180 / std::numbers::pi;
             };
             EXPECT_NEAR(std::remainder(degrees(*mark) - degrees(zero) - r.angle, 360), 0, 1e-6)
                 << name << " " << position;
@@ -148,14 +152,14 @@ TEST(OrbitGeometryTest, TheMarkMovesOnScreenAsTheBubbleDoes) {
   TOrbitParams p;
   ResetToDefaults(p);
   for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
-    std::optional<QPointF> last_mark;
+    std::optional<TViewPoint> last_mark;
     double last_angle = 0;
     for (int position = 0; position <= p.n_div; ++position) {
       const TApparentPosition r = EvaluatePosition(p, position);
       const TOrbitMapping m = TOrbitMapping::For(kView, p.r1, p.r2, frame, r.earth);
-      const QPointF mark = *StarMark(m, r.earth, r.mars);
+      const TViewPoint mark = *StarMark(m, r.earth, r.mars);
       if (last_mark) {
-        const double dx = mark.x() - last_mark->x(), da = r.angle - last_angle;
+        const double dx = mark.x - last_mark->x, da = r.angle - last_angle;
         if (std::fabs(da) > 1e-9) {
           EXPECT_GT(dx * da, 0) << position;
         }

@@ -1,6 +1,8 @@
 #pragma once
 // The geometry of the orbit view, as plain functions of the model's planet
-// places: no painting here.
+// places: where each thing is drawn, in pixels of a view of any size. No
+// painting here, and nothing of a toolkit: the desktop's view and the web
+// page (through the C interface) draw from the same numbers.
 //
 // Two frames: seen from above the Sun (the Sun at the centre, both orbits
 // round it), or from Earth (Earth at the centre; the Sun and Mars move round
@@ -13,8 +15,6 @@
 // around opposition, direct motion (the chart's angle growing) runs to the
 // right, as on the chart.
 
-#include <QPointF>
-#include <QRectF>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,6 +25,20 @@ namespace mars {
 
 enum class TOrbitFrame { kSun, kEarth };
 
+// A point of the view, in pixels: the first axis to the right, the second
+// down.
+struct TViewPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const TViewPoint&) const = default;
+};
+
+// A view's rectangle, in pixels.
+struct TViewRect {
+  double left = 0, top = 0, width = 0, height = 0;
+  TViewPoint Centre() const { return {left + width / 2, top + height / 2}; }
+};
+
 // World -> pixels: the centre of the frame at the centre of `view`; the
 // largest distance the frame can show (the larger orbit, or both radii added
 // seen from Earth) fills `kOrbitFill` of the star ring's radius, and the ring
@@ -34,26 +48,26 @@ struct TOrbitMapping {
   static constexpr double kRingFill = 0.88;
   static constexpr double kOrbitFill = 0.8;
 
-  QPointF centre;      // pixels
+  TViewPoint centre;   // pixels
   double ring = 1;     // radius of the star ring, pixels
   double half_reach = 1;  // half the world length shown at kOrbitFill of the ring
   TPlanePoint origin;  // the world point at the centre (the Sun, or Earth)
 
-  static TOrbitMapping For(const QRectF& view, double r1, double r2, TOrbitFrame frame,
+  static TOrbitMapping For(const TViewRect& view, double r1, double r2, TOrbitFrame frame,
                            const TPlanePoint& earth);
   // Lengths are divided by the reach before they are scaled, so neither
   // 1e308 nor 1e-320 leaves the double range.
   double Pixels(double length) const { return length / 2 / half_reach * (kOrbitFill * ring); }
-  QPointF ToPixel(const TPlanePoint& world) const;
+  TViewPoint ToPixel(const TPlanePoint& world) const;
 };
 
 // Where the line of sight from `earth` through `mars` meets the star ring,
 // in pixels; nothing when Earth and Mars coincide.
-std::optional<QPointF> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
+std::optional<TViewPoint> SightOnRing(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
 
 // The point of the ring in the direction `degrees` from the centre (0 down,
 // along the second axis, growing towards the first, as the angle does).
-QPointF RingPoint(const TOrbitMapping& m, double degrees);
+TViewPoint RingPoint(const TOrbitMapping& m, double degrees);
 
 // The stars are at infinity: Mars stands among them in the direction of the
 // line of sight, whichever point it is seen from. So the star ring marks
@@ -76,7 +90,7 @@ double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint
 
 // Mars's mark among the stars: the ring's point in the sight's direction
 // from the ring's centre, in pixels; nothing where there is no direction.
-std::optional<QPointF> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
+std::optional<TViewPoint> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
 
 // One position the slider showed.
 struct TOrbitSample {
