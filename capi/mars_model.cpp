@@ -1,11 +1,14 @@
 #include "capi/mars_model.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <new>
 #include <string>
 
 #include "model/errors.h"
 #include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_geometry.h"
 #include "model/orbit/orbit_params.h"
 #include "model/orbit/param_fields.h"
 #include "model/orbit/planet_presets.h"
@@ -16,6 +19,7 @@ struct MarsModel {
   mars::TOrbitParams params;
   mars::TApparentPosition result;
   std::string error, time, angle, diameter, text, table;
+  double orbit[MARS_ORBIT_COUNT] = {};
 };
 
 namespace {
@@ -97,6 +101,35 @@ double mars_model_planet(const MarsModel* model, int coordinate) {
     case 3: return r.mars.y;
     default: return 0;
   }
+}
+
+void mars_model_orbit_view(MarsModel* model, int frame, double width, double height, double r1, double r2,
+                           double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y) {
+  using mars::TViewPoint;
+  const mars::TPlanePoint earth{earth_x, earth_y}, mars{mars_x, mars_y};
+  const mars::TOrbitMapping m = mars::TOrbitMapping::For(
+      {0, 0, width, height}, r1, r2, frame == MARS_FRAME_EARTH ? mars::TOrbitFrame::kEarth : mars::TOrbitFrame::kSun,
+      earth);
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  double* out = model->orbit;
+  auto put = [out](int x, const std::optional<TViewPoint>& p) {
+    out[x] = p ? p->x : kNone;
+    out[x + 1] = p ? p->y : kNone;
+  };
+  put(MARS_ORBIT_CENTRE_X, m.centre);
+  out[MARS_ORBIT_RING] = m.ring;
+  put(MARS_ORBIT_SUN_X, m.ToPixel({0, 0}));
+  out[MARS_ORBIT_EARTH_ORBIT] = m.Pixels(std::fabs(r1));
+  out[MARS_ORBIT_MARS_ORBIT] = m.Pixels(std::fabs(r2));
+  put(MARS_ORBIT_EARTH_X, m.ToPixel(earth));
+  put(MARS_ORBIT_MARS_X, m.ToPixel(mars));
+  put(MARS_ORBIT_STAR_X, mars::StarMark(m, earth, mars));
+  put(MARS_ORBIT_SIGHT_X, mars::SightOnRing(m, earth, mars));
+  put(MARS_ORBIT_ZERO_X, mars::RingPoint(m, mars::ZeroDirection(tetax_0, earth, mars)));
+}
+
+double mars_model_orbit_point(const MarsModel* model, int entry) {
+  return entry >= 0 && entry < MARS_ORBIT_COUNT ? model->orbit[entry] : std::numeric_limits<double>::quiet_NaN();
 }
 
 const char* mars_model_param_text(MarsModel* model, const char* name) {

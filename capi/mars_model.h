@@ -52,6 +52,30 @@ double mars_model_diameter(const MarsModel* model);
 /* The planets in the orbits' plane: 0 Earth x, 1 Earth y, 2 Mars x, 3 Mars y. */
 double mars_model_planet(const MarsModel* model, int coordinate);
 
+/* The orbit view's drawing, in pixels of a view `width` x `height` (the
+ * origin at its top left, the second axis down), seen from above the Sun
+ * (MARS_FRAME_SUN) or from Earth (MARS_FRAME_EARTH), for one position's
+ * planets (as mars_model_planet gives them) and the radii and angle offset
+ * it was evaluated with. The model keeps the answer; mars_model_orbit_point()
+ * reads its entries. A point that does not exist (no line of sight when the
+ * planets coincide) is NaN. */
+enum { MARS_FRAME_SUN = 0, MARS_FRAME_EARTH = 1 };
+enum {
+  MARS_ORBIT_CENTRE_X, MARS_ORBIT_CENTRE_Y, /* the centre of the ring of stars */
+  MARS_ORBIT_RING,                          /* its radius */
+  MARS_ORBIT_SUN_X, MARS_ORBIT_SUN_Y,
+  MARS_ORBIT_EARTH_ORBIT, MARS_ORBIT_MARS_ORBIT, /* the orbits' radii, round the Sun */
+  MARS_ORBIT_EARTH_X, MARS_ORBIT_EARTH_Y,
+  MARS_ORBIT_MARS_X, MARS_ORBIT_MARS_Y,
+  MARS_ORBIT_STAR_X, MARS_ORBIT_STAR_Y,   /* Mars among the stars */
+  MARS_ORBIT_SIGHT_X, MARS_ORBIT_SIGHT_Y, /* where the line from Earth through Mars meets the ring */
+  MARS_ORBIT_ZERO_X, MARS_ORBIT_ZERO_Y,   /* the chart's angle 0 on the ring */
+  MARS_ORBIT_COUNT
+};
+void mars_model_orbit_view(MarsModel* model, int frame, double width, double height, double r1, double r2,
+                           double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y);
+double mars_model_orbit_point(const MarsModel* model, int entry);
+
 /* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or
  * NULL for no such parameter. */
 const char* mars_model_param_text(MarsModel* model, const char* name);

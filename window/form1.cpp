@@ -66,13 +66,13 @@ TForm1::TForm1(const char* font_family)
   }
   // The chart's bubble, spoken as the angle field shows it.
   Chart1->SetPointsDescriber([](const tk::TBubbleSeries& series) {
-    if (series.Count() == 0) return QStringLiteral("Mars is not shown yet");
+    if (series.Count() == 0) return QString::fromUtf8(TChartWords::kNotShown);
     try {
       TApparentPosition shown;
       shown.angle = series.XValues().Value(0);
-      return QStringLiteral("Mars at an angle of %1 degrees").arg(QString::fromStdString(AngleText(shown)));
+      return QString::fromUtf8(TChartWords::kAt).arg(QString::fromStdString(AngleText(shown)));
     } catch (const std::exception&) {
-      return QStringLiteral("Mars off the scale");
+      return QString::fromUtf8(TChartWords::kOffScale);
     }
   });
 }

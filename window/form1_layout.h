@@ -31,6 +31,14 @@ struct TAccessibleText {
 };
 std::span<const TAccessibleText> Form1AccessibleTexts();
 
+// What a screen reader says of the chart's bubble (%1: the angle as its
+// field shows it).
+struct TChartWords {
+  static constexpr const char* kNotShown = "Mars is not shown yet";
+  static constexpr const char* kAt = "Mars at an angle of %1 degrees";
+  static constexpr const char* kOffScale = "Mars off the scale";
+};
+
 // The texts that name Mars, as they read for another planet (%1: its name)
 // once its preset is applied: captions, and accessible names.
 struct TPlanetText {

@@ -5,8 +5,9 @@
 // tab order, options and its place relative to the window's client area, as
 // the desktop has it at device pixel ratio 1 (a caption with the room it has
 // up to the control after it); the parameter rows in the order Change reads
-// them; what a screen reader says of each control; and the texts that name
-// the planet.
+// them; what a screen reader says of each control and of the chart's
+// bubble; the texts that name the planet; and the orbit view: its place,
+// tooltip, words, colours and legend.
 //
 //   mars_layout_export > layout.json
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include "toolkit/label.h"
 #include "window/form1.h"
 #include "window/form1_layout.h"
+#include "window/orbit_legend.h"
+#include "window/orbit_style.h"
+#include "window/orbit_view.h"
 #include "window/param_rows.h"
 #include "window/program.h"
 
@@ -72,6 +76,63 @@ const char* ApplyName(mars::TApplyStep step) {
   return "";
 }
 
+std::string Colour(const QColor& c) {
+  return Quoted("rgba(" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue()) +
+                "," + std::to_string(c.alphaF()) + ")");
+}
+
+const char* SwatchName(mars::TLegendSwatch swatch) {
+  using K = mars::TLegendSwatch;
+  switch (swatch) {
+    case K::kDisc: return "disc";
+    case K::kCircle: return "circle";
+    case K::kDotted: return "dotted";
+    case K::kArrow: return "arrow";
+    case K::kDashed: return "dashed";
+    case K::kTick: return "tick";
+    case K::kLine: return "line";
+  }
+  return "";
+}
+
+// The orbit view as the window has it: its place, what it says, its
+// colours and sizes, its legend in each frame.
+std::string OrbitViewJson(const QWidget& form) {
+  using W = mars::TOrbitWords;
+  const auto* view = form.findChild<const QWidget*>(QStringLiteral("OrbitView1"));
+  const QPoint at = view->mapTo(&form, QPoint(0, 0));
+  const mars::TOrbitStyle style;
+  std::string json = "  \"orbitView\": {\"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
+                     ", \"width\": " + std::to_string(view->width()) + ", \"height\": " + std::to_string(view->height()) +
+                     ",\n    \"name\": " + Quoted(view->accessibleName().toStdString()) +
+                     ", \"toolTip\": " + Quoted(view->toolTip().toStdString()) +
+                     ",\n    \"words\": {\"frameSun\": " + Quoted(W::kFrameSun) + ", \"frameEarth\": " + Quoted(W::kFrameEarth) +
+                     ", \"scale\": " + Quoted(W::kScale) + ", \"east\": " + Quoted(W::kEast) +
+                     ", \"seenSun\": " + Quoted(W::kSeenSun) + ", \"seenEarth\": " + Quoted(W::kSeenEarth) +
+                     ", \"nothingYet\": " + Quoted(W::kNothingYet) + ", \"sight\": " + Quoted(W::kSight) +
+                     ", \"offScale\": " + Quoted(W::kOffScale) +
+                     ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" +
+                     ",\n    \"style\": {\"sky\": " + Colour(style.sky) + ", \"ring\": " + Colour(style.ring) +
+                     ", \"reference\": " + Colour(style.reference) + ", \"earthOrbit\": " + Colour(style.earth_orbit) +
+                     ", \"marsOrbit\": " + Colour(style.mars_orbit) + ", \"sun\": " + Colour(style.sun) +
+                     ", \"earth\": " + Colour(style.earth) + ", \"mars\": " + Colour(style.mars) +
+                     ", \"sight\": " + Colour(style.sight) + ", \"trail\": " + Colour(style.trail) +
+                     ", \"text\": " + Colour(style.text) + ", \"sunEm\": " + std::to_string(style.sun_em) +
+                     ", \"planetEm\": " + std::to_string(style.planet_em) + "}";
+  for (const auto& [key, frame] : {std::pair{"legendSun", mars::TOrbitFrame::kSun}, std::pair{"legendEarth", mars::TOrbitFrame::kEarth}}) {
+    json += ",\n    \"" + std::string(key) + "\": [";
+    const char* separator = "";
+    for (const mars::TLegendEntry& e : mars::OrbitLegend(style, frame)) {
+      json += separator;
+      json += "\n      {\"swatch\": " + Quoted(SwatchName(e.swatch)) + ", \"colour\": " + Colour(e.colour) +
+              ", \"text\": " + Quoted(e.text.toStdString()) + ", \"size\": " + std::to_string(e.size) + "}";
+      separator = ",";
+    }
+    json += "]";
+  }
+  return json + "\n  },\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +153,9 @@ int main(int argc, char** argv) {
                      ", \"height\": " + std::to_string(mars::kForm1ClientHeight) + "},\n";
   json += "  \"font\": {\"family\": " + Quoted(mars::kForm1FontFamily) +
           ", \"pixelSize\": " + std::to_string(form->font().pixelSize()) + "},\n";
+  json += OrbitViewJson(*form);
+  json += "  \"chartWords\": {\"notShown\": " + Quoted(mars::TChartWords::kNotShown) +
+          ", \"at\": " + Quoted(mars::TChartWords::kAt) + ", \"offScale\": " + Quoted(mars::TChartWords::kOffScale) + "},\n";
   json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
   const char* separator = "\n";
   for (const auto& [table, table_name] : {std::pair{mars::Form1Layout(), "window"},

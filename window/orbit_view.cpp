@@ -60,13 +60,12 @@ void TOrbitView::StateChanged() {
 }
 
 QString TOrbitView::Description() const {
-  const QString frame = frame_ == TOrbitFrame::kSun ? QStringLiteral("Seen from above the Sun")
-                                                    : QStringLiteral("Seen from Earth");
-  if (!state_->current) return frame + QStringLiteral(": the orbits of Earth and Mars. ") + OrbitNotToScale();
+  using W = TOrbitWords;
+  const QString frame = QString::fromUtf8(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth);
+  if (!state_->current) return frame + QString::fromUtf8(W::kNothingYet) + QLatin1Char(' ') + OrbitNotToScale();
   const QString angle = AngleShown(*state_->current);
-  return frame + QStringLiteral(": the line of sight from Earth through Mars points at %1 degrees; %2 "
-                                "earlier directions marked on the ring of stars.")
-                     .arg(angle.isEmpty() ? QStringLiteral("an angle off the scale") : angle)
+  return frame + QString::fromUtf8(W::kSight)
+                     .arg(angle.isEmpty() ? QString::fromUtf8(W::kOffScale) : angle)
                      .arg(state_->trail.Samples().size()) +
          QLatin1Char(' ') + OrbitNotToScale();
 }
@@ -143,13 +142,13 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   // Which frame, from which side, and which way direct motion runs.
   p.setPen(style_.text);
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
-  const QString frame_text = (frame_ == TOrbitFrame::kSun ? QStringLiteral("Sun") : QStringLiteral("Earth")) +
-                             QStringLiteral("\nfrom the north");
+  const QString frame_text =
+      QString::fromUtf8(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
   p.drawText(top, Qt::AlignTop | Qt::AlignLeft, frame_text);
   // Where there is room beside that, the scale: the orbits are to scale,
   // the discs and the stars' distance are not (the legend and the
   // description say so where there is no room).
-  const QString scale = QStringLiteral("orbits to scale;\nsizes and stars not");
+  const QString scale = QString::fromUtf8(TOrbitWords::kScale);
   const QFontMetricsF fm(font());
   if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
           fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
@@ -157,7 +156,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
     p.drawText(top, Qt::AlignTop | Qt::AlignRight, scale);
   }
   p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignLeft,
-             QStringLiteral("east \u2192"));
+             QString::fromUtf8(TOrbitWords::kEast));
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
 }
 

@@ -21,6 +21,28 @@
 
 namespace mars {
 
+// The words the view writes on itself and says to screen readers, for
+// every front end that draws it; %1, %2 are filled in order.
+struct TOrbitWords {
+  // Top left: which frame, from which side.
+  static constexpr const char* kFrameSun = "Sun\nfrom the north";
+  static constexpr const char* kFrameEarth = "Earth\nfrom the north";
+  // Top right, where there is room beside that.
+  static constexpr const char* kScale = "orbits to scale;\nsizes and stars not";
+  // Bottom left: which way direct motion runs.
+  static constexpr const char* kEast = "east \u2192";
+  // The description, with no position shown yet, or with one (%1: the
+  // angle field's text, %2: the number of directions on the trail); the
+  // note on what is not to scale follows.
+  static constexpr const char* kSeenSun = "Seen from above the Sun";
+  static constexpr const char* kSeenEarth = "Seen from Earth";
+  static constexpr const char* kNothingYet = ": the orbits of Earth and Mars.";
+  static constexpr const char* kSight =
+      ": the line of sight from Earth through Mars points at %1 degrees; %2 earlier directions marked on "
+      "the ring of stars.";
+  static constexpr const char* kOffScale = "an angle off the scale";
+};
+
 // What the views show: the parameters of the samples, the last sample and
 // the trail. The main window fills it; every view reads the same one.
 struct TOrbitState {

@@ -25,10 +25,30 @@ export interface ParamRow {
   apply: string;
 }
 
+export interface LegendEntry {
+  swatch: "disc" | "circle" | "dotted" | "arrow" | "dashed" | "tick" | "line";
+  colour: string;
+  text: string;
+  size: number;
+}
+
 export interface Layout {
   client: { width: number; height: number };
   font: { family: string; pixelSize: number };
   thumbLength: number;
+  // The orbit view: where the window has it, what it says, how it is drawn.
+  orbitView: {
+    x: number; y: number; width: number; height: number;
+    name: string;
+    toolTip: string;
+    words: Record<"frameSun" | "frameEarth" | "scale" | "east" | "seenSun" | "seenEarth" | "nothingYet" | "sight"
+                  | "offScale" | "notToScale", string>;
+    style: Record<"sky" | "ring" | "reference" | "earthOrbit" | "marsOrbit" | "sun" | "earth" | "mars" | "sight"
+                  | "trail" | "text", string> & { sunEm: number; planetEm: number };
+    legendSun: LegendEntry[];
+    legendEarth: LegendEntry[];
+  };
+  chartWords: { notShown: string; at: string; offScale: string };
   components: Component[];
   paramRows: ParamRow[];
   accessible: { component: string; name: string; description: string }[];

@@ -2,9 +2,11 @@
 // Supervisor page), laid out from the window's own layout, driven by the
 // desktop's model compiled to WebAssembly.
 import "./style.css";
-import { Chart } from "./chart";
+import { Chart, ChartZoom } from "./chart";
 import { component, layout } from "./layout";
 import { Model } from "./model";
+import { openHelp } from "./help";
+import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { announce, buildForm, built, errorBox, fitCaption } from "./page";
 import { Slider } from "./slider";
 
@@ -20,9 +22,48 @@ async function start(): Promise<void> {
   const edit = (name: string) => built.get(name) as HTMLInputElement;
   const slider = new Slider(built.get("TrackBar1")!, layout.thumbLength);
   const fontHeight = layout.font.pixelSize + 2;
-  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`,
+  const font = `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`;
+  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, font,
                           fontHeight, planetText("Chart1", "Mars"), { minimum: -14, maximum: 14 },
                           { minimum: -5, maximum: 5 });
+  new ChartZoom(chart);
+  // The chart's bubble, spoken as the angle field shows it.
+  chart.canvas.setAttribute("aria-label", chart.title);
+  chart.canvas.setAttribute("aria-description", layout.chartWords.notShown);
+
+  // The orbit view in the free place beside the chart; its own window
+  // (larger, with a legend) on a double click or Ctrl+O; seen from Earth
+  // after a click or Ctrl+T; the help on F1.
+  const orbit = new OrbitState();
+  const params = { r1: 0, r2: 0, tetax0: 0 };
+  const readParams = () => Object.assign(params, { r1: model.paramValue("r1"), r2: model.paramValue("r2"), tetax0: model.paramValue("tetax_0") });
+  readParams();
+  const inset = new OrbitView(built.get("OrbitView1") as HTMLCanvasElement, orbit, model, font, fontHeight);
+  inset.canvas.title = layout.orbitView.toolTip;
+  const orbitWindow = document.getElementById("orbit-window") as HTMLDialogElement;
+  let windowView: OrbitView | null = null;
+  const openOrbitWindow = () => {
+    if (!windowView) {
+      windowView = new OrbitView(orbitWindow.querySelector("canvas")!, orbit, model, font, fontHeight);
+      const legend = orbitWindow.querySelector("ul")!;
+      windowView.onFrameChange = () => fillLegend(legend, windowView!.frame, fontHeight);
+      windowView.onFrameChange();
+      onClickOrDouble(windowView.canvas, () => windowView!.toggleFrame(), () => {});
+    }
+    if (!orbitWindow.open) orbitWindow.showModal();
+    windowView.paint();
+  };
+  orbitWindow.querySelector("button")!.addEventListener("click", () => orbitWindow.close());
+  onClickOrDouble(inset.canvas, () => inset.toggleFrame(), openOrbitWindow);
+  document.addEventListener("keydown", (e) => {
+    const key = e.key.toLowerCase();
+    if (e.key === "F1") openHelp(model, font, fontHeight);
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "o") openOrbitWindow();
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "t") inset.toggleFrame();
+    else return;
+    e.preventDefault();
+  });
+
   // The animation's timer: one step per delay, each due a whole number of
   // delays after the start (a late step does not delay the ones after it).
   let delay = 20;
@@ -52,6 +93,8 @@ async function start(): Promise<void> {
     }
     chart.bubble = { x: r.angleValue, y: 0, radius: 0.5 };
     chart.paint();
+    chart.canvas.setAttribute("aria-description", layout.chartWords.at.replace("%1", r.angle));
+    orbit.add({ position: slider.position, planets: r.planets }, r.angle, params.r1, params.r2, params.tetax0);
     edit("Edit16").value = r.time;
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
@@ -69,6 +112,7 @@ async function start(): Promise<void> {
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
     announce("Animation started.");
+    orbit.restart();
     due = performance.now();
     tick();
     slider.setPosition(0);
@@ -111,6 +155,14 @@ async function start(): Promise<void> {
   // "Change": every row in turn, its text read into the model and applied;
   // the first error ends the walk at its row, with the error box.
   built.get("BitBtn1")?.addEventListener("click", () => {
+    orbit.restart();
+    try {
+      change();
+    } finally {
+      readParams();
+    }
+  });
+  const change = () => {
     for (const row of layout.paramRows) {
       const error = row.derived ? model.deriveMarsRate() : model.setParam(row.field, edit(row.edit).value) ?? apply(row);
       if (row.derived && error === null) edit(row.edit).value = model.paramText(row.field);
@@ -121,7 +173,7 @@ async function start(): Promise<void> {
     }
     const presets = built.get("ComboBox1") as HTMLSelectElement | undefined;
     if (presets) namePlanet(presets.value);
-  });
+  };
 
   // After Change in supervisor mode, the texts that name Mars name the
   // planet chosen; Mars gets the designed ones back. A caption wider than
@@ -133,6 +185,7 @@ async function start(): Promise<void> {
       const text = c.text.replace("%1", planet);
       if (c.component === "Chart1") {
         chart.title = text;
+        chart.canvas.setAttribute("aria-label", text);
         chart.paint();
         continue;
       }
@@ -180,6 +233,24 @@ async function start(): Promise<void> {
   chart.paint();
   pages[0].tab.focus();
   document.body.dataset.ready = "true";
+}
+
+// A click that no second click follows within the double-click time, and a
+// double click.
+function onClickOrDouble(element: HTMLElement, click: () => void, double: () => void): void {
+  let pending: number | undefined;
+  element.addEventListener("click", (e) => {
+    if (e.detail > 1) return;
+    pending = window.setTimeout(() => {
+      pending = undefined;
+      click();
+    }, 400);
+  });
+  element.addEventListener("dblclick", () => {
+    clearTimeout(pending);
+    pending = undefined;
+    double();
+  });
 }
 
 start().catch((e) => {

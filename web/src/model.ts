@@ -4,11 +4,32 @@ import MarsModelFactory from "./generated/mars_model_web.mjs";
 
 export const MARS_OK = 0;
 
+// The orbit view's frames and the entries of its drawing (capi/mars_model.h).
+export const ORBIT = { FRAME_SUN: 0, FRAME_EARTH: 1 } as const;
+const ENTRY = { centre: 0, ring: 2, sun: 3, earthOrbit: 5, marsOrbit: 6, earth: 7, mars: 9, star: 11, sight: 13, zero: 15 };
+
+type Point = { x: number; y: number };
+// Where the orbit view draws each thing, in pixels; a point that does not
+// exist is NaN.
+export interface OrbitPoints {
+  centre: Point;
+  ring: number;
+  sun: Point;
+  earthOrbit: number;
+  marsOrbit: number;
+  earth: Point;
+  mars: Point;
+  star: Point;
+  sight: Point;
+  zero: Point;
+}
+
 export interface Evaluation {
   time: string;
   angle: string;
   diameter: string;
   angleValue: number;  // the bubble's place on the chart
+  planets: [number, number, number, number];  // Earth x, y, Mars x, y in the orbits' plane
 }
 
 export class Model {
@@ -23,6 +44,7 @@ export class Model {
     const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);
     const call = {
       create: c("mars_model_create", "number", []),
+      destroy: c("mars_model_destroy", null, ["number"]),
       error: c("mars_model_error", "string", ["number"]),
       separator: c("mars_model_set_decimal_separator", null, ["number"]),
       evaluate: c("mars_model_evaluate", "number", ["number", "number"]),
@@ -30,6 +52,9 @@ export class Model {
       angleText: c("mars_model_angle_text", "string", ["number"]),
       diameterText: c("mars_model_diameter_text", "string", ["number"]),
       angle: c("mars_model_angle", "number", ["number"]),
+      planet: c("mars_model_planet", "number", ["number", "number"]),
+      orbitView: c("mars_model_orbit_view", null, ["number", ...Array(10).fill("number")]),
+      orbitPoint: c("mars_model_orbit_point", "number", ["number", "number"]),
       paramText: c("mars_model_param_text", "string", ["number", "string"]),
       paramValue: c("mars_model_param_value", "number", ["number", "string"]),
       setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
@@ -49,6 +74,18 @@ export class Model {
     return new Model(handle, call);
   }
 
+  // A second model in the same module, every parameter at its default;
+  // dispose() gives its memory back.
+  withDefaults(): Model {
+    const handle = this.call.create();
+    if (handle === 0) throw new Error("Out of memory");
+    return new Model(handle, this.call);
+  }
+
+  dispose(): void {
+    this.call.destroy(this.handle);
+  }
+
   // The slider position's texts and values, or the error box's message.
   evaluate(position: number): Evaluation | string {
     if (this.call.evaluate(this.handle, position) !== MARS_OK) return this.call.error(this.handle);
@@ -58,6 +95,22 @@ export class Model {
       angle: this.call.angleText(h),
       diameter: this.call.diameterText(h),
       angleValue: this.call.angle(h),
+      planets: [0, 1, 2, 3].map((i) => this.call.planet(h, i)) as Evaluation["planets"],
+    };
+  }
+
+  // The orbit view's drawing for one position's planets, in a view of
+  // width x height pixels.
+  orbitView(frame: number, width: number, height: number, r1: number, r2: number, tetax0: number,
+            ex: number, ey: number, mx: number, my: number): OrbitPoints {
+    const h = this.handle;
+    this.call.orbitView(h, frame, width, height, r1, r2, tetax0, ex, ey, mx, my);
+    const at = (i: number) => this.call.orbitPoint(h, i);
+    const point = (i: number) => ({ x: at(i), y: at(i + 1) });
+    return {
+      centre: point(ENTRY.centre), ring: at(ENTRY.ring), sun: point(ENTRY.sun), earthOrbit: at(ENTRY.earthOrbit),
+      marsOrbit: at(ENTRY.marsOrbit), earth: point(ENTRY.earth), mars: point(ENTRY.mars), star: point(ENTRY.star),
+      sight: point(ENTRY.sight), zero: point(ENTRY.zero),
     };
   }
 

@@ -149,6 +149,16 @@ export function buildForm(): { form: HTMLElement; pages: Page[] } {
     tabs.append(tab);
     form.append(page);
     build(c.name, page, { x: first.x, y: first.y });
+    if (c.name === "TabSheet1") {
+      // The orbit view, in the place the window leaves it beside the chart.
+      const o = layout.orbitView;
+      const inset = document.createElement("canvas");
+      inset.className = "control orbit";
+      inset.id = "OrbitView1";
+      Object.assign(inset.style, { left: `${o.x - first.x}px`, top: `${o.y - first.y}px`, width: `${o.width}px`, height: `${o.height}px` });
+      page.append(inset);
+      built.set(inset.id, inset);
+    }
     pages.push({ tab, page, name: c.name });
   }
   const show = (index: number) =>

@@ -1,0 +1,47 @@
+// The help the desktop shows on F1: the same page (the desktop's own help
+// text), its two drawings made by the orbit view from the default
+// parameters up to the second station, as the desktop makes them.
+import helpHtml from "../../window/help/help.html?raw";
+import type { Model } from "./model";
+import { OrbitState, OrbitView } from "./orbit";
+
+// The default span's second station.
+const SECOND_STATION = 136;
+
+function illustration(model: Model, frame: 0 | 1, size: number, font: string, fontHeight: number): string {
+  const defaults = model.withDefaults();
+  try {
+    const state = new OrbitState();
+    const r1 = defaults.paramValue("r1"), r2 = defaults.paramValue("r2"), tetax0 = defaults.paramValue("tetax_0");
+    for (let position = 0; position <= SECOND_STATION; ++position) {
+      const r = defaults.evaluate(position);
+      if (typeof r !== "string") state.add({ position, planets: r.planets }, r.angle, r1, r2, tetax0);
+    }
+    const canvas = document.createElement("canvas");
+    const view = new OrbitView(canvas, state, defaults, font, fontHeight, { width: size, height: size });
+    if (view.frame !== frame) view.toggleFrame();
+    return canvas.toDataURL();
+  } finally {
+    defaults.dispose();
+  }
+}
+
+export function openHelp(model: Model, font: string, fontHeight: number): void {
+  const box = document.getElementById("help") as HTMLDialogElement;
+  const article = box.querySelector("article")!;
+  if (!article.hasChildNodes()) {
+    const page = new DOMParser().parseFromString(helpHtml, "text/html");
+    const size = 16 * fontHeight;
+    const pictures: Record<string, string> = {
+      "help:orbit-sun": illustration(model, 0, size, font, fontHeight),
+      "help:orbit-earth": illustration(model, 1, size, font, fontHeight),
+    };
+    for (const img of page.querySelectorAll("img")) {
+      img.src = pictures[img.getAttribute("src") ?? ""] ?? "";
+      Object.assign(img, { width: size, height: size });
+    }
+    article.append(...page.body.childNodes);
+  }
+  if (!box.open) box.showModal();
+  article.focus();
+}
