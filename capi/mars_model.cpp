@@ -132,6 +132,8 @@ double mars_model_orbit_point(const MarsModel* model, int entry) {
   return entry >= 0 && entry < MARS_ORBIT_COUNT ? model->orbit[entry] : std::numeric_limits<double>::quiet_NaN();
 }
 
+const double* mars_model_orbit_points(const MarsModel* model) { return model->orbit; }
+
 const char* mars_model_param_text(MarsModel* model, const char* name) {
   const mars::TParamField* field = Field(name);
   if (field == nullptr) return nullptr;

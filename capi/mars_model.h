@@ -75,6 +75,9 @@ enum {
 void mars_model_orbit_view(MarsModel* model, int frame, double width, double height, double r1, double r2,
                            double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y);
 double mars_model_orbit_point(const MarsModel* model, int entry);
+/* All MARS_ORBIT_COUNT entries at once, in their order (valid until the next
+ * call on the model): for a caller that reads memory, one call per drawing. */
+const double* mars_model_orbit_points(const MarsModel* model);
 
 /* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or
  * NULL for no such parameter. */

@@ -69,6 +69,7 @@ TEST(CInterfaceTest, TheOrbitViewsPointsDrawTheChartsAngle) {
   EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_STAR_X)));
   EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_SIGHT_Y)));
   EXPECT_FALSE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_ZERO_X)));
+  EXPECT_EQ(mars_model_orbit_points(m.get())[MARS_ORBIT_ZERO_X], mars_model_orbit_point(m.get(), MARS_ORBIT_ZERO_X));
   EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_COUNT)));
   EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), -1)));
 }

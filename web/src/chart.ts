@@ -69,9 +69,10 @@ export class Chart {
   bubble: { x: number; y: number; radius: number } | null = null;
   dragged: Rect | null = null;  // the zoom rectangle being dragged
   private readonly context: CanvasRenderingContext2D;
-  // The axes' layout, measured again only when the size, title or ranges
-  // change (not at every step of the slider).
+  // The axes' layout and the background drawn from it, made again only
+  // when the size, title or ranges change (not at every step of the slider).
   private laidOut: { key: string; layout: ReturnType<Chart["layout"]> } | null = null;
+  private readonly background = document.createElement("canvas");
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -85,6 +86,8 @@ export class Chart {
     this.bottom = bottom;
     this.left = left;
     this.context = canvas.getContext("2d")!;
+    // Drawn again when its size changes, and when its page shows again.
+    new ResizeObserver(() => this.paint()).observe(canvas);
   }
 
   private layout(width: number, height: number) {
@@ -139,34 +142,14 @@ export class Chart {
     return { plot, horizontal, vertical };
   }
 
-  // The plot area, in pixels of the canvas.
-  plot(): Rect {
-    const p = this.laidOut?.layout.plot ?? this.layout(this.canvas.clientWidth, this.canvas.clientHeight).plot;
-    return { left: p.left, top: p.top, right: p.right, bottom: p.bottom };
-  }
-
-  private toX(value: number, plot: { left: number; right: number }): number {
-    const span = this.bottom.maximum - this.bottom.minimum;
-    return plot.left + ((value - this.bottom.minimum) / span) * (plot.right - plot.left);
-  }
-
-  private toY(value: number, plot: { top: number; bottom: number }): number {
-    const span = this.left.maximum - this.left.minimum;
-    return plot.bottom - ((value - this.left.minimum) / span) * (plot.bottom - plot.top);
-  }
-
-  paint(): void {
-    const ratio = window.devicePixelRatio || 1;
-    const width = this.canvas.clientWidth;
-    const height = this.canvas.clientHeight;
-    if (this.canvas.width !== Math.round(width * ratio)) this.canvas.width = Math.round(width * ratio);
-    if (this.canvas.height !== Math.round(height * ratio)) this.canvas.height = Math.round(height * ratio);
-    const c = this.context;
+  // Everything but the bubble and the frame: panel, title, grid, ticks and
+  // labels, drawn once per size, title and ranges (not at every step).
+  private paintBackground(width: number, height: number, ratio: number): void {
+    this.background.width = Math.round(width * ratio);
+    this.background.height = Math.round(height * ratio);
+    const c = this.background.getContext("2d")!;
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const key = [width, height, this.title, this.bottom.minimum, this.bottom.maximum, this.left.minimum,
-                 this.left.maximum].join();
-    if (this.laidOut?.key !== key) this.laidOut = { key, layout: this.layout(width, height) };
-    const { plot, horizontal, vertical } = this.laidOut.layout;
+    const { plot, horizontal, vertical } = this.laidOut!.layout;
     c.fillStyle = style.panel;
     c.fillRect(0, 0, width, height);
     c.fillStyle = style.background;
@@ -201,6 +184,42 @@ export class Chart {
     }
     line(plot.left, plot.bottom, plot.right, plot.bottom, style.axis);
     line(plot.left, plot.bottom, plot.left, plot.top, style.axis);
+  }
+
+  // The plot area, in pixels of the canvas.
+  plot(): Rect {
+    const p = this.laidOut?.layout.plot ?? this.layout(this.canvas.clientWidth, this.canvas.clientHeight).plot;
+    return { left: p.left, top: p.top, right: p.right, bottom: p.bottom };
+  }
+
+  private toX(value: number, plot: { left: number; right: number }): number {
+    const span = this.bottom.maximum - this.bottom.minimum;
+    return plot.left + ((value - this.bottom.minimum) / span) * (plot.right - plot.left);
+  }
+
+  private toY(value: number, plot: { top: number; bottom: number }): number {
+    const span = this.left.maximum - this.left.minimum;
+    return plot.bottom - ((value - this.left.minimum) / span) * (plot.bottom - plot.top);
+  }
+
+  paint(): void {
+    const ratio = window.devicePixelRatio || 1;
+    const width = this.canvas.clientWidth;
+    const height = this.canvas.clientHeight;
+    if (width === 0 || height === 0) return;  // hidden: drawn when it shows (see the constructor)
+    if (this.canvas.width !== Math.round(width * ratio)) this.canvas.width = Math.round(width * ratio);
+    if (this.canvas.height !== Math.round(height * ratio)) this.canvas.height = Math.round(height * ratio);
+    const c = this.context;
+    const key = [width, height, ratio, this.title, this.bottom.minimum, this.bottom.maximum, this.left.minimum,
+                 this.left.maximum].join();
+    if (this.laidOut?.key !== key) {
+      this.laidOut = { key, layout: this.layout(width, height) };
+      this.paintBackground(width, height, ratio);
+    }
+    const { plot } = this.laidOut.layout;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.drawImage(this.background, 0, 0);
+    c.setTransform(ratio, 0, 0, ratio, 0, 0);
     if (this.bubble) {
       c.save();
       c.beginPath();

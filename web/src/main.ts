@@ -233,6 +233,11 @@ async function start(): Promise<void> {
   chart.paint();
   pages[0].tab.focus();
   document.body.dataset.ready = "true";
+  const idle = window.requestIdleCallback ?? ((f: () => void) => setTimeout(f, 500));
+  requestAnimationFrame(() => {
+    performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
+    idle(keepForOffline);
+  });
 }
 
 // A click that no second click follows within the double-click time, and a
@@ -258,8 +263,11 @@ start().catch((e) => {
 });
 
 // Offline: the service worker serves the page from its cache, which the
-// page fills with every file it loaded, once the worker is there.
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
+// page fills with every file it loaded, once the worker is there. Only once
+// the page stands and the browser is idle: the cache's fetches would
+// otherwise compete with the page's first frame.
+function keepForOffline(): void {
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
   navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(async () => {
     const page = location.href.split(/[?#]/)[0];
     const files = performance.getEntriesByType("resource").map((e) => e.name)

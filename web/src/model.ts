@@ -36,6 +36,8 @@ export class Model {
   private constructor(
     private readonly handle: number,
     private readonly call: Record<string, (...args: any[]) => any>,
+    // The module (its memory may grow, so its views are taken afresh).
+    private readonly heap: () => { HEAPF64: Float64Array },
   ) {}
 
   static async load(): Promise<Model> {
@@ -54,7 +56,7 @@ export class Model {
       angle: c("mars_model_angle", "number", ["number"]),
       planet: c("mars_model_planet", "number", ["number", "number"]),
       orbitView: c("mars_model_orbit_view", null, ["number", ...Array(10).fill("number")]),
-      orbitPoint: c("mars_model_orbit_point", "number", ["number", "number"]),
+      orbitPoints: c("mars_model_orbit_points", "number", ["number"]),
       paramText: c("mars_model_param_text", "string", ["number", "string"]),
       paramValue: c("mars_model_param_value", "number", ["number", "string"]),
       setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
@@ -71,7 +73,7 @@ export class Model {
     };
     const handle = call.create();
     if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, call);
+    return new Model(handle, call, () => module);
   }
 
   // A second model in the same module, every parameter at its default;
@@ -79,7 +81,7 @@ export class Model {
   withDefaults(): Model {
     const handle = this.call.create();
     if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, this.call);
+    return new Model(handle, this.call, this.heap);
   }
 
   dispose(): void {
@@ -105,7 +107,9 @@ export class Model {
             ex: number, ey: number, mx: number, my: number): OrbitPoints {
     const h = this.handle;
     this.call.orbitView(h, frame, width, height, r1, r2, tetax0, ex, ey, mx, my);
-    const at = (i: number) => this.call.orbitPoint(h, i);
+    // Read straight from the module's memory: one call, not one per entry.
+    const first = this.call.orbitPoints(h) / 8;
+    const at = (i: number) => this.heap().HEAPF64[first + i];
     const point = (i: number) => ({ x: at(i), y: at(i + 1) });
     return {
       centre: point(ENTRY.centre), ring: at(ENTRY.ring), sun: point(ENTRY.sun), earthOrbit: at(ENTRY.earthOrbit),

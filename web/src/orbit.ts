@@ -81,6 +81,8 @@ export class OrbitView {
     canvas.setAttribute("aria-label", layout.orbitView.name);
     state.views.add(this);
     this.stateChanged();
+    // Drawn again when its size changes, and when it shows again.
+    if (!size) new ResizeObserver(() => this.paint()).observe(canvas);
   }
 
   toggleFrame(): void {

@@ -178,6 +178,18 @@ test("Change gives the desktop's error texts; a good Change takes effect", async
   await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("300");
   await page.locator("#BitBtn1").click();
   assert.deepEqual(await texts(page), desktopRows(["n_div=300"])[300]);
+  // An axis changed while the chart is out of sight: the chart shows it,
+  // drawn whole, when its page comes back.
+  const chart = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+  await page.getByRole("tab", { name: "Chart" }).click();
+  const before = await chart();
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.apply === "horizontalMaximum").edit}`).fill("28");
+  await page.locator("#BitBtn1").click();
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.waitForFunction((b) => document.getElementById("Chart1").toDataURL() !== b, before);
+  assert.ok((await colourAt(page, "Chart1", [255, 255, 255])).n > 20000, "the plot is drawn");
+  assert.ok((await colourAt(page, "Chart1", [255, 0, 0])).n > 10, "with the bubble");
   await page.close();
 });
 
@@ -250,4 +262,175 @@ test("once opened, the page works offline", async () => {
   await page.keyboard.press("End");
   assert.deepEqual(await texts(page), rows[200]);
   await context.close();
+});
+
+// Where a canvas has pixels of a colour (within 8 in each channel), in CSS
+// pixels: their mean place and how many, those beyond `beyond` pixels from
+// `centre` only when given.
+async function colourAt(page, id, [r, g, b], centre = null, beyond = 0) {
+  return page.evaluate(({ id, r, g, b, centre, beyond }) => {
+    const canvas = document.getElementById(id) ?? document.querySelector(id);
+    const ratio = canvas.width / canvas.clientWidth;
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let n = 0, sx = 0, sy = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const i = 4 * (y * canvas.width + x);
+        if (Math.abs(data[i] - r) > 8 || Math.abs(data[i + 1] - g) > 8 || Math.abs(data[i + 2] - b) > 8) continue;
+        if (centre && Math.hypot(x / ratio - centre.x, y / ratio - centre.y) < beyond) continue;
+        ++n, sx += x / ratio, sy += y / ratio;
+      }
+    }
+    return { n, x: sx / n, y: sy / n };
+  }, { id, r, g, b, centre, beyond });
+}
+const rgb = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
+
+test("the orbit view's mark among the stars turns back when the chart's bubble does, and says where it points", async () => {
+  const rows = desktopRows();
+  const page = await open();
+  const o = layout.orbitView;
+  const ring = 0.88 * Math.min(o.width, o.height) / 2;
+  const centre = { x: o.width / 2, y: o.height / 2 };
+  const words = o.words;
+  await page.locator("#TrackBar1").focus();
+  const description = () => page.locator("#OrbitView1").getAttribute("aria-description");
+  assert.equal(await description(), `${words.seenSun}${words.nothingYet} ${words.notToScale}`);
+  const marks = {};
+  for (let position = 1; position <= 200; ++position) {
+    await page.keyboard.press("ArrowRight");
+    if ([1, 64, 100, 136, 200].includes(position)) {
+      // Mars's mark: its colour on the ring (the planet's disc is inside it).
+      marks[position] = (await colourAt(page, "OrbitView1", rgb(o.style.mars), centre, 0.9 * ring)).x;
+      assert.equal(await description(),
+                   `${words.seenSun}${words.sight.replace("%1", rows[position][1]).replace("%2", position)} ${words.notToScale}`);
+    }
+  }
+  // Direct motion to the right, as on the chart, up to the first station;
+  // back to the left up to the second; then on to the right.
+  assert.ok(marks[1] < marks[100] && marks[100] < marks[64], JSON.stringify(marks));
+  assert.ok(marks[136] < marks[100] && marks[136] < marks[200], JSON.stringify(marks));
+  assert.ok(Math.abs(marks[100] - centre.x) < 1, "at opposition the mark is straight below the centre");
+  // A click (once no second click follows) or Ctrl+T: seen from Earth, and back.
+  await page.locator("#OrbitView1").click();
+  await page.waitForFunction((t) => document.getElementById("OrbitView1").getAttribute("aria-description").startsWith(t),
+                             words.seenEarth);
+  await page.keyboard.press("Control+t");
+  assert.ok((await page.locator("#OrbitView1").getAttribute("aria-description")).startsWith(words.seenSun));
+  await page.close();
+});
+
+test("the orbit view opens in a window of its own with the legend; F1 opens the help", async () => {
+  const page = await open();
+  const o = layout.orbitView;
+  await page.locator("#OrbitView1").dblclick();
+  const window = page.getByRole("dialog", { name: "Mars: the orbits" });
+  await window.waitFor();
+  const legend = async () => (await window.getByRole("listitem").allTextContents());
+  assert.deepEqual(await legend(), [...o.legendSun.map((e) => e.text), o.words.notToScale]);
+  await window.locator("canvas").first().click();
+  await page.waitForFunction(() => document.querySelector("#orbit-window li")?.textContent === "the Sun" &&
+                                   [...document.querySelectorAll("#orbit-window li")].some((li) => li.textContent === "Mars's loop round Earth"));
+  assert.deepEqual(await legend(), [...o.legendEarth.map((e) => e.text), o.words.notToScale]);
+  await page.keyboard.press("Escape");
+  await window.waitFor({ state: "hidden" });
+  await page.keyboard.press("Control+o");
+  await window.waitFor();
+  await page.keyboard.press("Escape");
+
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("F1");
+  const help = page.getByRole("dialog", { name: "Mars: help" });
+  await help.waitFor();
+  assert.deepEqual(await help.getByRole("heading").allTextContents(),
+                   ["What you see", "Why Mars turns back: the loop", "The numbers", "What the model leaves out", "Using the program"]);
+  // Its two drawings, made by the orbit view: the sky's colour fills them.
+  const pictures = await help.locator("img").evaluateAll((images) => images.map((i) => [i.alt.length > 20, i.naturalWidth > 100]));
+  assert.deepEqual(pictures, [[true, true], [true, true]]);
+  await page.keyboard.press("Escape");
+  await help.waitFor({ state: "hidden" });
+  assert.equal(await page.evaluate(() => document.activeElement.id), "TrackBar1", "the focus goes back where it was");
+  await page.close();
+});
+
+test("the chart zooms and scrolls as the desktop's: mouse and touch", async () => {
+  const page = await open("", { hasTouch: true });
+  const canvas = page.locator("#Chart1");
+  const box = await canvas.boundingBox();
+  const red = [255, 0, 0];
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("End");
+  const bubble = () => colourAt(page, "Chart1", red);
+  const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+  const start = await bubble();
+  const before = await pixels();
+  const drag = async (from, to, button = "left") => {
+    await page.mouse.move(box.x + from[0], box.y + from[1]);
+    await page.mouse.down({ button });
+    await page.mouse.move(box.x + to[0], box.y + to[1], { steps: 4 });
+    await page.mouse.up({ button });
+  };
+  // Shorter than 16 pixels one way: nothing changes.
+  await drag([start.x - 40, start.y - 10], [start.x + 40, start.y + 5]);
+  assert.equal(await pixels(), before);
+  // To the right: the rectangle round the bubble fills the plot.
+  await drag([start.x - 40, start.y - 20], [start.x + 40, start.y + 20]);
+  const zoomed = await bubble();
+  assert.ok(zoomed.n > 4 * start.n, `the bubble grows (${start.n} -> ${zoomed.n} pixels)`);
+  // The right button scrolls: the bubble follows the pointer.
+  await drag([200, 60], [230, 60], "right");
+  const scrolled = await bubble();
+  assert.ok(Math.abs(scrolled.x - zoomed.x - 30) < 1.5, `${zoomed.x} -> ${scrolled.x}`);
+  // To the left: the ranges of before the first zoom come back.
+  await drag([300, 100], [200, 40]);
+  assert.equal(await pixels(), before);
+
+  // Touch: one finger drags the zoom rectangle, two scroll.
+  const cdp = await page.context().newCDPSession(page);
+  const touch = async (type, points) => cdp.send("Input.dispatchTouchEvent",
+    { type, touchPoints: points.map(([x, y], id) => ({ x: box.x + x, y: box.y + y, id })) });
+  await touch("touchStart", [[start.x - 40, start.y - 20]]);
+  for (let i = 1; i <= 4; ++i) await touch("touchMove", [[start.x - 40 + 20 * i, start.y - 20 + 10 * i]]);
+  await touch("touchEnd", []);
+  const touched = await bubble();
+  assert.ok(touched.n > 4 * start.n, `one finger zooms (${start.n} -> ${touched.n} pixels)`);
+  await touch("touchStart", [[200, 60], [260, 60]]);
+  for (let i = 1; i <= 4; ++i) await touch("touchMove", [[200 - 5 * i, 60], [260 - 5 * i, 60]]);
+  await touch("touchEnd", []);
+  const swiped = await bubble();
+  assert.ok(Math.abs(swiped.x - touched.x + 20) < 1.5, `two fingers scroll: ${touched.x} -> ${swiped.x}`);
+  await page.close();
+});
+
+test("what a screen reader meets: roles, names, descriptions and announcements", async () => {
+  const rows = desktopRows();
+  const page = await open();
+  const name = (component) => layout.accessible.find((a) => a.component === component).name;
+  const nodes = [];
+  const walk = (node) => {
+    nodes.push(node);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  const roleOf = (label) => nodes.find((n) => n.name === label)?.role;
+  for (const [component, role] of [["TrackBar1", "slider"], ["Edit16", "textbox"], ["Edit17", "textbox"],
+                                   ["Edit18", "textbox"], ["BitBtn2", "button"]]) {
+    assert.equal(roleOf(name(component)), role, component);
+  }
+  // (Chromium calls the role img "image".)
+  assert.equal(roleOf("Mars position Degree"), "image");
+  assert.equal(roleOf(layout.orbitView.name), "image");
+  assert.equal(roleOf("Chart"), "tab");
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("PageDown");
+  const slider = nodes.find((n) => n.role === "slider");
+  assert.equal(slider.valuemin ?? 0, 0);
+  const chart = page.locator("#Chart1");
+  const at = Number(await page.locator("#TrackBar1").getAttribute("aria-valuenow"));
+  assert.equal(await chart.getAttribute("aria-description"), layout.chartWords.at.replace("%1", rows[at][1]));
+  assert.equal(await page.getByRole("slider").getAttribute("aria-valuetext"), moment(rows[at]));
+  assert.equal(await page.getByRole("status").textContent(), `${moment(rows[at])}.`);
+  await page.getByRole("button", { name: name("BitBtn2") }).press("Enter");
+  assert.equal(await page.getByRole("status").textContent(), "Animation started.");
+  await page.close();
 });

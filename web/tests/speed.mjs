@@ -33,8 +33,9 @@ for (let i = 0; i < 7; ++i) {
   const page = await context.newPage();
   await page.goto(base);
   await page.waitForSelector("body[data-ready]");
-  firstFrames.push(await page.evaluate(() => new Promise((resolve) =>
-    requestAnimationFrame(() => resolve(performance.now())))));
+  // (Marked by the page itself: the test's own round trips are not counted.)
+  await page.waitForFunction(() => performance.getEntriesByName("first-frame").length > 0);
+  firstFrames.push(await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime));
   await context.close();
 }
 console.log(`first frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of 7, fresh context each)`);
