@@ -226,6 +226,38 @@ test("each planet preset, applied with Change, gives the desktop's texts for its
   await page.close();
 });
 
+test("every position of every preset, and of a table of parameter sets typed in, shows the desktop's texts", async () => {
+  const page = await open("?supervisor");
+  const edit = (field) => page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`);
+  // Each set: the texts it leaves in the edits, read back, are what the
+  // desktop is given.
+  const typed = [["tetax_0=5.5", "n_div=80"], ["t_min=-300", "t_Max=300", "n_div=150"], ["r1=100000", "r2=300000", "w1=1.5"],
+                 ["d2=10000", "tetax_0=-3", "n_div=7"], ["t_0=20", "n_div=333"]];
+  const presets = await page.locator("#ComboBox1 option").allTextContents();
+  for (const set of [...presets, ...typed]) {
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#ComboBox1").selectOption(typeof set === "string" ? set : "Mars");
+    for (const assignment of typeof set === "string" ? [] : set) {
+      const [field, text] = assignment.split("=");
+      await edit(field).fill(text);
+    }
+    const sets = [];
+    for (const row of layout.paramRows.filter((r) => !r.derived)) sets.push(`${row.field}=${await edit(row.field).inputValue()}`);
+    await page.locator("#BitBtn1").click();
+    const rows = desktopRows(sets);
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#TrackBar1").focus();
+    await page.keyboard.press("End");
+    await page.keyboard.press("Home");
+    assert.deepEqual(await texts(page), rows[0], `${set} at 0`);
+    for (let position = 1; position < rows.length; ++position) {
+      await page.keyboard.press("ArrowRight");
+      assert.deepEqual(await texts(page), rows[position], `${set} at ${position}`);
+    }
+  }
+  await page.close();
+});
+
 test("Export downloads the series as the desktop writes it", async () => {
   const page = await open("?supervisor");
   await page.getByRole("tab", { name: "Supervisor" }).click();
