@@ -1,5 +1,7 @@
 #include "capi/mars_model.h"
 
+#include "capi/model_state.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,37 +17,9 @@
 #include "model/orbit/series_table.h"
 #include "model/text/decimal_separator.h"
 
-struct MarsModel {
-  mars::TOrbitParams params;
-  mars::TApparentPosition result;
-  std::string error, time, angle, diameter, text, table;
-  double orbit[MARS_ORBIT_COUNT] = {};
-};
-
 namespace {
 
-// The status of one of the model's failures.
-int StatusOf(const mars::Exception& e) {
-  if (dynamic_cast<const mars::EConvertError*>(&e) != nullptr) return MARS_CONVERT_ERROR;
-  if (dynamic_cast<const mars::EZeroDivide*>(&e) != nullptr) return MARS_ZERO_DIVIDE;
-  if (dynamic_cast<const mars::EOverflow*>(&e) != nullptr) return MARS_OVERFLOW;
-  return MARS_INVALID_OP;
-}
-
-// Runs a step of the model, turning its failure into a status and the
-// message the error box shows; nothing the model throws crosses the C
-// boundary.
-template <typename Step>
-int Run(MarsModel& model, Step step) {
-  model.error.clear();
-  try {
-    step();
-    return MARS_OK;
-  } catch (const mars::Exception& e) {
-    model.error = e.ShownText();
-    return StatusOf(e);
-  }
-}
+using mars::capi::Run;
 
 const mars::TParamField* Field(const char* name) {
   return name == nullptr ? nullptr : mars::FindParamField(name);
@@ -61,7 +35,10 @@ MarsModel* mars_model_create(void) {
   return model;
 }
 
-void mars_model_destroy(MarsModel* model) { delete model; }
+void mars_model_destroy(MarsModel* model) {
+  if (model != nullptr && model->sky != nullptr) model->destroy_sky(model->sky);
+  delete model;
+}
 
 const char* mars_model_error(const MarsModel* model) { return model->error.c_str(); }
 
@@ -89,6 +66,7 @@ int mars_model_evaluate(MarsModel* model, int32_t position) {
 const char* mars_model_time_text(const MarsModel* model) { return model->time.c_str(); }
 const char* mars_model_angle_text(const MarsModel* model) { return model->angle.c_str(); }
 const char* mars_model_diameter_text(const MarsModel* model) { return model->diameter.c_str(); }
+double mars_model_time(const MarsModel* model) { return model->result.time; }
 double mars_model_angle(const MarsModel* model) { return model->result.angle; }
 double mars_model_diameter(const MarsModel* model) { return model->result.diameter; }
 

@@ -46,7 +46,9 @@ int mars_model_evaluate(MarsModel* model, int32_t position);
 const char* mars_model_time_text(const MarsModel* model);
 const char* mars_model_angle_text(const MarsModel* model);
 const char* mars_model_diameter_text(const MarsModel* model);
-/* The stored angle (the bubble's place on the chart) and diameter. */
+/* The stored time (days), angle (the bubble's place on the chart) and
+ * diameter. */
+double mars_model_time(const MarsModel* model);
 double mars_model_angle(const MarsModel* model);
 double mars_model_diameter(const MarsModel* model);
 /* The planets in the orbits' plane: 0 Earth x, 1 Earth y, 2 Mars x, 3 Mars y. */

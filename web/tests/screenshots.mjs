@@ -1,5 +1,6 @@
-// Screenshots of the web edition for docs/: at start, mid-animation and at
-// the first station (day 64 of the defaults), in headless Chromium.
+// Screenshots of the web edition for docs/: at start, mid-animation, at
+// the first station (day 64 of the defaults), the orbit view's own window
+// at the second station (day 136) and the help, in headless Chromium.
 //
 //   node tests/screenshots.mjs [output folder, default ../docs]
 import { chromium } from "playwright-core";
@@ -21,6 +22,16 @@ await page.waitForFunction(() => document.getElementById("TrackBar1").getAttribu
 await page.keyboard.press("Home");
 for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
 await page.screenshot({ path: `${out}/web-station.png` });
+for (let i = 64; i < 136; ++i) await page.keyboard.press("ArrowRight");
+await page.setViewportSize({ width: 720, height: 520 });
+await page.keyboard.press("Control+o");
+await page.getByRole("dialog", { name: "Mars: the orbits" }).waitFor();
+await page.screenshot({ path: `${out}/web-orbit-window.png` });
+await page.keyboard.press("Escape");
+await page.setViewportSize({ width: 640, height: 900 });
+await page.keyboard.press("F1");
+await page.getByRole("dialog", { name: "Mars: help" }).waitFor();
+await page.screenshot({ path: `${out}/web-help.png` });
 await browser.close();
 await server.httpServer.close();
-console.log(`saved ${out}/web-start.png, web-animation.png, web-station.png`);
+console.log(`saved ${out}/web-start.png, web-animation.png, web-station.png, web-orbit-window.png, web-help.png`);

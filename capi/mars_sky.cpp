@@ -1,0 +1,116 @@
+#include "capi/mars_sky.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "capi/model_state.h"
+#include "sky/calendar.h"
+#include "sky/real_mars.h"
+#include "sky/real_sky_beside.h"
+
+struct MarsSkyState {
+  double read_day = 0;
+  std::optional<mars::sky::TOppositions> oppositions;
+  std::optional<mars::sky::TRealSkyBeside> beside;
+  mars::sky::TSkyPaths paths;
+  std::vector<mars::sky::TPathMark> marks;
+};
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+MarsSkyState& Sky(MarsModel* model) {
+  if (model->sky == nullptr) {
+    model->sky = new MarsSkyState;
+    model->destroy_sky = [](MarsSkyState* sky) { delete sky; };
+  }
+  return *model->sky;
+}
+
+const std::vector<mars::sky::TSkyPoint>* Path(const MarsModel* model, int path) {
+  if (model->sky == nullptr || (path != 0 && path != 1)) return nullptr;
+  return path == 0 ? &model->sky->paths.model : &model->sky->paths.real;
+}
+
+const mars::sky::TPathMark* Mark(const MarsModel* model, int mark) {
+  if (model->sky == nullptr || mark < 0 || static_cast<std::size_t>(mark) >= model->sky->marks.size()) return nullptr;
+  return &model->sky->marks[static_cast<std::size_t>(mark)];
+}
+
+}  // namespace
+
+extern "C" {
+
+double mars_sky_today(void) { return mars::sky::Today(); }
+
+const char* mars_sky_date_text(MarsModel* model, double julian_day) {
+  model->text = mars::sky::DateText(julian_day);
+  return model->text.c_str();
+}
+
+int mars_sky_read_date(MarsModel* model, const char* text, double today) {
+  MarsSkyState& sky = Sky(model);
+  return mars::capi::Run(*model, [&] {
+    const mars::sky::TDateReading reading = mars::sky::ReadRealDate(text == nullptr ? "" : text, today);
+    if (!reading.julian_day) throw mars::EConvertError(reading.error);
+    sky.read_day = *reading.julian_day;
+  });
+}
+
+double mars_sky_read_day(const MarsModel* model) { return model->sky == nullptr ? kNone : model->sky->read_day; }
+
+void mars_sky_oppositions_from(MarsModel* model, double julian_day) { Sky(model).oppositions.emplace(julian_day); }
+
+double mars_sky_next_opposition(MarsModel* model) {
+  MarsSkyState& sky = Sky(model);
+  return sky.oppositions ? sky.oppositions->Next() : kNone;
+}
+
+void mars_sky_paths(MarsModel* model, double julian_day) {
+  MarsSkyState& sky = Sky(model);
+  sky.beside.emplace(julian_day);
+  sky.paths = mars::sky::SkyPaths(model->params, *sky.beside);
+  sky.marks = mars::sky::PathMarks(sky.paths.real);
+}
+
+int mars_sky_path_count(const MarsModel* model, int path) {
+  const auto* points = Path(model, path);
+  return points == nullptr ? 0 : static_cast<int>(points->size());
+}
+
+double mars_sky_path_point(const MarsModel* model, int path, int index, int coordinate) {
+  const auto* points = Path(model, path);
+  if (points == nullptr || index < 0 || static_cast<std::size_t>(index) >= points->size()) return kNone;
+  const mars::sky::TSkyPoint& p = (*points)[static_cast<std::size_t>(index)];
+  return coordinate == 0 ? p.longitude : coordinate == 1 ? p.latitude : kNone;
+}
+
+int mars_sky_mark_count(const MarsModel* model) {
+  return model->sky == nullptr ? 0 : static_cast<int>(model->sky->marks.size());
+}
+
+int mars_sky_mark_index(const MarsModel* model, int mark) {
+  const auto* m = Mark(model, mark);
+  return m == nullptr ? -1 : static_cast<int>(m->index);
+}
+
+int mars_sky_mark_is_station(const MarsModel* model, int mark) {
+  const auto* m = Mark(model, mark);
+  return m != nullptr && m->station ? 1 : 0;
+}
+
+const char* mars_sky_mark_text(const MarsModel* model, int mark) {
+  const auto* m = Mark(model, mark);
+  return m == nullptr ? nullptr : m->text.c_str();
+}
+
+double mars_sky_real_at(const MarsModel* model, double time, int coordinate) {
+  if (model->sky == nullptr || !model->sky->beside) return kNone;
+  const mars::sky::TRealMars now = model->sky->beside->At(time);
+  return coordinate == 0 ? now.longitude : coordinate == 1 ? now.latitude : kNone;
+}
+
+}  // extern "C"

@@ -1,0 +1,55 @@
+/* The real sky through the C interface (the web edition's supervisor mode):
+ * dates, the oppositions of Mars, and the paths of the real Mars and of the
+ * circular model on the sky, for a MarsModel (capi/mars_model.h), whose
+ * parameters the model's path follows. Built where libnova is.
+ *
+ * Dates are Julian days (UT); texts belong to the model and stay valid
+ * until the next call on it.
+ */
+#ifndef MARS_CAPI_MARS_SKY_H
+#define MARS_CAPI_MARS_SKY_H
+
+#include "capi/mars_model.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The Julian day at 0h UT of today's date, by the system clock. */
+double mars_sky_today(void);
+/* "YYYY-MM-DD" of the day a Julian day falls in. */
+const char* mars_sky_date_text(MarsModel* model, double julian_day);
+
+/* Reads a date as the real sky's date field takes it ("YYYY-MM-DD", or
+ * "next": the next opposition from `today`). On MARS_OK the day is
+ * mars_sky_read_day(); on failure mars_model_error() is the error box's
+ * message. */
+int mars_sky_read_date(MarsModel* model, const char* text, double today);
+double mars_sky_read_day(const MarsModel* model);
+
+/* The oppositions one after another, each to a minute: the first on or
+ * after `julian_day`, then each following one. */
+void mars_sky_oppositions_from(MarsModel* model, double julian_day);
+double mars_sky_next_opposition(MarsModel* model);
+
+/* The paths over the slider's span with the model's parameters, day t_0 on
+ * `julian_day`: path 0 the circular model's, path 1 the real Mars's; each
+ * point's longitude (coordinate 0, degrees from its place on that day) and
+ * latitude (1). Then the marks along the real path (months and stations):
+ * the index of their point, their text, and whether each is a station. */
+void mars_sky_paths(MarsModel* model, double julian_day);
+int mars_sky_path_count(const MarsModel* model, int path);
+double mars_sky_path_point(const MarsModel* model, int path, int index, int coordinate);
+int mars_sky_mark_count(const MarsModel* model);
+int mars_sky_mark_index(const MarsModel* model, int mark);
+int mars_sky_mark_is_station(const MarsModel* model, int mark);
+const char* mars_sky_mark_text(const MarsModel* model, int mark);
+/* The real Mars at model time `time` (days from t_0) on the date of the
+ * last paths: coordinate 0 its longitude as above, 1 its latitude. */
+double mars_sky_real_at(const MarsModel* model, double time, int coordinate);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

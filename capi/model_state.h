@@ -1,0 +1,51 @@
+#pragma once
+// What one MarsModel of the C interface holds, for the files that implement
+// the interface (the model's, and the real sky's where it is built).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "capi/mars_model.h"
+#include "model/errors.h"
+#include "model/orbit/apparent_position.h"
+#include "model/orbit/orbit_params.h"
+
+// The real sky's answers (capi/mars_sky.h), where it is built.
+struct MarsSkyState;
+
+struct MarsModel {
+  mars::TOrbitParams params;
+  mars::TApparentPosition result;
+  std::string error, time, angle, diameter, text, table;
+  double orbit[MARS_ORBIT_COUNT] = {};
+  MarsSkyState* sky = nullptr;  // made on first use, given back with the model
+  void (*destroy_sky)(MarsSkyState*) = nullptr;
+};
+
+namespace mars::capi {
+
+// The status of one of the model's failures.
+inline int StatusOf(const Exception& e) {
+  if (dynamic_cast<const EConvertError*>(&e) != nullptr) return MARS_CONVERT_ERROR;
+  if (dynamic_cast<const EZeroDivide*>(&e) != nullptr) return MARS_ZERO_DIVIDE;
+  if (dynamic_cast<const EOverflow*>(&e) != nullptr) return MARS_OVERFLOW;
+  return MARS_INVALID_OP;
+}
+
+// Runs a step of the model, turning its failure into a status and the
+// message the error box shows; nothing the model throws crosses the C
+// boundary.
+template <typename Step>
+int Run(MarsModel& model, Step step) {
+  model.error.clear();
+  try {
+    step();
+    return MARS_OK;
+  } catch (const Exception& e) {
+    model.error = e.ShownText();
+    return StatusOf(e);
+  }
+}
+
+}  // namespace mars::capi

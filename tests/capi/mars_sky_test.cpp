@@ -1,0 +1,73 @@
+// The real sky through the C interface: the same dates, oppositions, paths
+// and error texts as the program's own real sky.
+#include "capi/mars_sky.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "model/errors.h"
+#include "model/orbit/orbit_params.h"
+#include "sky/calendar.h"
+#include "sky/real_mars.h"
+#include "sky/real_sky_beside.h"
+
+namespace {
+
+struct Destroy {
+  void operator()(MarsModel* m) const { mars_model_destroy(m); }
+};
+using Model = std::unique_ptr<MarsModel, Destroy>;
+
+TEST(CSkyInterfaceTest, DatesAndOppositionsAreTheSkysOwn) {
+  const Model m(mars_model_create());
+  const double today = mars::sky::JulianDay({2026, 12, 16});
+  ASSERT_EQ(mars_sky_read_date(m.get(), "2027-02-19", today), MARS_OK);
+  EXPECT_EQ(mars_sky_read_day(m.get()), mars::sky::JulianDay({2027, 2, 19}));
+  ASSERT_EQ(mars_sky_read_date(m.get(), "next", today), MARS_OK);
+  EXPECT_STREQ(mars_sky_date_text(m.get(), mars_sky_read_day(m.get())), "2027-02-19");
+  // A bad date: the error box's message, as the window's date field gives it.
+  for (const char* text : {"2027-02-30", "", "16.1.2025", "0999-01-01"}) {
+    EXPECT_EQ(mars_sky_read_date(m.get(), text, today), MARS_CONVERT_ERROR) << text;
+    EXPECT_EQ(mars_model_error(m.get()),
+              mars::EConvertError(mars::sky::ReadRealDate(text, today).error).ShownText()) << text;
+  }
+  mars_sky_oppositions_from(m.get(), mars::sky::JulianDay({1900, 1, 1}));
+  mars::sky::TOppositions expected(mars::sky::JulianDay({1900, 1, 1}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(mars_sky_next_opposition(m.get()), expected.Next()) << i;
+}
+
+TEST(CSkyInterfaceTest, PathsFollowTheModelsParameters) {
+  const Model m(mars_model_create());
+  ASSERT_EQ(mars_model_set_param(m.get(), "n_div", "50"), MARS_OK);
+  const double day = mars::sky::JulianDay({2027, 2, 19});
+  mars_sky_paths(m.get(), day);
+  mars::TOrbitParams params;
+  mars::ResetToDefaults(params);
+  params.n_div = 50;
+  const mars::sky::TRealSkyBeside beside(day);
+  const mars::sky::TSkyPaths paths = mars::sky::SkyPaths(params, beside);
+  ASSERT_EQ(mars_sky_path_count(m.get(), 0), static_cast<int>(paths.model.size()));
+  ASSERT_EQ(mars_sky_path_count(m.get(), 1), 51);
+  for (int i = 0; i <= 50; i += 10) {
+    EXPECT_EQ(mars_sky_path_point(m.get(), 0, i, 0), paths.model[static_cast<std::size_t>(i)].longitude);
+    EXPECT_EQ(mars_sky_path_point(m.get(), 1, i, 1), paths.real[static_cast<std::size_t>(i)].latitude);
+  }
+  const auto marks = mars::sky::PathMarks(paths.real);
+  ASSERT_EQ(mars_sky_mark_count(m.get()), static_cast<int>(marks.size()));
+  int stations = 0;
+  for (int i = 0; i < mars_sky_mark_count(m.get()); ++i) {
+    EXPECT_EQ(mars_sky_mark_text(m.get(), i), marks[static_cast<std::size_t>(i)].text);
+    stations += mars_sky_mark_is_station(m.get(), i);
+  }
+  EXPECT_EQ(stations, 2);
+  EXPECT_EQ(mars_sky_real_at(m.get(), 3, 0), beside.At(3).longitude);
+  // Nothing past the ends.
+  EXPECT_TRUE(std::isnan(mars_sky_path_point(m.get(), 2, 0, 0)));
+  EXPECT_TRUE(std::isnan(mars_sky_path_point(m.get(), 1, 51, 0)));
+  EXPECT_EQ(mars_sky_mark_text(m.get(), -1), nullptr);
+}
+
+}  // namespace
