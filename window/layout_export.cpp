@@ -6,8 +6,8 @@
 // the desktop has it at device pixel ratio 1 (a caption with the room it has
 // up to the control after it); the parameter rows in the order Change reads
 // them; what a screen reader says of each control and of the chart's
-// bubble; the texts that name the planet; and the orbit view: its place,
-// tooltip, words, colours and legend.
+// bubble; the texts that name the planet; the orbit view: its place,
+// tooltip, words, colours and legend; and the real sky's years and words.
 //
 //   mars_layout_export > layout.json
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "window/orbit_legend.h"
 #include "window/orbit_style.h"
 #include "window/orbit_view.h"
+#include "window/sky_path_view.h"
 #include "window/param_rows.h"
 #include "window/program.h"
 
@@ -154,6 +155,11 @@ int main(int argc, char** argv) {
   json += "  \"font\": {\"family\": " + Quoted(mars::kForm1FontFamily) +
           ", \"pixelSize\": " + std::to_string(form->font().pixelSize()) + "},\n";
   json += OrbitViewJson(*form);
+  json += "  \"oppositionYears\": [" + std::to_string(mars::TForm1::kFirstOppositionYear) + ", " +
+          std::to_string(mars::TForm1::kLastOppositionYear) + "],\n";
+  json += "  \"skyWords\": {\"name\": " + Quoted(mars::TSkyWords::kName) + ", \"description\": " +
+          Quoted(mars::TSkyWords::kDescription) + ", \"caption\": " + Quoted(mars::TSkyWords::kCaption) +
+          ", \"stretched\": " + Quoted(mars::TSkyWords::kStretched) + "},\n";
   json += "  \"chartWords\": {\"notShown\": " + Quoted(mars::TChartWords::kNotShown) +
           ", \"at\": " + Quoted(mars::TChartWords::kAt) + ", \"offScale\": " + Quoted(mars::TChartWords::kOffScale) + "},\n";
   json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
@@ -191,6 +197,14 @@ int main(int argc, char** argv) {
     json += "    {\"component\": " + Quoted(text.component) + ", \"name\": " + Quoted(text.name) +
             ", \"description\": " + Quoted(text.description) + "}";
     separator = ",\n";
+  }
+  // What supervisor mode adds says what the window gives it when it shows it.
+  for (const tk::TComponentSpec& row : mars::Form1SupervisorModeLayout()) {
+    const auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name));
+    if (widget == nullptr || (widget->accessibleName().isEmpty() && widget->accessibleDescription().isEmpty())) continue;
+    json += separator;
+    json += "    {\"component\": " + Quoted(row.name) + ", \"name\": " + Quoted(widget->accessibleName().toStdString()) +
+            ", \"description\": " + Quoted(widget->accessibleDescription().toStdString()) + "}";
   }
   for (const auto& [key, texts] : {std::pair{"planetCaptions", mars::Form1PlanetCaptions()},
                                    std::pair{"planetNames", mars::Form1PlanetAccessibleNames()}}) {

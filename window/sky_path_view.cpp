@@ -11,7 +11,7 @@
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QStringLiteral("path of Mars on the sky"));
+  setAccessibleName(QString::fromUtf8(TSkyWords::kName));
   setMinimumHeight(fontMetrics().height() * 8);
   PathChanged();
 }
@@ -21,9 +21,7 @@ void TSkyPathView::PathChanged() {
   for (const sky::TPathMark& mark : path_->marks) {
     if (mark.station) stations += QStringLiteral("; ") + QString::fromStdString(mark.text);
   }
-  setAccessibleDescription(QStringLiteral(
-      "The real path of Mars on the sky, longitude across and latitude up, beside the circular "
-      "model's path on the ecliptic; %1 real and %2 model positions%3.")
+  setAccessibleDescription(QString::fromUtf8(TSkyWords::kDescription)
                                .arg(path_->real.size())
                                .arg(path_->model.size())
                                .arg(stations));
@@ -140,10 +138,8 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   }
   p.setPen(style.text);
   const double stretch = LatitudeExaggeration(shown, plot);
-  QString caption = QStringLiteral("On the sky: real (orange) and circular model (red); east, direct motion, \u2192");
-  if (std::fabs(stretch - 1) > 0.05) {
-    caption += QStringLiteral("; latitude at %1\u00D7 the longitude scale").arg(stretch, 0, 'g', 2);
-  }
+  QString caption = QString::fromUtf8(TSkyWords::kCaption);
+  if (std::fabs(stretch - 1) > 0.05) caption += QString::fromUtf8(TSkyWords::kStretched).arg(stretch, 0, 'g', 2);
   p.drawText(QRectF(rect()).adjusted(em / 2, em / 4, -em / 2, 0), Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(caption, Qt::ElideRight, width() - em));
 }

@@ -16,6 +16,18 @@
 
 namespace mars {
 
+// What the view writes and says (%1, %2, %3 filled in order).
+struct TSkyWords {
+  static constexpr const char* kName = "path of Mars on the sky";
+  // The description: real and model positions, then "; " and each station.
+  static constexpr const char* kDescription =
+      "The real path of Mars on the sky, longitude across and latitude up, beside the circular model's path on "
+      "the ecliptic; %1 real and %2 model positions%3.";
+  static constexpr const char* kCaption = "On the sky: real (orange) and circular model (red); east, direct motion, \u2192";
+  // Added to the caption when latitude is drawn stretched (%1: how many times).
+  static constexpr const char* kStretched = "; latitude at %1\u00D7 the longitude scale";
+};
+
 struct TSkyPath {
   std::vector<QPointF> real, model;  // degrees
   std::vector<sky::TPathMark> marks;  // along the real path: months, stations

@@ -49,6 +49,8 @@ export interface Layout {
     legendEarth: LegendEntry[];
   };
   chartWords: { notShown: string; at: string; offScale: string };
+  oppositionYears: [number, number];  // the real sky's list of oppositions, first and last year
+  skyWords: { name: string; description: string; caption: string; stretched: string };
   components: Component[];
   paramRows: ParamRow[];
   accessible: { component: string; name: string; description: string }[];

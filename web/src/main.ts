@@ -7,7 +7,8 @@ import { component, layout } from "./layout";
 import { Model } from "./model";
 import { openHelp } from "./help";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
-import { announce, buildForm, built, errorBox, fitCaption } from "./page";
+import { announce, buildForm, built, errorBox, fitCaption, supervisor } from "./page";
+import { SkyView } from "./sky";
 import { Slider } from "./slider";
 
 // The chart's title, or another text naming the planet.
@@ -16,7 +17,7 @@ function planetText(component: string, planet: string): string {
 }
 
 async function start(): Promise<void> {
-  const model = await Model.load();
+  const model = await Model.load(supervisor);
   const { form, pages } = buildForm();
 
   const edit = (name: string) => built.get(name) as HTMLInputElement;
@@ -95,6 +96,11 @@ async function start(): Promise<void> {
     chart.paint();
     chart.canvas.setAttribute("aria-description", layout.chartWords.at.replace("%1", r.angle));
     orbit.add({ position: slider.position, planets: r.planets }, r.angle, params.r1, params.r2, params.tetax0);
+    if (sky?.paths) {
+      sky.realNow = model.sky.realAt(r.timeValue);
+      sky.modelNow = { x: r.angleValue, y: 0 };
+      sky.paint();
+    }
     edit("Edit16").value = r.time;
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
@@ -160,6 +166,7 @@ async function start(): Promise<void> {
       change();
     } finally {
       readParams();
+      if (sky?.paths) sky.setPaths(model.sky.paths(skyDay));  // the model's path follows its parameters
     }
   });
   const change = () => {
@@ -203,7 +210,6 @@ async function start(): Promise<void> {
   // reads them); the export writes the series as the desktop's does.
   const presets = built.get("ComboBox1") as HTMLSelectElement | undefined;
   if (presets) {
-    presets.setAttribute("aria-label", "planet preset");
     model.presets().forEach((name) => presets.add(new Option(name, name, false, name === "Mars")));
     presets.addEventListener("change", () => {
       for (const row of layout.paramRows) {
@@ -220,6 +226,52 @@ async function start(): Promise<void> {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   });
 
+  // The real sky (supervisor mode): every opposition from the first year
+  // to the last in the list, filled a few at a time while the page is idle
+  // (the next one from today chosen to begin with, unless the user got
+  // there first); picking one puts its date in the date field; "Show" opens
+  // the orbit window with the real sky below, day t_0 on the field's date.
+  let sky: SkyView | null = null;
+  let skyDay = 0;
+  const oppositionList = built.get("ComboBox2") as HTMLSelectElement | undefined;
+  if (oppositionList && model.hasSky) {
+    const dateField = edit("Edit19");
+    const [first, last] = layout.oppositionYears;
+    const end = model.sky.readDate(`${last + 1}-01-01`, 0) as number;
+    const today = model.sky.today();
+    model.sky.oppositionsFrom(model.sky.readDate(`${first}-01-01`, 0) as number);
+    const fill = (deadline: IdleDeadline | null) => {
+      for (let n = 0; deadline ? deadline.timeRemaining() > 2 : n < 4; ++n) {
+        const opposition = model.sky.nextOpposition();
+        if (!(opposition < end)) return;
+        const date = model.sky.dateText(opposition);
+        oppositionList.add(new Option(date, date));
+        if (opposition >= today && dateField.value === "" && oppositionList.selectedIndex === 0) {
+          oppositionList.selectedIndex = oppositionList.length - 1;
+          dateField.value = date;
+        }
+      }
+      whenIdle(fill);
+    };
+    whenIdle(fill);
+    oppositionList.addEventListener("change", () => (dateField.value = oppositionList.value));
+    built.get("BitBtn4")!.addEventListener("click", () => {
+      const day = model.sky.readDate(dateField.value, model.sky.today());
+      if (typeof day === "string") {
+        errorBox(day);
+        return;
+      }
+      skyDay = day;
+      openOrbitWindow();
+      if (!sky) {
+        const canvas = orbitWindow.querySelector("canvas.sky") as HTMLCanvasElement;
+        canvas.hidden = false;
+        sky = new SkyView(canvas, font, fontHeight);
+      }
+      sky.setPaths(model.sky.paths(skyDay));
+    });
+  }
+
   // Enter presses the visible page's default button, unless a button has
   // the focus (it presses that one).
   form.addEventListener("keydown", (e) => {
@@ -233,11 +285,16 @@ async function start(): Promise<void> {
   chart.paint();
   pages[0].tab.focus();
   document.body.dataset.ready = "true";
-  const idle = window.requestIdleCallback ?? ((f: () => void) => setTimeout(f, 500));
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
-    idle(keepForOffline);
+    whenIdle(keepForOffline);
   });
+}
+
+// Runs `f` when the browser is idle (soon, where it cannot say).
+function whenIdle(f: (deadline: IdleDeadline | null) => void): void {
+  if ("requestIdleCallback" in window) requestIdleCallback(f);
+  else setTimeout(() => f(null), 50);
 }
 
 // A click that no second click follows within the double-click time, and a

@@ -1,6 +1,8 @@
 // The desktop program's model, compiled to WebAssembly, through its small C
 // interface: every number and every error text of the page comes from it.
-import MarsModelFactory from "./generated/mars_model_web.mjs";
+// Two builds of it: the model alone, and the model with the real sky
+// (libnova's planetary theory, more than twice the size), which only
+// supervisor mode loads.
 
 export const MARS_OK = 0;
 
@@ -28,6 +30,7 @@ export interface Evaluation {
   time: string;
   angle: string;
   diameter: string;
+  timeValue: number;   // days from t_0
   angleValue: number;  // the bubble's place on the chart
   planets: [number, number, number, number];  // Earth x, y, Mars x, y in the orbits' plane
 }
@@ -38,10 +41,13 @@ export class Model {
     private readonly call: Record<string, (...args: any[]) => any>,
     // The module (its memory may grow, so its views are taken afresh).
     private readonly heap: () => { HEAPF64: Float64Array },
+    readonly hasSky: boolean,
   ) {}
 
-  static async load(): Promise<Model> {
-    const module = await MarsModelFactory();
+  static async load(withSky: boolean): Promise<Model> {
+    const factory = withSky ? (await import("./generated/mars_sky_web.mjs")).default
+                            : (await import("./generated/mars_model_web.mjs")).default;
+    const module = await factory();
     const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
     const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);
     const call = {
@@ -50,10 +56,11 @@ export class Model {
       error: c("mars_model_error", "string", ["number"]),
       separator: c("mars_model_set_decimal_separator", null, ["number"]),
       evaluate: c("mars_model_evaluate", "number", ["number", "number"]),
-      time: c("mars_model_time_text", "string", ["number"]),
+      timeText: c("mars_model_time_text", "string", ["number"]),
       angleText: c("mars_model_angle_text", "string", ["number"]),
       diameterText: c("mars_model_diameter_text", "string", ["number"]),
       angle: c("mars_model_angle", "number", ["number"]),
+      time: c("mars_model_time", "number", ["number"]),
       planet: c("mars_model_planet", "number", ["number", "number"]),
       orbitView: c("mars_model_orbit_view", null, ["number", ...Array(10).fill("number")]),
       orbitPoints: c("mars_model_orbit_points", "number", ["number"]),
@@ -71,9 +78,28 @@ export class Model {
         return text === 0 ? null : module.UTF8ToString(text);
       },
     };
+    if (withSky) {
+      const n = "number";
+      Object.assign(call, {
+        today: c("mars_sky_today", n, []),
+        dateText: c("mars_sky_date_text", "string", [n, n]),
+        readDate: c("mars_sky_read_date", n, [n, "string", n]),
+        readDay: c("mars_sky_read_day", n, [n]),
+        oppositionsFrom: c("mars_sky_oppositions_from", null, [n, n]),
+        nextOpposition: c("mars_sky_next_opposition", n, [n]),
+        paths: c("mars_sky_paths", null, [n, n]),
+        pathCount: c("mars_sky_path_count", n, [n, n]),
+        pathPoint: c("mars_sky_path_point", n, [n, n, n, n]),
+        markCount: c("mars_sky_mark_count", n, [n]),
+        markIndex: c("mars_sky_mark_index", n, [n, n]),
+        markIsStation: c("mars_sky_mark_is_station", n, [n, n]),
+        markText: c("mars_sky_mark_text", "string", [n, n]),
+        realAt: c("mars_sky_real_at", n, [n, n, n]),
+      });
+    }
     const handle = call.create();
     if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, call, () => module);
+    return new Model(handle, call, () => module, withSky);
   }
 
   // A second model in the same module, every parameter at its default;
@@ -81,7 +107,7 @@ export class Model {
   withDefaults(): Model {
     const handle = this.call.create();
     if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, this.call, this.heap);
+    return new Model(handle, this.call, this.heap, this.hasSky);
   }
 
   dispose(): void {
@@ -93,7 +119,8 @@ export class Model {
     if (this.call.evaluate(this.handle, position) !== MARS_OK) return this.call.error(this.handle);
     const h = this.handle;
     return {
-      time: this.call.time(h),
+      time: this.call.timeText(h),
+      timeValue: this.call.time(h),
       angle: this.call.angleText(h),
       diameter: this.call.diameterText(h),
       angleValue: this.call.angle(h),
@@ -149,4 +176,34 @@ export class Model {
   table(): string {
     return this.call.table(this.handle) ?? "";
   }
+
+  // The real sky (only where the model was loaded with it).
+  readonly sky = {
+    today: (): number => this.call.today(),
+    dateText: (julianDay: number): string => this.call.dateText(this.handle, julianDay),
+    // The Julian day of a date as the date field takes it, or the error box's message.
+    readDate: (text: string, today: number): number | string =>
+      this.call.readDate(this.handle, text, today) === MARS_OK ? this.call.readDay(this.handle) : this.call.error(this.handle),
+    oppositionsFrom: (julianDay: number): void => this.call.oppositionsFrom(this.handle, julianDay),
+    nextOpposition: (): number => this.call.nextOpposition(this.handle),
+    // Both paths over the slider's span, day t_0 on the date, with the
+    // marks along the real path.
+    paths: (julianDay: number): SkyPaths => {
+      const h = this.handle;
+      this.call.paths(h, julianDay);
+      const path = (which: number) => Array.from({ length: this.call.pathCount(h, which) },
+        (_, i) => ({ x: this.call.pathPoint(h, which, i, 0), y: this.call.pathPoint(h, which, i, 1) }));
+      const marks = Array.from({ length: this.call.markCount(h) }, (_, i) => ({
+        index: this.call.markIndex(h, i), text: this.call.markText(h, i), station: this.call.markIsStation(h, i) === 1,
+      }));
+      return { model: path(0), real: path(1), marks };
+    },
+    realAt: (time: number) => ({ x: this.call.realAt(this.handle, time, 0), y: this.call.realAt(this.handle, time, 1) }),
+  };
+}
+
+export interface SkyPaths {
+  model: { x: number; y: number }[];  // degrees: longitude across, latitude up
+  real: { x: number; y: number }[];
+  marks: { index: number; text: string; station: boolean }[];  // along the real path: months and stations
 }

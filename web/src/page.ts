@@ -5,9 +5,9 @@ import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } fro
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
-// What the page has of what supervisor mode adds: the planet presets and the
-// export of the series (not yet the real sky).
-const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "BitBtn3"]);
+// What supervisor mode adds: the planet presets, the real sky (a list of
+// oppositions, a date field and "Show") and the export of the series.
+const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "Label37", "ComboBox2", "Edit19", "BitBtn4", "BitBtn3"]);
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
   element.classList.add("control");
@@ -19,7 +19,7 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
   built.set(c.name, element);
   const text = layout.accessible.find((a) => a.component === c.name);
   if (text) {
-    element.setAttribute("aria-label", text.name);
+    if (text.name) element.setAttribute("aria-label", text.name);
     if (text.description) element.setAttribute("aria-description", text.description);
   }
 }

@@ -466,3 +466,59 @@ test("what a screen reader meets: roles, names, descriptions and announcements",
   assert.equal(await page.getByRole("status").textContent(), "Animation started.");
   await page.close();
 });
+
+test("supervisor mode's real sky: the oppositions, the dates it refuses, and the paths on the sky", async () => {
+  const summary = (date) => spawnSync(program, ["--real", date, "--summary"], { env, encoding: "utf8" });
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  const list = page.getByRole("combobox", { name: "opposition" });
+  await page.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null, { timeout: 60000 });
+  const dates = await list.locator("option").allTextContents();
+  assert.equal(dates.length, 94, "every opposition from 1900 to 2100");
+  assert.ok(dates[0].startsWith("1901-") && dates.at(-1).startsWith("2099-"), `${dates[0]} ... ${dates.at(-1)}`);
+  // Each is the day of the opposition the program finds there; the next
+  // one from today is chosen to begin with.
+  for (const date of [dates[0], "2022-12-08", "2025-01-16", "2027-02-19", dates.at(-1)]) {
+    assert.ok(dates.includes(date), date);
+    assert.match(summary(date).stdout, new RegExp(`^Opposition of Mars: ${date} `), date);
+  }
+  const next = summary("next").stdout.match(/^Opposition of Mars: (\S+)/)[1];
+  assert.equal(await page.locator("#Edit19").inputValue(), next);
+  await list.selectOption("2022-12-08");
+  assert.equal(await page.locator("#Edit19").inputValue(), "2022-12-08");
+
+  // A date it cannot take: the program's own message, in the error box.
+  for (const text of ["2027-02-30", "16.1.2025", "0999-01-01", ""]) {
+    await page.locator("#Edit19").fill(text);
+    await page.getByRole("button", { name: "Show" }).click();
+    await page.locator("#error-box").waitFor({ state: "visible" });
+    assert.equal(`Mars: ${await page.locator("#error-text").textContent()}`, summary(text).stderr.trim(), text);
+    await page.keyboard.press("Enter");
+    await page.locator("#error-box").waitFor({ state: "hidden" });
+  }
+
+  // Shown: both paths, a point per slider position, and the real path's
+  // stations within a day of the program's (marked on the day the motion
+  // turns, where the figures give the moment).
+  await page.locator("#Edit19").fill("2027-02-19");
+  await page.getByRole("button", { name: "Show" }).click();
+  const view = page.getByRole("img", { name: layout.skyWords.name });
+  await view.waitFor();
+  const description = await view.getAttribute("aria-description");
+  assert.ok(description.startsWith(layout.skyWords.description.split("%1")[0]), description);
+  assert.ok(description.includes("201 real and 201 model positions"), description);
+  const marked = [...description.matchAll(/station (\d{4}-\d\d-\d\d)/g)].map((m) => Date.parse(m[1]));
+  const figures = [...summary("2027-02-19").stdout.matchAll(/station\s+(\d{4}-\d\d-\d\d)/g)].map((m) => Date.parse(m[1]));
+  assert.equal(marked.length, 2);
+  marked.forEach((day, i) => assert.ok(Math.abs(day - figures[i]) <= 86400000, `${description} / ${figures}`));
+  // The real path is drawn in the trail's colour; after a Change of the
+  // divisions the model's path follows.
+  assert.ok((await colourAt(page, "#orbit-window canvas.sky", rgb(layout.orbitView.style.trail))).n > 200);
+  await page.keyboard.press("Escape");
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("50");
+  await page.locator("#BitBtn1").click();
+  // (The window is closed: the view is out of the accessibility tree.)
+  const closed = page.locator("#orbit-window canvas.sky");
+  assert.ok((await closed.getAttribute("aria-description")).includes("51 real and 51 model positions"));
+  await page.close();
+});
