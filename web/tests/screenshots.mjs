@@ -1,6 +1,7 @@
 // Screenshots of the web edition for docs/: at start, mid-animation, at
-// the first station (day 64 of the defaults), the orbit view's own window
-// at the second station (day 136) and the help, in headless Chromium.
+// the first station (day 64 of the defaults), the help, and in supervisor
+// mode the orbit view's own window with the real sky at the second station
+// (day 136), in headless Chromium.
 //
 //   node tests/screenshots.mjs [output folder, default ../docs]
 import { chromium } from "playwright-core";
@@ -22,16 +23,25 @@ await page.waitForFunction(() => document.getElementById("TrackBar1").getAttribu
 await page.keyboard.press("Home");
 for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
 await page.screenshot({ path: `${out}/web-station.png` });
-for (let i = 64; i < 136; ++i) await page.keyboard.press("ArrowRight");
-await page.setViewportSize({ width: 720, height: 520 });
-await page.keyboard.press("Control+o");
-await page.getByRole("dialog", { name: "Mars: the orbits" }).waitFor();
-await page.screenshot({ path: `${out}/web-orbit-window.png` });
-await page.keyboard.press("Escape");
 await page.setViewportSize({ width: 640, height: 900 });
 await page.keyboard.press("F1");
 await page.getByRole("dialog", { name: "Mars: help" }).waitFor();
 await page.screenshot({ path: `${out}/web-help.png` });
+// Supervisor mode: the real sky of the 2027 opposition below the orbits, at
+// the second station.
+const supervisor = await browser.newPage({ viewport: { width: 760, height: 900 } });
+await supervisor.goto(`${server.resolvedUrls.local[0]}?supervisor`);
+await supervisor.waitForSelector("body[data-ready]");
+await supervisor.getByRole("tab", { name: "Supervisor" }).click();
+await supervisor.locator("#Edit19").fill("2027-02-19");
+await supervisor.getByRole("button", { name: "Show" }).click();
+await supervisor.keyboard.press("Escape");
+await supervisor.getByRole("tab", { name: "Chart" }).click();
+await supervisor.locator("#TrackBar1").focus();
+for (let i = 0; i < 136; ++i) await supervisor.keyboard.press("ArrowRight");
+await supervisor.keyboard.press("Control+o");
+await supervisor.getByRole("dialog", { name: "Mars: the orbits" }).waitFor();
+await supervisor.screenshot({ path: `${out}/web-orbit-window.png` });
 await browser.close();
 await server.httpServer.close();
 console.log(`saved ${out}/web-start.png, web-animation.png, web-station.png, web-orbit-window.png, web-help.png`);
