@@ -3,6 +3,7 @@
 // Two builds of it: the model alone, and the model with the real sky
 // (libnova's planetary theory, more than twice the size), which only
 // supervisor mode loads.
+import MarsModelFactory from "./generated/mars_model_web.mjs";
 
 export const MARS_OK = 0;
 
@@ -45,8 +46,7 @@ export class Model {
   ) {}
 
   static async load(withSky: boolean): Promise<Model> {
-    const factory = withSky ? (await import("./generated/mars_sky_web.mjs")).default
-                            : (await import("./generated/mars_model_web.mjs")).default;
+    const factory = withSky ? (await import("./generated/mars_sky_web.mjs")).default : MarsModelFactory;
     const module = await factory();
     const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
     const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);

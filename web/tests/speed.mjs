@@ -14,14 +14,13 @@ const files = (dir) => readdirSync(dir).flatMap((f) => (statSync(join(dir, f)).i
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 console.log("bundle (bytes, gzip -9):");
-let total = 0;
+const gzipped = new Map();
 for (const file of files(dist)) {
   const raw = readFileSync(file);
   const gz = gzipSync(raw, { level: 9 }).length;
-  total += gz;
+  gzipped.set(file.slice(dist.length), gz);
   console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)}`);
 }
-console.log(`  transfer, all files gzipped: ${total} bytes`);
 
 const server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" }, logLevel: "silent" });
 const base = server.resolvedUrls.local[0];
@@ -37,6 +36,18 @@ for (let i = 0; i < 7; ++i) {
   await page.waitForFunction(() => performance.getEntriesByName("first-frame").length > 0);
   firstFrames.push(await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime));
   await context.close();
+}
+// What a page loads, gzipped: the page itself and every file it fetched
+// (the offline cache's own fetches, which come later, are not counted).
+for (const query of ["", "?supervisor"]) {
+  const page = await browser.newPage();
+  await page.goto(base + query);
+  await page.waitForSelector("body[data-ready]");
+  const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname));
+  const names = ["index.html", ...new Set(loaded.map((p) => p.replace(/^\//, "")))].filter((n) => gzipped.has(n));
+  const sum = names.reduce((total, n) => total + gzipped.get(n), 0);
+  console.log(`transfer of ${query || "the page"}: ${sum} bytes gzipped (${names.join(", ")})`);
+  await page.close();
 }
 console.log(`first frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of 7, fresh context each)`);
 
