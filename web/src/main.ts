@@ -2,13 +2,14 @@
 // Supervisor page), laid out from the window's own layout, driven by the
 // desktop's model compiled to WebAssembly.
 import "./style.css";
-import { Chart, ChartZoom } from "./chart";
+import { Chart } from "./chart";
+import { ChartZoom } from "./chart-zoom";
+import { openHelp } from "./help";
 import { component, layout } from "./layout";
 import { Model } from "./model";
-import { openHelp } from "./help";
-import { fillLegend, OrbitState, OrbitView } from "./orbit";
-import { announce, buildForm, built, errorBox, fitCaption, supervisor } from "./page";
-import { SkyView } from "./sky";
+import { OrbitWindows } from "./orbit-windows";
+import { announce, buildForm, built, errorBox, fitCaption, supervisor, whenIdle } from "./page";
+import { RealSky } from "./real-sky";
 import { Slider } from "./slider";
 
 // The chart's title, or another text naming the planet.
@@ -32,35 +33,14 @@ async function start(): Promise<void> {
   chart.canvas.setAttribute("aria-label", chart.title);
   chart.canvas.setAttribute("aria-description", layout.chartWords.notShown);
 
-  // The orbit view in the free place beside the chart; its own window
-  // (larger, with a legend) on a double click or Ctrl+O; seen from Earth
-  // after a click or Ctrl+T; the help on F1.
-  const orbit = new OrbitState();
-  const params = { r1: 0, r2: 0, tetax0: 0 };
-  const readParams = () => Object.assign(params, { r1: model.paramValue("r1"), r2: model.paramValue("r2"), tetax0: model.paramValue("tetax_0") });
-  readParams();
-  const inset = new OrbitView(built.get("OrbitView1") as HTMLCanvasElement, orbit, model, font, fontHeight);
-  inset.canvas.title = layout.orbitView.toolTip;
-  const orbitWindow = document.getElementById("orbit-window") as HTMLDialogElement;
-  let windowView: OrbitView | null = null;
-  const openOrbitWindow = () => {
-    if (!windowView) {
-      windowView = new OrbitView(orbitWindow.querySelector("canvas")!, orbit, model, font, fontHeight);
-      const legend = orbitWindow.querySelector("ul")!;
-      windowView.onFrameChange = () => fillLegend(legend, windowView!.frame, fontHeight);
-      windowView.onFrameChange();
-      onClickOrDouble(windowView.canvas, () => windowView!.toggleFrame(), () => {});
-    }
-    if (!orbitWindow.open) orbitWindow.showModal();
-    windowView.paint();
-  };
-  orbitWindow.querySelector("button")!.addEventListener("click", () => orbitWindow.close());
-  onClickOrDouble(inset.canvas, () => inset.toggleFrame(), openOrbitWindow);
+  // The orbit views (the inset; its own window on a double click or
+  // Ctrl+O; seen from Earth after a click or Ctrl+T) and the help on F1.
+  const orbits = new OrbitWindows(model, built.get("OrbitView1") as HTMLCanvasElement, font, fontHeight);
   document.addEventListener("keydown", (e) => {
     const key = e.key.toLowerCase();
     if (e.key === "F1") openHelp(model, font, fontHeight);
-    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "o") openOrbitWindow();
-    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "t") inset.toggleFrame();
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "o") orbits.open();
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "t") orbits.inset.toggleFrame();
     else return;
     e.preventDefault();
   });
@@ -95,12 +75,7 @@ async function start(): Promise<void> {
     chart.bubble = { x: r.angleValue, y: 0, radius: 0.5 };
     chart.paint();
     chart.canvas.setAttribute("aria-description", layout.chartWords.at.replace("%1", r.angle));
-    orbit.add({ position: slider.position, planets: r.planets }, r.angle, params.r1, params.r2, params.tetax0);
-    if (sky?.paths) {
-      sky.realNow = model.sky.realAt(r.timeValue);
-      sky.modelNow = { x: r.angleValue, y: 0 };
-      sky.paint();
-    }
+    orbits.show(r, slider.position);
     edit("Edit16").value = r.time;
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
@@ -118,7 +93,7 @@ async function start(): Promise<void> {
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
     announce("Animation started.");
-    orbit.restart();
+    orbits.restart();
     due = performance.now();
     tick();
     slider.setPosition(0);
@@ -160,13 +135,14 @@ async function start(): Promise<void> {
 
   // "Change": every row in turn, its text read into the model and applied;
   // the first error ends the walk at its row, with the error box.
+  const realSky = built.has("ComboBox2") && model.hasSky ? new RealSky(model, orbits) : null;
   built.get("BitBtn1")?.addEventListener("click", () => {
-    orbit.restart();
+    orbits.restart();
     try {
       change();
     } finally {
-      readParams();
-      if (sky?.paths) sky.setPaths(model.sky.paths(skyDay));  // the model's path follows its parameters
+      orbits.parametersChanged();
+      realSky?.parametersChanged();
     }
   });
   const change = () => {
@@ -226,52 +202,6 @@ async function start(): Promise<void> {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   });
 
-  // The real sky (supervisor mode): every opposition from the first year
-  // to the last in the list, filled a few at a time while the page is idle
-  // (the next one from today chosen to begin with, unless the user got
-  // there first); picking one puts its date in the date field; "Show" opens
-  // the orbit window with the real sky below, day t_0 on the field's date.
-  let sky: SkyView | null = null;
-  let skyDay = 0;
-  const oppositionList = built.get("ComboBox2") as HTMLSelectElement | undefined;
-  if (oppositionList && model.hasSky) {
-    const dateField = edit("Edit19");
-    const [first, last] = layout.oppositionYears;
-    const end = model.sky.readDate(`${last + 1}-01-01`, 0) as number;
-    const today = model.sky.today();
-    model.sky.oppositionsFrom(model.sky.readDate(`${first}-01-01`, 0) as number);
-    const fill = (deadline: IdleDeadline | null) => {
-      for (let n = 0; deadline ? deadline.timeRemaining() > 2 : n < 4; ++n) {
-        const opposition = model.sky.nextOpposition();
-        if (!(opposition < end)) return;
-        const date = model.sky.dateText(opposition);
-        oppositionList.add(new Option(date, date));
-        if (opposition >= today && dateField.value === "" && oppositionList.selectedIndex === 0) {
-          oppositionList.selectedIndex = oppositionList.length - 1;
-          dateField.value = date;
-        }
-      }
-      whenIdle(fill);
-    };
-    whenIdle(fill);
-    oppositionList.addEventListener("change", () => (dateField.value = oppositionList.value));
-    built.get("BitBtn4")!.addEventListener("click", () => {
-      const day = model.sky.readDate(dateField.value, model.sky.today());
-      if (typeof day === "string") {
-        errorBox(day);
-        return;
-      }
-      skyDay = day;
-      openOrbitWindow();
-      if (!sky) {
-        const canvas = orbitWindow.querySelector("canvas.sky") as HTMLCanvasElement;
-        canvas.hidden = false;
-        sky = new SkyView(canvas, font, fontHeight);
-      }
-      sky.setPaths(model.sky.paths(skyDay));
-    });
-  }
-
   // Enter presses the visible page's default button, unless a button has
   // the focus (it presses that one).
   form.addEventListener("keydown", (e) => {
@@ -288,30 +218,6 @@ async function start(): Promise<void> {
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
     whenIdle(keepForOffline);
-  });
-}
-
-// Runs `f` when the browser is idle (soon, where it cannot say).
-function whenIdle(f: (deadline: IdleDeadline | null) => void): void {
-  if ("requestIdleCallback" in window) requestIdleCallback(f);
-  else setTimeout(() => f(null), 50);
-}
-
-// A click that no second click follows within the double-click time, and a
-// double click.
-function onClickOrDouble(element: HTMLElement, click: () => void, double: () => void): void {
-  let pending: number | undefined;
-  element.addEventListener("click", (e) => {
-    if (e.detail > 1) return;
-    pending = window.setTimeout(() => {
-      pending = undefined;
-      click();
-    }, 400);
-  });
-  element.addEventListener("dblclick", () => {
-    clearTimeout(pending);
-    pending = undefined;
-    double();
   });
 }
 

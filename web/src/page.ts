@@ -1,6 +1,7 @@
 // The page's controls, built from the window's layout: each at the place
 // the desktop gives it, in the window's tab order, with what a screen reader
-// says of it; the pages and their tabs; the error box and the announcer.
+// says of it; the pages and their tabs; the error box and the announcer;
+// and the page's small helpers (idle work, clicks and double clicks).
 import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } from "./layout";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
@@ -178,4 +179,28 @@ export function buildForm(): { form: HTMLElement; pages: Page[] } {
   show(0);
 
   return { form, pages };
+}
+
+// Runs `f` when the browser is idle (soon, where it cannot say).
+export function whenIdle(f: (deadline: IdleDeadline | null) => void): void {
+  if ("requestIdleCallback" in window) requestIdleCallback(f);
+  else setTimeout(() => f(null), 50);
+}
+
+// A click that no second click follows within the double-click time, and a
+// double click.
+export function onClickOrDouble(element: HTMLElement, click: () => void, double: () => void): void {
+  let pending: number | undefined;
+  element.addEventListener("click", (e) => {
+    if (e.detail > 1) return;
+    pending = window.setTimeout(() => {
+      pending = undefined;
+      click();
+    }, 400);
+  });
+  element.addEventListener("dblclick", () => {
+    clearTimeout(pending);
+    pending = undefined;
+    double();
+  });
 }

@@ -1,0 +1,78 @@
+// The views of the orbits, as the desktop has them: the inset beside the
+// chart, and on a double click or Ctrl+O a window of its own, larger, with
+// the legend and, once a date is given, the real sky below. All show the
+// same state: the positions the slider showed since the last "Animate" or
+// Change.
+import type { Evaluation, Model, SkyPaths } from "./model";
+import { fillLegend, OrbitState, OrbitView } from "./orbit";
+import { layout } from "./layout";
+import { onClickOrDouble } from "./page";
+import { SkyView } from "./sky";
+
+export class OrbitWindows {
+  readonly state = new OrbitState();
+  readonly inset: OrbitView;
+  private readonly window = document.getElementById("orbit-window") as HTMLDialogElement;
+  private windowView: OrbitView | null = null;
+  private sky: SkyView | null = null;
+  // The parameters the positions are evaluated with (read again after each Change).
+  private params = { r1: 0, r2: 0, tetax0: 0 };
+
+  constructor(private readonly model: Model, inset: HTMLCanvasElement, private readonly font: string,
+              private readonly fontHeight: number) {
+    this.parametersChanged();
+    this.inset = new OrbitView(inset, this.state, model, font, fontHeight);
+    inset.title = layout.orbitView.toolTip;
+    onClickOrDouble(inset, () => this.inset.toggleFrame(), () => this.open());
+    this.window.querySelector("button")!.addEventListener("click", () => this.window.close());
+  }
+
+  parametersChanged(): void {
+    const m = this.model;
+    this.params = { r1: m.paramValue("r1"), r2: m.paramValue("r2"), tetax0: m.paramValue("tetax_0") };
+  }
+
+  // The slider showed position `position`.
+  show(r: Evaluation, position: number): void {
+    const p = this.params;
+    this.state.add({ position, planets: r.planets }, r.angle, p.r1, p.r2, p.tetax0);
+    if (this.sky?.paths) {
+      this.sky.realNow = this.model.sky.realAt(r.timeValue);
+      this.sky.modelNow = { x: r.angleValue, y: 0 };
+      this.sky.paint();
+    }
+  }
+
+  restart(): void {
+    this.state.restart();
+  }
+
+  open(): void {
+    if (!this.windowView) {
+      const view = new OrbitView(this.window.querySelector("canvas")!, this.state, this.model, this.font, this.fontHeight);
+      const legend = this.window.querySelector("ul")!;
+      view.onFrameChange = () => fillLegend(legend, view.frame, this.fontHeight);
+      view.onFrameChange();
+      onClickOrDouble(view.canvas, () => view.toggleFrame(), () => {});
+      this.windowView = view;
+    }
+    if (!this.window.open) this.window.showModal();
+    this.windowView.paint();
+  }
+
+  // The real sky below the orbits in the window, which opens.
+  showRealSky(paths: SkyPaths): void {
+    this.open();
+    if (!this.sky) {
+      const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
+      canvas.hidden = false;
+      this.sky = new SkyView(canvas, this.font, this.fontHeight);
+    }
+    this.sky.setPaths(paths);
+  }
+
+  // New paths for the real sky, where it is shown (the window stays as it is).
+  updateRealSky(paths: () => SkyPaths): void {
+    if (this.sky?.paths) this.sky.setPaths(paths());
+  }
+}
