@@ -44,7 +44,8 @@ TEST(CInterfaceTest, TheOrbitViewsPointsDrawTheChartsAngle) {
       double planet[4];
       for (int i = 0; i < 4; ++i) planet[i] = mars_model_planet(m.get(), i);
       mars_model_orbit_view(m.get(), frame, 300, 200, r1, r2, 0, planet[0], planet[1], planet[2], planet[3]);
-      const auto [cx, cy] = at(MARS_ORBIT_CENTRE_X);
+      const double cx = mars_model_orbit_point(m.get(), MARS_ORBIT_CENTRE_X);
+      const double cy = mars_model_orbit_point(m.get(), MARS_ORBIT_CENTRE_Y);
       const double ring = mars_model_orbit_point(m.get(), MARS_ORBIT_RING);
       EXPECT_DOUBLE_EQ(ring, 0.88 * 100) << "the ring fills 88% of the smaller half side";
       auto degrees = [cx, cy](std::pair<double, double> p) {
