@@ -106,10 +106,6 @@ void mars_model_orbit_view(MarsModel* model, int frame, double width, double hei
   put(MARS_ORBIT_ZERO_X, mars::RingPoint(m, mars::ZeroDirection(tetax_0, earth, mars)));
 }
 
-double mars_model_orbit_point(const MarsModel* model, int entry) {
-  return entry >= 0 && entry < MARS_ORBIT_COUNT ? model->orbit[entry] : std::numeric_limits<double>::quiet_NaN();
-}
-
 const double* mars_model_orbit_points(const MarsModel* model) { return model->orbit; }
 
 const char* mars_model_param_text(MarsModel* model, const char* name) {

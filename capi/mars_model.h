@@ -58,8 +58,9 @@ double mars_model_planet(const MarsModel* model, int coordinate);
  * origin at its top left, the second axis down), seen from above the Sun
  * (MARS_FRAME_SUN) or from Earth (MARS_FRAME_EARTH), for one position's
  * planets (as mars_model_planet gives them) and the radii and angle offset
- * it was evaluated with. The model keeps the answer; mars_model_orbit_point()
- * reads its entries. A point that does not exist (no line of sight when the
+ * it was evaluated with. The model keeps the answer; mars_model_orbit_points()
+ * gives its MARS_ORBIT_COUNT entries, in their order (valid until the next
+ * call on the model). A point that does not exist (no line of sight when the
  * planets coincide) is NaN. */
 enum { MARS_FRAME_SUN = 0, MARS_FRAME_EARTH = 1 };
 enum {
@@ -76,9 +77,6 @@ enum {
 };
 void mars_model_orbit_view(MarsModel* model, int frame, double width, double height, double r1, double r2,
                            double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y);
-double mars_model_orbit_point(const MarsModel* model, int entry);
-/* All MARS_ORBIT_COUNT entries at once, in their order (valid until the next
- * call on the model): for a caller that reads memory, one call per drawing. */
 const double* mars_model_orbit_points(const MarsModel* model);
 
 /* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or

@@ -37,16 +37,17 @@ Model Create() {
 TEST(CInterfaceTest, TheOrbitViewsPointsDrawTheChartsAngle) {
   const Model m = Create();
   const double r1 = mars_model_param_value(m.get(), "r1"), r2 = mars_model_param_value(m.get(), "r2");
-  auto at = [&m](int x) { return std::pair{mars_model_orbit_point(m.get(), x), mars_model_orbit_point(m.get(), x + 1)}; };
+  auto entry = [&m](int x) { return mars_model_orbit_points(m.get())[x]; };
+  auto at = [&entry](int x) { return std::pair{entry(x), entry(x + 1)}; };
   for (const int frame : {MARS_FRAME_SUN, MARS_FRAME_EARTH}) {
     for (const int position : {0, 64, 100, 136, 200}) {
       ASSERT_EQ(mars_model_evaluate(m.get(), position), MARS_OK);
       double planet[4];
       for (int i = 0; i < 4; ++i) planet[i] = mars_model_planet(m.get(), i);
       mars_model_orbit_view(m.get(), frame, 300, 200, r1, r2, 0, planet[0], planet[1], planet[2], planet[3]);
-      const double cx = mars_model_orbit_point(m.get(), MARS_ORBIT_CENTRE_X);
-      const double cy = mars_model_orbit_point(m.get(), MARS_ORBIT_CENTRE_Y);
-      const double ring = mars_model_orbit_point(m.get(), MARS_ORBIT_RING);
+      const double cx = entry(MARS_ORBIT_CENTRE_X);
+      const double cy = entry(MARS_ORBIT_CENTRE_Y);
+      const double ring = entry(MARS_ORBIT_RING);
       EXPECT_DOUBLE_EQ(ring, 0.88 * 100) << "the ring fills 88% of the smaller half side";
       auto degrees = [cx, cy](std::pair<double, double> p) {
         return std::atan2(p.first - cx, p.second - cy) * 180 / 3.14159265358979323846;
@@ -62,17 +63,14 @@ TEST(CInterfaceTest, TheOrbitViewsPointsDrawTheChartsAngle) {
       EXPECT_DOUBLE_EQ(centre_body.second, cy);
       const auto [sx, sy] = at(MARS_ORBIT_SUN_X);
       const auto [mx, my] = at(MARS_ORBIT_MARS_X);
-      EXPECT_NEAR(std::hypot(mx - sx, my - sy), mars_model_orbit_point(m.get(), MARS_ORBIT_MARS_ORBIT), 1e-9);
+      EXPECT_NEAR(std::hypot(mx - sx, my - sy), entry(MARS_ORBIT_MARS_ORBIT), 1e-9);
     }
   }
-  // No line of sight between planets in one place; no entry past the last.
+  // No line of sight between planets in one place.
   mars_model_orbit_view(m.get(), MARS_FRAME_SUN, 300, 200, 1, 1, 0, 0, 1, 0, 1);
-  EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_STAR_X)));
-  EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_SIGHT_Y)));
-  EXPECT_FALSE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_ZERO_X)));
-  EXPECT_EQ(mars_model_orbit_points(m.get())[MARS_ORBIT_ZERO_X], mars_model_orbit_point(m.get(), MARS_ORBIT_ZERO_X));
-  EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), MARS_ORBIT_COUNT)));
-  EXPECT_TRUE(std::isnan(mars_model_orbit_point(m.get(), -1)));
+  EXPECT_TRUE(std::isnan(entry(MARS_ORBIT_STAR_X)));
+  EXPECT_TRUE(std::isnan(entry(MARS_ORBIT_SIGHT_Y)));
+  EXPECT_FALSE(std::isnan(entry(MARS_ORBIT_ZERO_X)));
 }
 
 TEST(CInterfaceTest, AnswersAreTheModelsOwn) {

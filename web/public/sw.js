@@ -24,7 +24,9 @@ self.addEventListener("fetch", (event) => {
         if (response.ok) cache.put(request, response.clone());
         return response;
       });
-      return cached ?? fresh;
+      if (!cached) return fresh;
+      fresh.catch(() => {});  // offline: the cached copy stands, nothing to refresh
+      return cached;
     }),
   );
 });
