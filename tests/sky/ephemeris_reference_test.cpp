@@ -27,16 +27,26 @@ class EphemerisReference : public testing::Test {
   }
   static void TearDownTestSuite() { swe_close(); }
 
+  // The library falls back from the JPL-based files to its own analytical
+  // theory, silently but for a flag, when a file is missing: that is not
+  // the reference. One file covers 1800 to 2400; checked at both ends of
+  // the span the tests use.
+  void SetUp() override {
+    for (const double julian_day_tt : {2415020.5, 2488069.5}) {
+      double place[6];
+      char error[AS_MAXCH] = "";
+      ASSERT_TRUE(swe_calc(julian_day_tt, SE_MARS, SEFLG_SWIEPH, place, error) & SEFLG_SWIEPH) << error;
+    }
+  }
+
   // Mars's apparent longitude minus the Sun's, degrees in (-180, 180], at a
-  // Julian day in TT. Fails the test when the library falls back from the
-  // JPL-based files to its own analytical theory (a missing data file).
+  // Julian day in TT.
   static double Elongation(double julian_day_tt) {
     double sun[6];
     double mars[6];
     char error[AS_MAXCH] = "";
-    const int sun_flags = swe_calc(julian_day_tt, SE_SUN, SEFLG_SWIEPH, sun, error);
-    const int mars_flags = swe_calc(julian_day_tt, SE_MARS, SEFLG_SWIEPH, mars, error);
-    EXPECT_TRUE((sun_flags & SEFLG_SWIEPH) && (mars_flags & SEFLG_SWIEPH)) << error;
+    swe_calc(julian_day_tt, SE_SUN, SEFLG_SWIEPH, sun, error);
+    swe_calc(julian_day_tt, SE_MARS, SEFLG_SWIEPH, mars, error);
     return LongitudeDifference(mars[0], sun[0]);
   }
 
