@@ -62,11 +62,14 @@ void TOrbitView::StateChanged() {
 QString TOrbitView::Description() const {
   using W = TOrbitWords;
   const QString frame = QString::fromUtf8(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth);
-  if (!state_->current) return frame + QString::fromUtf8(W::kNothingYet) + QLatin1Char(' ') + OrbitNotToScale();
+  if (!state_->current) {
+    return frame + QString::fromUtf8(W::kNothingYet).arg(state_->planet) + QLatin1Char(' ') + OrbitNotToScale();
+  }
   const QString angle = AngleShown(*state_->current);
   return frame + QString::fromUtf8(W::kSight)
                      .arg(angle.isEmpty() ? QString::fromUtf8(W::kOffScale) : angle)
-                     .arg(state_->trail.Samples().size()) +
+                     .arg(state_->trail.Samples().size())
+                     .arg(state_->planet) +
          QLatin1Char(' ') + OrbitNotToScale();
 }
 

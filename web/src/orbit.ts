@@ -22,6 +22,7 @@ export class OrbitState {
   tetax0 = 0;
   samples: OrbitSample[] = [];
   angleText: string | null = null;  // the angle field's text for the last sample
+  planet = "Mars";  // the planet the parameters were applied for
   generation = 0;  // changes whenever samples are taken away
   readonly views = new Set<OrbitView>();
 
@@ -46,7 +47,7 @@ export class OrbitState {
     return this.samples[this.samples.length - 1];
   }
 
-  private changed(): void {
+  changed(): void {
     for (const view of this.views) view.stateChanged();
   }
 }
@@ -99,8 +100,9 @@ export class OrbitView {
   description(): string {
     const s = this.state;
     const frame = this.frame === ORBIT.FRAME_SUN ? words.seenSun : words.seenEarth;
-    if (!s.current) return `${frame}${words.nothingYet} ${words.notToScale}`;
-    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.samples.length));
+    if (!s.current) return `${frame}${words.nothingYet.replace("%1", s.planet)} ${words.notToScale}`;
+    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.samples.length))
+      .replace("%3", s.planet);
     return `${frame}${sight} ${words.notToScale}`;
   }
 
@@ -285,8 +287,8 @@ export class OrbitView {
 }
 
 // The legend: what each colour and line stands for, and what is not to
-// scale, for the frame shown.
-export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number): void {
+// scale, for the frame shown and the planet applied.
+export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number, planet: string): void {
   const entries = frame === ORBIT.FRAME_SUN ? layout.orbitView.legendSun : layout.orbitView.legendEarth;
   list.replaceChildren();
   for (const e of entries) {
@@ -329,7 +331,7 @@ export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number):
         c.stroke();
       }
     }
-    item.append(swatch, document.createTextNode(e.text));
+    item.append(swatch, document.createTextNode(e.planetText.replace("%1", planet)));
     list.append(item);
   }
   const note = document.createElement("li");
