@@ -29,8 +29,9 @@ struct TOrbitWords {
   static constexpr const char* kFrameEarth = "Earth\nfrom the north";
   // Top right, where there is room beside that.
   static constexpr const char* kScale = "orbits to scale;\nsizes and stars not";
-  // Bottom left: which way direct motion runs.
-  static constexpr const char* kEast = "east \u2192";
+  // Beside the arrow where the line of sight meets the ring: which way
+  // direct motion runs.
+  static constexpr const char* kEast = "east";
   // The description, with no position shown yet (%1: the planet's name),
   // or with one (%1: the angle field's text, %2: the number of directions
   // on the trail, %3: the planet's name); the note on what is not to scale

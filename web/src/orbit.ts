@@ -177,7 +177,7 @@ export class OrbitView {
     c.stroke();
     c.setLineDash([]);
     // Which frame, from which side; the scale where there is room beside
-    // it; which way direct motion runs.
+    // it.
     c.font = this.font;
     c.fillStyle = style.text;
     c.textBaseline = "top";
@@ -190,9 +190,6 @@ export class OrbitView {
     };
     lines(frameText, corner, "left");
     if (widest(frameText) + widest(scale) + 2 * corner < width - 2 * corner) lines(scale, width - corner, "right");
-    c.textAlign = "left";
-    c.textBaseline = "bottom";
-    c.fillText(words.east, corner, height - corner / 2);
     if (this.frame === ORBIT.FRAME_SUN) this.paintOrbits(c, p);
   }
 
@@ -240,6 +237,21 @@ export class OrbitView {
     c.strokeStyle = style.reference;
     c.lineWidth = 1.5;
     line(p.zero, along(p.centre, p.zero, 1.08));
+    // Which way direct motion runs, where the line of sight meets the ring.
+    c.font = this.font;
+    const east = this.model.orbitEast(this.frame, width, height, s.r1, s.r2, s.tetax0,
+                                      s.current?.planets ?? [0, s.r1, 0, s.r2], c.measureText(words.east).width,
+                                      this.fontHeight);
+    c.strokeStyle = c.fillStyle = style.text;
+    c.lineWidth = 1;
+    const d = { x: east.head.x - east.tail.x, y: east.head.y - east.tail.y };
+    line(east.tail, east.head);
+    line(east.head, { x: east.head.x - 0.35 * d.x - 0.3 * d.y, y: east.head.y - 0.35 * d.y + 0.3 * d.x });
+    line(east.head, { x: east.head.x - 0.35 * d.x + 0.3 * d.y, y: east.head.y - 0.35 * d.y - 0.3 * d.x });
+    c.textAlign = "center";
+    c.textBaseline = "middle";
+    c.fillText(words.east, east.text.x, east.text.y);
+    c.textAlign = "left";
     if (!s.current) return;
     const em = this.fontHeight;
     if (isFinite(p.star.x)) {
