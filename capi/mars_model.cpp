@@ -108,6 +108,24 @@ void mars_model_orbit_view(MarsModel* model, int frame, double width, double hei
 
 const double* mars_model_orbit_points(const MarsModel* model) { return model->orbit; }
 
+const double* mars_model_orbit_east(MarsModel* model, int frame, double width, double height, double r1, double r2,
+                                    double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y,
+                                    double text_width, double text_height) {
+  const mars::TPlanePoint earth{earth_x, earth_y}, mars{mars_x, mars_y};
+  const mars::TViewRect view{0, 0, width, height};
+  const mars::TOrbitMapping m = mars::TOrbitMapping::For(
+      view, r1, r2, frame == MARS_FRAME_EARTH ? mars::TOrbitFrame::kEarth : mars::TOrbitFrame::kSun, earth);
+  const mars::TEastLabel east = mars::EastLabel(m, view, tetax_0, earth, mars, text_width, text_height);
+  double* out = model->east;
+  out[MARS_EAST_TAIL_X] = east.tail.x;
+  out[MARS_EAST_TAIL_Y] = east.tail.y;
+  out[MARS_EAST_HEAD_X] = east.head.x;
+  out[MARS_EAST_HEAD_Y] = east.head.y;
+  out[MARS_EAST_TEXT_X] = east.text.x;
+  out[MARS_EAST_TEXT_Y] = east.text.y;
+  return out;
+}
+
 const char* mars_model_param_text(MarsModel* model, const char* name) {
   const mars::TParamField* field = Field(name);
   if (field == nullptr) return nullptr;

@@ -79,6 +79,17 @@ void mars_model_orbit_view(MarsModel* model, int frame, double width, double hei
                            double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y);
 const double* mars_model_orbit_points(const MarsModel* model);
 
+/* Where the orbit view writes which way east runs, for the same arguments
+ * as mars_model_orbit_view and the word's size in pixels: the arrow beside
+ * Mars's mark on the ring and the centre of the word. The model keeps the
+ * answer (MARS_EAST_COUNT entries, in their order, valid until the next
+ * call on the model). */
+enum { MARS_EAST_TAIL_X, MARS_EAST_TAIL_Y, MARS_EAST_HEAD_X, MARS_EAST_HEAD_Y, MARS_EAST_TEXT_X, MARS_EAST_TEXT_Y,
+       MARS_EAST_COUNT };
+const double* mars_model_orbit_east(MarsModel* model, int frame, double width, double height, double r1, double r2,
+                                    double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y,
+                                    double text_width, double text_height);
+
 /* A parameter's text as its edit shows it ("r1", "w2", "n_div", ...), or
  * NULL for no such parameter. */
 const char* mars_model_param_text(MarsModel* model, const char* name);

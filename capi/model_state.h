@@ -19,6 +19,7 @@ struct MarsModel {
   mars::TApparentPosition result;
   std::string error, time, angle, diameter, text, table;
   double orbit[MARS_ORBIT_COUNT] = {};
+  double east[MARS_EAST_COUNT] = {};
   MarsSkyState* sky = nullptr;  // made on first use, given back with the model
   void (*destroy_sky)(MarsSkyState*) = nullptr;
 };

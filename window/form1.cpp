@@ -64,15 +64,20 @@ TForm1::TForm1(const char* font_family)
     widget->setAccessibleName(QString::fromUtf8(text.name));
     widget->setAccessibleDescription(QString::fromUtf8(text.description));
   }
-  // The chart's bubble, spoken as the angle field shows it.
-  Chart1->SetPointsDescriber([](const tk::TBubbleSeries& series) {
-    if (series.Count() == 0) return QString::fromUtf8(TChartWords::kNotShown);
+  DescribeChart();
+}
+
+void TForm1::DescribeChart() {
+  // The chart's bubble, spoken as the angle field shows it, with the name
+  // of the planet applied.
+  Chart1->SetPointsDescriber([planet = planet_](const tk::TBubbleSeries& series) {
+    if (series.Count() == 0) return QString::fromUtf8(TChartWords::kNotShown).arg(planet);
     try {
       TApparentPosition shown;
       shown.angle = series.XValues().Value(0);
-      return QString::fromUtf8(TChartWords::kAt).arg(QString::fromStdString(AngleText(shown)));
+      return QString::fromUtf8(TChartWords::kAt).arg(QString::fromStdString(AngleText(shown)), planet);
     } catch (const std::exception&) {
-      return QString::fromUtf8(TChartWords::kOffScale);
+      return QString::fromUtf8(TChartWords::kOffScale).arg(planet);
     }
   });
 }
@@ -157,6 +162,12 @@ void TForm1::NamePlanet(const QString& planet) {
     }
     components_.Get<QWidget>(n.component)->setAccessibleName(name);
   }
+  for (const TPlanetText& d : Form1PlanetAccessibleDescriptions()) {
+    components_.Get<QWidget>(d.component)->setAccessibleDescription(QString::fromUtf8(d.text).arg(planet));
+  }
+  planet_ = planet;
+  DescribeChart();
+  orbit_->NamePlanet(planet);
 }
 
 void TForm1::OpenHelp() {

@@ -74,8 +74,9 @@ class TForm1 : public tk::TForm {
   QString MomentText() const;
   tk::TAnnouncer* Announcer() const { return announcer_; }
 
-  // The captions that name Mars name `planet` instead; "Mars" gives the
-  // designed captions back.
+  // The texts that name Mars (captions, what screen readers hear, the orbit
+  // views' legend and words) name `planet` instead; "Mars" gives the
+  // designed texts back.
   void NamePlanet(const QString& planet);
 
   // F1: the help window, opened or brought to the front.
@@ -165,6 +166,8 @@ class TForm1 : public tk::TForm {
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating
   void SpeakMoment(bool animating) noexcept;
+  QString planet_ = QStringLiteral("Mars");  // the planet the parameters were applied for
+  void DescribeChart();
   std::optional<sky::TOppositions> oppositions_;  // still to be listed
   QBasicTimer opposition_fill_;
   bool AddOpposition();

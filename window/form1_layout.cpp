@@ -151,9 +151,15 @@ constexpr TPlanetText kPlanetCaptions[] = {{"Label35", "Angular diameter of %1="
                                            {"Chart1", "%1 position Degree"}};
 constexpr TPlanetText kPlanetNames[] = {{"Edit18", "angular diameter of %1, degrees"},
                                         {"Edit2", "radius of %1's orbit, thousand kilometers"},
-                                        {"Edit5", "diameter of %1, thousand kilometers"}};
+                                        {"Edit5", "diameter of %1, thousand kilometers"},
+                                        {"Edit4", "w2, %1's angular speed, radians per day"}};
+constexpr TPlanetText kPlanetDescriptions[] = {
+    {"Edit17", "The direction of %1 seen from Earth, in degrees"},
+    {"Edit18", "How large %1 looks from Earth, in degrees"},
+    {"BitBtn2", "Runs the slider from start to end, so the bubble traces the apparent motion of %1"}};
 
 std::span<const TPlanetText> Form1PlanetCaptions() { return kPlanetCaptions; }
 std::span<const TPlanetText> Form1PlanetAccessibleNames() { return kPlanetNames; }
+std::span<const TPlanetText> Form1PlanetAccessibleDescriptions() { return kPlanetDescriptions; }
 
 }  // namespace mars

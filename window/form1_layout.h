@@ -32,20 +32,21 @@ struct TAccessibleText {
 std::span<const TAccessibleText> Form1AccessibleTexts();
 
 // What a screen reader says of the chart's bubble (%1: the angle as its
-// field shows it).
+// field shows it; the planet's name in the other place).
 struct TChartWords {
-  static constexpr const char* kNotShown = "Mars is not shown yet";
-  static constexpr const char* kAt = "Mars at an angle of %1 degrees";
-  static constexpr const char* kOffScale = "Mars off the scale";
+  static constexpr const char* kNotShown = "%1 is not shown yet";
+  static constexpr const char* kAt = "%2 at an angle of %1 degrees";
+  static constexpr const char* kOffScale = "%1 off the scale";
 };
 
 // The texts that name Mars, as they read for another planet (%1: its name)
-// once its preset is applied: captions, and accessible names.
+// once its preset is applied: captions, accessible names and descriptions.
 struct TPlanetText {
   const char* component;
   const char* text;
 };
 std::span<const TPlanetText> Form1PlanetCaptions();
 std::span<const TPlanetText> Form1PlanetAccessibleNames();
+std::span<const TPlanetText> Form1PlanetAccessibleDescriptions();
 
 }  // namespace mars

@@ -6,7 +6,7 @@
 // the desktop has it at device pixel ratio 1 (a caption with the room it has
 // up to the control after it); the parameter rows in the order Change reads
 // them; what a screen reader says of each control and of the chart's
-// bubble; the texts that name the planet; the orbit view: its place,
+// bubble; the texts that name the planet (as templates, %1 for its name); the orbit view: its place,
 // tooltip, words, colours and legend; and the real sky's years and words.
 //
 //   mars_layout_export > layout.json
@@ -123,10 +123,14 @@ std::string OrbitViewJson(const QWidget& form) {
   for (const auto& [key, frame] : {std::pair{"legendSun", mars::TOrbitFrame::kSun}, std::pair{"legendEarth", mars::TOrbitFrame::kEarth}}) {
     json += ",\n    \"" + std::string(key) + "\": [";
     const char* separator = "";
-    for (const mars::TLegendEntry& e : mars::OrbitLegend(style, frame)) {
+    const std::vector<mars::TLegendEntry> templates = mars::OrbitLegendTemplates(style, frame);
+    const std::vector<mars::TLegendEntry> entries = mars::OrbitLegend(style, frame);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const mars::TLegendEntry& e = entries[i];
       json += separator;
       json += "\n      {\"swatch\": " + Quoted(SwatchName(e.swatch)) + ", \"colour\": " + Colour(e.colour) +
-              ", \"text\": " + Quoted(e.text.toStdString()) + ", \"size\": " + std::to_string(e.size) + "}";
+              ", \"text\": " + Quoted(e.text.toStdString()) + ", \"planetText\": " +
+              Quoted(templates[i].text.toStdString()) + ", \"size\": " + std::to_string(e.size) + "}";
       separator = ",";
     }
     json += "]";
@@ -159,7 +163,9 @@ int main(int argc, char** argv) {
           std::to_string(mars::TForm1::kLastOppositionYear) + "],\n";
   json += "  \"skyWords\": {\"name\": " + Quoted(mars::TSkyWords::kName) + ", \"description\": " +
           Quoted(mars::TSkyWords::kDescription) + ", \"caption\": " + Quoted(mars::TSkyWords::kCaption) +
-          ", \"stretched\": " + Quoted(mars::TSkyWords::kStretched) + "},\n";
+          ", \"stretched\": " + Quoted(mars::TSkyWords::kStretched) +
+          ", \"captionMarsOnly\": " + Quoted(mars::TSkyWords::kCaptionMarsOnly) +
+          ", \"marsOnly\": " + Quoted(mars::TSkyWords::kMarsOnly) + "},\n";
   json += "  \"chartWords\": {\"notShown\": " + Quoted(mars::TChartWords::kNotShown) +
           ", \"at\": " + Quoted(mars::TChartWords::kAt) + ", \"offScale\": " + Quoted(mars::TChartWords::kOffScale) + "},\n";
   json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
@@ -207,7 +213,8 @@ int main(int argc, char** argv) {
             ", \"description\": " + Quoted(widget->accessibleDescription().toStdString()) + "}";
   }
   for (const auto& [key, texts] : {std::pair{"planetCaptions", mars::Form1PlanetCaptions()},
-                                   std::pair{"planetNames", mars::Form1PlanetAccessibleNames()}}) {
+                                   std::pair{"planetNames", mars::Form1PlanetAccessibleNames()},
+                                   std::pair{"planetDescriptions", mars::Form1PlanetAccessibleDescriptions()}}) {
     json += "\n  ],\n  \"" + std::string(key) + "\": [";
     separator = "\n";
     for (const mars::TPlanetText& text : texts) {

@@ -35,25 +35,31 @@ TLayout LayoutOf(const QFont& font, const std::vector<TLegendEntry>& entries, do
 
 }  // namespace
 
-std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& s, TOrbitFrame frame) {
+std::vector<TLegendEntry> OrbitLegendTemplates(const TOrbitStyle& s, TOrbitFrame frame) {
   using K = TLegendSwatch;
   std::vector<TLegendEntry> entries = {
       {K::kDisc, s.sun, QStringLiteral("the Sun"), s.sun_em},
       {K::kDisc, s.earth, QStringLiteral("Earth"), s.planet_em},
-      {K::kDisc, s.mars, QStringLiteral("Mars"), s.planet_em},
+      {K::kDisc, s.mars, QStringLiteral("%1"), s.planet_em},
       {K::kCircle, s.earth_orbit, QStringLiteral("Earth's orbit")},
-      {K::kCircle, s.mars_orbit, QStringLiteral("Mars's orbit")},
-      {K::kArrow, s.sight, QStringLiteral("line of sight, from Earth through Mars")},
+      {K::kCircle, s.mars_orbit, QStringLiteral("%1's orbit")},
+      {K::kArrow, s.sight, QStringLiteral("line of sight, from Earth through %1")},
   };
   if (frame == TOrbitFrame::kSun) {
     entries.push_back({K::kDashed, s.sight, QStringLiteral("the same direction from the Sun")});
   } else {
-    entries.push_back({K::kLine, s.mars_orbit, QStringLiteral("Mars's loop round Earth")});
+    entries.push_back({K::kLine, s.mars_orbit, QStringLiteral("%1's loop round Earth")});
   }
   entries.push_back({K::kDotted, s.ring, QStringLiteral("the fixed stars")});
-  entries.push_back({K::kTick, s.mars, QStringLiteral("Mars among the stars"), 2.5});
+  entries.push_back({K::kTick, s.mars, QStringLiteral("%1 among the stars"), 2.5});
   entries.push_back({K::kLine, s.trail, QStringLiteral("its trail among the stars")});
   entries.push_back({K::kTick, s.reference, QStringLiteral("angle 0 of the chart"), 1.5});
+  return entries;
+}
+
+std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& s, TOrbitFrame frame, const QString& planet) {
+  std::vector<TLegendEntry> entries = OrbitLegendTemplates(s, frame);
+  for (TLegendEntry& e : entries) e.text.replace(QStringLiteral("%1"), planet);
   return entries;
 }
 
@@ -62,9 +68,9 @@ QString OrbitNotToScale() {
                         "distance (they are far beyond the ring). The orbits are to scale.");
 }
 
-QString OrbitLegendText(TOrbitFrame frame) {
+QString OrbitLegendText(TOrbitFrame frame, const QString& planet) {
   QString text;
-  for (const TLegendEntry& e : OrbitLegend(TOrbitStyle{}, frame)) text += e.text + QLatin1Char('\n');
+  for (const TLegendEntry& e : OrbitLegend(TOrbitStyle{}, frame, planet)) text += e.text + QLatin1Char('\n');
   return text + OrbitNotToScale();
 }
 
@@ -77,14 +83,19 @@ TOrbitLegendView::TOrbitLegendView(QWidget* parent) : QWidget(parent) {
 
 void TOrbitLegendView::SetFrame(TOrbitFrame frame) {
   frame_ = frame;
-  setAccessibleDescription(OrbitLegendText(frame));
+  setAccessibleDescription(OrbitLegendText(frame, planet_));
   updateGeometry();
   update();
 }
 
+void TOrbitLegendView::SetPlanet(const QString& planet) {
+  planet_ = planet;
+  SetFrame(frame_);
+}
+
 QSize TOrbitLegendView::sizeHint() const {
   const double em = fontMetrics().height();
-  const TLayout layout = LayoutOf(font(), OrbitLegend(style_, frame_), kWidth * em);
+  const TLayout layout = LayoutOf(font(), OrbitLegend(style_, frame_, planet_), kWidth * em);
   return QSize(static_cast<int>(std::ceil(kWidth * em)), static_cast<int>(std::ceil(layout.note.bottom() + kPadding * em)));
 }
 
@@ -95,7 +106,7 @@ void TOrbitLegendView::paintEvent(QPaintEvent*) {
   const double em = fontMetrics().height();
   const QFontMetricsF fm(font());
   const double left = kPadding * em;
-  const std::vector<TLegendEntry> entries = OrbitLegend(style_, frame_);
+  const std::vector<TLegendEntry> entries = OrbitLegend(style_, frame_, planet_);
   const TLayout layout = LayoutOf(font(), entries, width());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TLegendEntry& e = entries[i];

@@ -32,14 +32,18 @@ struct TLegendEntry {
 };
 
 // The entries for what the view shows in `frame`, in the order a reader
-// meets them: the bodies, the orbits, the sight, the stars.
-std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& style, TOrbitFrame frame);
+// meets them: the bodies, the orbits, the sight, the stars; the outer (or
+// inner) planet named `planet`. As templates (%1 for the planet's name)
+// without one, for front ends that fill the name in themselves.
+std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& style, TOrbitFrame frame,
+                                      const QString& planet = QStringLiteral("Mars"));
+std::vector<TLegendEntry> OrbitLegendTemplates(const TOrbitStyle& style, TOrbitFrame frame);
 
 // What the drawing does not show to scale.
 QString OrbitNotToScale();
 
 // The legend as one text, an entry per line, the scale note last.
-QString OrbitLegendText(TOrbitFrame frame);
+QString OrbitLegendText(TOrbitFrame frame, const QString& planet = QStringLiteral("Mars"));
 
 class TOrbitLegendView : public QWidget {
   Q_OBJECT
@@ -48,6 +52,7 @@ class TOrbitLegendView : public QWidget {
   explicit TOrbitLegendView(QWidget* parent);
   void SetFrame(TOrbitFrame frame);
   TOrbitFrame Frame() const { return frame_; }
+  void SetPlanet(const QString& planet);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -56,6 +61,7 @@ class TOrbitLegendView : public QWidget {
 
  private:
   TOrbitFrame frame_ = TOrbitFrame::kSun;
+  QString planet_ = QStringLiteral("Mars");
   TOrbitStyle style_;
 };
 

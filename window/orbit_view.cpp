@@ -62,11 +62,14 @@ void TOrbitView::StateChanged() {
 QString TOrbitView::Description() const {
   using W = TOrbitWords;
   const QString frame = QString::fromUtf8(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth);
-  if (!state_->current) return frame + QString::fromUtf8(W::kNothingYet) + QLatin1Char(' ') + OrbitNotToScale();
+  if (!state_->current) {
+    return frame + QString::fromUtf8(W::kNothingYet).arg(state_->planet) + QLatin1Char(' ') + OrbitNotToScale();
+  }
   const QString angle = AngleShown(*state_->current);
   return frame + QString::fromUtf8(W::kSight)
                      .arg(angle.isEmpty() ? QString::fromUtf8(W::kOffScale) : angle)
-                     .arg(state_->trail.Samples().size()) +
+                     .arg(state_->trail.Samples().size())
+                     .arg(state_->planet) +
          QLatin1Char(' ') + OrbitNotToScale();
 }
 
@@ -139,7 +142,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style_.ring, 1, Qt::DotLine));
   p.drawEllipse(Q(m.centre), m.ring, m.ring);
-  // Which frame, from which side, and which way direct motion runs.
+  // Which frame, from which side.
   p.setPen(style_.text);
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
   const QString frame_text =
@@ -155,8 +158,6 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
       top.width()) {
     p.drawText(top, Qt::AlignTop | Qt::AlignRight, scale);
   }
-  p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignLeft,
-             QString::fromUtf8(TOrbitWords::kEast));
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
 }
 
@@ -194,8 +195,26 @@ void TOrbitView::Paint(QPainter& p) {
   p.setPen(QPen(style_.reference, 1.5));
   p.drawLine(zero, centre + (zero - centre) * 1.08);
 
-  if (!s.current) return;
+  // Which way direct motion runs, where the line of sight meets the ring.
   const double em = fontMetrics().height();
+  {
+    const QString word = QString::fromUtf8(TOrbitWords::kEast);
+    const QFontMetricsF fm(font());
+    const TPlanePoint mars_at = s.current ? s.current->mars : TPlanePoint{0, s.r2};
+    const TEastLabel east =
+        EastLabel(m, ViewRect(view), s.tetax_0, earth, mars_at, fm.horizontalAdvance(word), fm.height());
+    p.setPen(QPen(style_.text, 1));
+    const QPointF tail = Q(east.tail), head = Q(east.head), d = head - tail;
+    p.drawLine(tail, head);
+    const QPointF n(-d.y() * 0.3, d.x() * 0.3);
+    p.drawLine(head, head - d * 0.35 + n);
+    p.drawLine(head, head - d * 0.35 - n);
+    QRectF box(0, 0, fm.horizontalAdvance(word), fm.height());
+    box.moveCenter(Q(east.text));
+    p.drawText(box, Qt::AlignCenter, word);
+  }
+
+  if (!s.current) return;
   const QPointF e = Q(m.ToPixel(s.current->earth));
   const QPointF mars = Q(m.ToPixel(s.current->mars));
   if (const auto mark = StarMark(m, s.current->earth, s.current->mars)) {

@@ -29,16 +29,18 @@ struct TOrbitWords {
   static constexpr const char* kFrameEarth = "Earth\nfrom the north";
   // Top right, where there is room beside that.
   static constexpr const char* kScale = "orbits to scale;\nsizes and stars not";
-  // Bottom left: which way direct motion runs.
-  static constexpr const char* kEast = "east \u2192";
-  // The description, with no position shown yet, or with one (%1: the
-  // angle field's text, %2: the number of directions on the trail); the
-  // note on what is not to scale follows.
+  // Beside the arrow where the line of sight meets the ring: which way
+  // direct motion runs.
+  static constexpr const char* kEast = "east";
+  // The description, with no position shown yet (%1: the planet's name),
+  // or with one (%1: the angle field's text, %2: the number of directions
+  // on the trail, %3: the planet's name); the note on what is not to scale
+  // follows.
   static constexpr const char* kSeenSun = "Seen from above the Sun";
   static constexpr const char* kSeenEarth = "Seen from Earth";
-  static constexpr const char* kNothingYet = ": the orbits of Earth and Mars.";
+  static constexpr const char* kNothingYet = ": the orbits of Earth and %1.";
   static constexpr const char* kSight =
-      ": the line of sight from Earth through Mars points at %1 degrees; %2 earlier directions marked on "
+      ": the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on "
       "the ring of stars.";
   static constexpr const char* kOffScale = "an angle off the scale";
 };
@@ -48,6 +50,7 @@ struct TOrbitWords {
 struct TOrbitState {
   double r1 = 0, r2 = 0;  // radii of the samples
   double tetax_0 = 0;     // offset of their angles
+  QString planet = QStringLiteral("Mars");  // the planet the parameters were applied for
   std::optional<TApparentPosition> current;
   TOrbitTrail trail;
 

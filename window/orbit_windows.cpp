@@ -34,6 +34,7 @@ void TOrbitWindows::UpdateSkyPath() {
   if (!sky_path_stale_ || !real_) return;
   sky_path_stale_ = false;
   sky_path_ = TSkyPath{};
+  sky_path_.planet = state_.planet;
   const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
   for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
   for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
@@ -44,6 +45,14 @@ void TOrbitWindows::ShowRealSky(double julian_day) {
   real_.emplace(julian_day);
   sky_path_stale_ = true;
   Open();
+}
+
+void TOrbitWindows::NamePlanet(const QString& planet) {
+  state_.planet = planet;
+  sky_path_.planet = planet;
+  if (legend_ != nullptr) legend_->SetPlanet(planet);
+  if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+  StateChanged();
 }
 
 void TOrbitWindows::Restart(bool parameters_changed) {
@@ -66,6 +75,7 @@ void TOrbitWindows::Open() {
     legend_ = new TOrbitLegendView(window);
     row->addWidget(window_view_, 1);
     row->addWidget(legend_, 0);
+    legend_->SetPlanet(state_.planet);
     connect(window_view_, &TOrbitView::FrameChanged, legend_, &TOrbitLegendView::SetFrame);
     layout->addLayout(row, 3);
     window->resize(window_size_);

@@ -40,6 +40,9 @@ class TOrbitWindows : public QObject {
   // The real sky beside the model, day t_0 on the Julian day given: the
   // orbit window opens with both paths.
   void ShowRealSky(double julian_day);
+  // The parameters were applied for `planet`: the legend and the views'
+  // words name it, and the real sky says its path is Mars's.
+  void NamePlanet(const QString& planet);
 
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }

@@ -24,7 +24,10 @@ void TSkyPathView::PathChanged() {
   setAccessibleDescription(QString::fromUtf8(TSkyWords::kDescription)
                                .arg(path_->real.size())
                                .arg(path_->model.size())
-                               .arg(stations));
+                               .arg(stations) +
+                           (path_->planet == QLatin1String("Mars")
+                                ? QString()
+                                : QString::fromUtf8(TSkyWords::kMarsOnly).arg(path_->planet)));
   update();
 }
 
@@ -138,7 +141,9 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   }
   p.setPen(style.text);
   const double stretch = LatitudeExaggeration(shown, plot);
-  QString caption = QString::fromUtf8(TSkyWords::kCaption);
+  QString caption = path_->planet == QLatin1String("Mars")
+                        ? QString::fromUtf8(TSkyWords::kCaption)
+                        : QString::fromUtf8(TSkyWords::kCaptionMarsOnly).arg(path_->planet);
   if (std::fabs(stretch - 1) > 0.05) caption += QString::fromUtf8(TSkyWords::kStretched).arg(stretch, 0, 'g', 2);
   p.drawText(QRectF(rect()).adjusted(em / 2, em / 4, -em / 2, 0), Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(caption, Qt::ElideRight, width() - em));

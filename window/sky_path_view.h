@@ -26,12 +26,19 @@ struct TSkyWords {
   static constexpr const char* kCaption = "On the sky: real (orange) and circular model (red); east, direct motion, \u2192";
   // Added to the caption when latitude is drawn stretched (%1: how many times).
   static constexpr const char* kStretched = "; latitude at %1\u00D7 the longitude scale";
+  // When the model is another planet's (%1): the caption instead, and added
+  // to the description. The real path stays Mars's.
+  static constexpr const char* kCaptionMarsOnly =
+      "On the sky: Mars's real path (orange; the real sky covers Mars only) and %1's circular model (red); "
+      "east \u2192";
+  static constexpr const char* kMarsOnly = " The real sky covers Mars only: the real path is Mars's, not %1's.";
 };
 
 struct TSkyPath {
   std::vector<QPointF> real, model;  // degrees
   std::vector<sky::TPathMark> marks;  // along the real path: months, stations
   std::optional<QPointF> real_now, model_now;
+  QString planet = QStringLiteral("Mars");  // whose circular model the model's path is
 };
 
 // How many times taller than wide a degree is drawn in `plot` showing

@@ -72,6 +72,29 @@ std::optional<TViewPoint> StarMark(const TOrbitMapping& m, const TPlanePoint& ea
   return RingPoint(m, *direction);
 }
 
+TEastLabel EastLabel(const TOrbitMapping& m, const TViewRect& view, double tetax_0, const TPlanePoint& earth,
+                     const TPlanePoint& mars, double text_width, double text_height) {
+  const double degrees = SightDirection(earth, mars).value_or(ZeroDirection(tetax_0, earth, mars));
+  // The unit vectors out from the centre and along the ring (RingPoint's
+  // derivative): the mark moves along `t` as the direction grows.
+  const TViewPoint on_ring = RingPoint(m, degrees);
+  const double ux = (on_ring.x - m.centre.x) / m.ring, uy = (on_ring.y - m.centre.y) / m.ring;
+  const double tx = uy, ty = -ux;
+  const double w = std::isfinite(text_width) ? std::max(0.0, text_width) : 0;
+  const double h = std::isfinite(text_height) ? std::max(0.0, text_height) : 0;
+  // Beyond Mars's mark (1.08 of the ring's radius).
+  const double out = 1.08 * m.ring + 0.5 * h, half = 0.8 * h;
+  const TViewPoint at{m.centre.x + out * ux, m.centre.y + out * uy};
+  TEastLabel label;
+  label.tail = {at.x - half * tx, at.y - half * ty};
+  label.head = {at.x + half * tx, at.y + half * ty};
+  const double beyond = 0.3 * h + std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;
+  const auto clamp = [](double v, double low, double high) { return low > high ? (low + high) / 2 : std::clamp(v, low, high); };
+  label.text = {clamp(at.x + beyond * ux, view.left + w / 2, view.left + view.width - w / 2),
+                clamp(at.y + beyond * uy, view.top + h / 2, view.top + view.height - h / 2)};
+  return label;
+}
+
 bool Joined(const TOrbitSample& before, const TOrbitSample& after) {
   const std::int64_t step = after.position - before.position;
   return step == 1 || step == -1 || step == 0;

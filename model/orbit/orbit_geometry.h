@@ -92,6 +92,21 @@ double ZeroDirection(double tetax_0, const TPlanePoint& earth, const TPlanePoint
 // from the ring's centre, in pixels; nothing where there is no direction.
 std::optional<TViewPoint> StarMark(const TOrbitMapping& m, const TPlanePoint& earth, const TPlanePoint& mars);
 
+// Which way east runs, written where the line of sight meets the ring: an
+// arrow just outside the ring in the sight's direction, along the ring the
+// way Mars's mark moves when the chart's angle grows (the sight's direction
+// growing: counter-clockwise, so to the right at the bottom of the ring, as
+// for an outer planet near opposition, and to the left at the top, as for an
+// inner planet near inferior conjunction), and beyond it the centre of the
+// word's box (`text_width` x `text_height` pixels), kept within `view`.
+// Without a line of sight (the planets coincide), at the chart's angle 0.
+struct TEastLabel {
+  TViewPoint tail, head;  // the arrow
+  TViewPoint text;        // the centre of the word
+};
+TEastLabel EastLabel(const TOrbitMapping& m, const TViewRect& view, double tetax_0, const TPlanePoint& earth,
+                     const TPlanePoint& mars, double text_width, double text_height);
+
 // One position the slider showed.
 struct TOrbitSample {
   TPlanePoint earth;

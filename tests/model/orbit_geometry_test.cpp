@@ -170,6 +170,62 @@ TEST(OrbitGeometryTest, TheMarkMovesOnScreenAsTheBubbleDoes) {
   }
 }
 
+// The east arrow stands where the line of sight meets the ring, beside
+// Mars's mark, and points the way the mark moves while the chart's angle
+// grows, for every preset (an inner planet's mark at the top of the ring
+// moves left, an outer one's at the bottom right), in both frames and in a
+// view of any shape; the word stays within the view.
+TEST(OrbitGeometryTest, TheEastArrowPointsTheWayTheMarkMovesAsTheAngleGrows) {
+  constexpr double kWord = 26, kHeight = 13;
+  for (const TViewRect view : {kView, TViewRect{0, 0, 485, 290}, TViewRect{10, 20, 60, 60}}) {
+    for (const TPlanetPreset& preset : PlanetPresets()) {
+      TOrbitParams p;
+      ResetToDefaults(p);
+      FillPreset(preset, p);
+      DeriveMarsRate(p);
+      for (const TOrbitFrame frame : {TOrbitFrame::kSun, TOrbitFrame::kEarth}) {
+        int checked = 0;
+        for (int position = 0; position < p.n_div; ++position) {
+          const TApparentPosition r = EvaluatePosition(p, position), next = EvaluatePosition(p, position + 1);
+          const TOrbitMapping m = TOrbitMapping::For(view, p.r1, p.r2, frame, r.earth);
+          const TEastLabel east = EastLabel(m, view, p.tetax_0, r.earth, r.mars, kWord, kHeight);
+          const TViewPoint mark = *StarMark(m, r.earth, r.mars);
+          const TViewPoint moved = *StarMark(m, next.earth, next.mars);
+          const double ax = east.head.x - east.tail.x, ay = east.head.y - east.tail.y;
+          const double mx = moved.x - mark.x, my = moved.y - mark.y;
+          const double da = next.angle - r.angle;
+          if (std::fabs(da) < 1e-9) continue;
+          ++checked;
+          // Along the ring (the mark's step), the same way as the angle.
+          EXPECT_GT((ax * mx + ay * my) * da, 0) << preset.name << " at " << position;
+          // Beside the mark, just outside the ring.
+          const double middle_x = (east.head.x + east.tail.x) / 2, middle_y = (east.head.y + east.tail.y) / 2;
+          EXPECT_LT(std::hypot(middle_x - mark.x, middle_y - mark.y), 0.1 * m.ring + kHeight) << preset.name;
+          EXPECT_GT(std::hypot(middle_x - m.centre.x, middle_y - m.centre.y), m.ring) << preset.name;
+          EXPECT_TRUE(Inside(view, {east.text.x - kWord / 2, east.text.y - kHeight / 2}) &&
+                      Inside(view, {east.text.x + kWord / 2, east.text.y + kHeight / 2}))
+              << preset.name << " at " << position;
+        }
+        EXPECT_GT(checked, p.n_div / 2) << preset.name;
+      }
+      // Near opposition (or inferior conjunction) the chart's east, to the
+      // right, is the ring's east at the bottom for an outer planet, at
+      // the top (to the left) for an inner one.
+      const TApparentPosition r = EvaluatePosition(p, p.n_div / 2);
+      const TOrbitMapping m = TOrbitMapping::For(view, p.r1, p.r2, TOrbitFrame::kSun, r.earth);
+      const TEastLabel east = EastLabel(m, view, p.tetax_0, r.earth, r.mars, kWord, kHeight);
+      const bool inner = p.r2 < p.r1;
+      EXPECT_EQ(east.head.x < east.tail.x, inner) << preset.name;
+      EXPECT_EQ(east.tail.y < m.centre.y, inner) << preset.name;
+    }
+  }
+  // No line of sight, or words of no size: still a label, at angle 0.
+  const TOrbitMapping m = TOrbitMapping::For(kView, 1, 1, TOrbitFrame::kSun, {0, 1});
+  const TEastLabel east = EastLabel(m, kView, 0, {0, 1}, {0, 1}, std::numeric_limits<double>::quiet_NaN(), -5);
+  EXPECT_GT(east.tail.y, m.centre.y);
+  EXPECT_TRUE(std::isfinite(east.text.x) && std::isfinite(east.text.y));
+}
+
 TEST(OrbitGeometryTest, OnlyNeighbouringPositionsAreJoined) {
   const struct {
     std::int64_t before, after;

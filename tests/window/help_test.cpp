@@ -2,8 +2,11 @@
 // pictures are the orbit view's own, it reads as text, and the keyboard
 // sizes and closes it.
 #include <QAccessible>
+#include <QFile>
 #include <QTextBrowser>
 
+#include "model/orbit/orbit_params.h"
+#include "sky/loop_summary.h"
 #include "tests/window/form1_fixture.h"
 #include "window/help_window.h"
 #include "window/orbit_style.h"
@@ -61,6 +64,44 @@ TEST_F(HelpTest, F1OpensOneHelpWindowThatExplainsTheLoopAndCloses) {
   tk::testing::ProcessPosted();
   EXPECT_EQ(f->HelpWindow(), nullptr) << "Escape closes it";
   EXPECT_TRUE(TakeReports().empty());
+}
+
+// What the help says of the chart, the loop and its length is what the
+// program shows: the bubble's size never changes (the diameter is the third
+// field's number), the view from Earth gives only a direction (the loop's in
+// and out is distance), and the retrograde lasts as long as the model's
+// stations say, in whole weeks.
+TEST_F(HelpTest, ItSaysWhatTheProgramShows) {
+  f->TrackBar1->setFocus();
+  QTest::keyClick(f->windowHandle(), Qt::Key_F1);
+  ASSERT_NE(f->HelpWindow(), nullptr);
+  const QString text = f->HelpWindow()->Browser()->toPlainText().simplified();
+  EXPECT_FALSE(text.contains("grows and shrinks")) << "the bubble's radius is fixed";
+  EXPECT_TRUE(text.contains("the red bubble marks the angle; its size stays the same")) << text.toStdString();
+  EXPECT_TRUE(text.contains("the number in the third field"));
+  EXPECT_FALSE(text.contains("as it looks from Earth")) << "from Earth one sees a direction, not the loop";
+  EXPECT_TRUE(text.contains("only the direction of Mars, the red mark on the ring"));
+  EXPECT_TRUE(text.contains("distance"));
+
+  TOrbitParams defaults;
+  ResetToDefaults(defaults);
+  const double weeks = sky::ModelLoop(defaults).retrograde_days / 7;
+  const char* words[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                         "eleven", "twelve"};
+  const int whole = static_cast<int>(std::lround(weeks));
+  ASSERT_GT(whole, 0);
+  ASSERT_LT(whole, static_cast<int>(std::size(words)));
+  EXPECT_LT(std::fabs(weeks - whole), 0.5) << weeks;
+  EXPECT_TRUE(text.contains(QStringLiteral("for about %1 weeks").arg(words[whole]))) << weeks << " weeks";
+  EXPECT_FALSE(text.contains("a few weeks"));
+  // The words to remember stand out, in the web edition's copy too (the
+  // same file).
+  QFile file(QStringLiteral(":/help/help.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString source = QString::fromUtf8(file.readAll());
+  for (const char* bold : {"<b>angle</b>", "<b>direction</b>", "<b>distance</b>"}) {
+    EXPECT_TRUE(source.contains(QString::fromUtf8(bold))) << bold;
+  }
 }
 
 // The two pictures are the orbit view of the built-in model at the second

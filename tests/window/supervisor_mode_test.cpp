@@ -128,6 +128,61 @@ TEST_F(SupervisorModeExtrasTest, CaptionsNameThePlanetApplied) {
   EXPECT_TRUE(TakeReports().empty());
 }
 
+// After Change every other text that names the planet names the one
+// applied too: what screen readers hear of the fields, Animate, the chart
+// and the orbit views, and the orbit window's legend; the real sky, which
+// covers Mars only, says its path is Mars's. Mars gives each text back.
+TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  ASSERT_NE(f->OrbitWindows()->Legend(), nullptr);
+  const auto description = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+  const auto texts = [&] {
+    return std::vector<QString>{description(f->Edit17), description(f->Edit18), description(f->BitBtn2),
+                                f->Edit4->accessibleName(), description(f->Chart1), description(f->OrbitView1),
+                                description(f->OrbitWindowView()), description(f->OrbitWindows()->Legend()),
+                                description(f->SkyPathView())};
+  };
+  // The same steps as at the end, so the trails match.
+  const auto apply_mars = [&] {
+    Pick(f->ComboBox1->findText("Mars"));
+    PressChange();
+    f->TrackBar1->SetPosition(1);
+    f->TrackBar1->SetPosition(64);
+  };
+  apply_mars();
+  const std::vector<QString> designed = texts();
+  for (const QString& text : designed) {
+    EXPECT_TRUE(text.contains("Mars")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Mars only")) << text.toStdString();
+  }
+  for (const char* planet : {"Venus", "Jupiter"}) {
+    Pick(f->ComboBox1->findText(planet));
+    PressChange();
+    f->TrackBar1->SetPosition(f->TrackBar1->Max());
+    f->TrackBar1->SetPosition(10);
+    const std::vector<QString> now = texts();
+    for (std::size_t i = 0; i + 1 < now.size(); ++i) {
+      EXPECT_FALSE(now[i].contains("Mars")) << now[i].toStdString();
+      EXPECT_TRUE(now[i].contains(planet)) << now[i].toStdString();
+    }
+    EXPECT_EQ(now[4], QStringLiteral("%1 at an angle of %2 degrees").arg(planet, QString::fromStdString(f->Edit17->Text())));
+    EXPECT_TRUE(now[5].contains(QStringLiteral("from Earth through %1 points at").arg(planet))) << now[5].toStdString();
+    const QString legend = now[7];
+    for (const QString& entry : {QStringLiteral("%1\n"), QStringLiteral("%1's orbit\n"),
+                                 QStringLiteral("line of sight, from Earth through %1\n"),
+                                 QStringLiteral("%1 among the stars\n")}) {
+      EXPECT_TRUE(legend.contains(entry.arg(planet))) << legend.toStdString();
+    }
+    EXPECT_TRUE(now[8].startsWith("The real path of Mars")) << "the real path stays Mars's";
+    EXPECT_TRUE(now[8].endsWith(QStringLiteral("The real sky covers Mars only: the real path is Mars's, not %1's.")
+                                    .arg(planet)))
+        << now[8].toStdString();
+  }
+  apply_mars();
+  EXPECT_EQ(texts(), designed);
+  EXPECT_TRUE(TakeReports().empty());
+}
+
 // w2's fifteen digits do not fit its field: the tooltip shows them whole;
 // a value that fits has none.
 TEST_F(SupervisorModeExtrasTest, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip) {

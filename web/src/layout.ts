@@ -29,6 +29,7 @@ export interface LegendEntry {
   swatch: "disc" | "circle" | "dotted" | "arrow" | "dashed" | "tick" | "line";
   colour: string;
   text: string;
+  planetText: string;  // the text with %1 for the planet's name
   size: number;
 }
 
@@ -50,12 +51,14 @@ export interface Layout {
   };
   chartWords: { notShown: string; at: string; offScale: string };
   oppositionYears: [number, number];  // the real sky's list of oppositions, first and last year
-  skyWords: { name: string; description: string; caption: string; stretched: string };
+  skyWords: { name: string; description: string; caption: string; stretched: string; captionMarsOnly: string;
+              marsOnly: string };
   components: Component[];
   paramRows: ParamRow[];
   accessible: { component: string; name: string; description: string }[];
   planetCaptions: { component: string; text: string }[];
   planetNames: { component: string; text: string }[];
+  planetDescriptions: { component: string; text: string }[];
 }
 
 export const layout = data as Layout;

@@ -29,9 +29,15 @@ async function start(): Promise<void> {
                           fontHeight, planetText("Chart1", "Mars"), { minimum: -14, maximum: 14 },
                           { minimum: -5, maximum: 5 });
   new ChartZoom(chart);
-  // The chart's bubble, spoken as the angle field shows it.
+  // The chart's bubble, spoken as the angle field shows it, with the name
+  // of the planet applied.
+  let planet = "Mars";
+  let bubbleAngle: string | null = null;  // the angle field's text for the bubble shown
+  const describeChart = () => chart.canvas.setAttribute("aria-description", bubbleAngle === null
+    ? layout.chartWords.notShown.replace("%1", planet)
+    : layout.chartWords.at.replace("%1", bubbleAngle).replace("%2", planet));
   chart.canvas.setAttribute("aria-label", chart.title);
-  chart.canvas.setAttribute("aria-description", layout.chartWords.notShown);
+  describeChart();
 
   // The orbit views (the inset; its own window on a double click or
   // Ctrl+O; seen from Earth after a click or Ctrl+T) and the help on F1.
@@ -74,7 +80,8 @@ async function start(): Promise<void> {
     }
     chart.bubble = { x: r.angleValue, y: 0, radius: 0.5 };
     chart.paint();
-    chart.canvas.setAttribute("aria-description", layout.chartWords.at.replace("%1", r.angle));
+    bubbleAngle = r.angle;
+    describeChart();
     orbits.show(r, slider.position);
     edit("Edit16").value = r.time;
     edit("Edit17").value = r.angle;
@@ -162,7 +169,9 @@ async function start(): Promise<void> {
   // planet chosen; Mars gets the designed ones back. A caption wider than
   // its room (up to the control after it) is drawn narrower, as on the
   // desktop.
-  const namePlanet = (planet: string) => {
+  const namePlanet = (applied: string) => {
+    planet = applied;
+    describeChart();
     const mars = planet === "Mars";
     for (const c of layout.planetCaptions) {
       const text = c.text.replace("%1", planet);
@@ -180,6 +189,8 @@ async function start(): Promise<void> {
       const designed = layout.accessible.find((a) => a.component === n.component)?.name ?? "";
       built.get(n.component)?.setAttribute("aria-label", mars ? designed : n.text.replace("%1", planet));
     }
+    for (const d of layout.planetDescriptions) built.get(d.component)?.setAttribute("aria-description", d.text.replace("%1", planet));
+    orbits.namePlanet(planet);
   };
 
   // The planet presets: choosing one fills the edits it sets (Change then

@@ -64,6 +64,7 @@ export class Model {
       planet: c("mars_model_planet", "number", ["number", "number"]),
       orbitView: c("mars_model_orbit_view", null, ["number", ...Array(10).fill("number")]),
       orbitPoints: c("mars_model_orbit_points", "number", ["number"]),
+      orbitEast: c("mars_model_orbit_east", "number", ["number", ...Array(12).fill("number")]),
       paramText: c("mars_model_param_text", "string", ["number", "string"]),
       paramValue: c("mars_model_param_value", "number", ["number", "string"]),
       setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
@@ -143,6 +144,16 @@ export class Model {
       marsOrbit: at(ENTRY.marsOrbit), earth: point(ENTRY.earth), mars: point(ENTRY.mars), star: point(ENTRY.star),
       sight: point(ENTRY.sight), zero: point(ENTRY.zero),
     };
+  }
+
+  // Where the orbit view writes which way east runs (the same arguments,
+  // and the word's size): the arrow beside Mars's mark, the word's centre.
+  orbitEast(frame: number, width: number, height: number, r1: number, r2: number, tetax0: number,
+            planets: [number, number, number, number], textWidth: number, textHeight: number):
+    { tail: Point; head: Point; text: Point } {
+    const first = this.call.orbitEast(this.handle, frame, width, height, r1, r2, tetax0, ...planets, textWidth, textHeight) / 8;
+    const at = (i: number) => ({ x: this.heap().HEAPF64[first + i], y: this.heap().HEAPF64[first + i + 1] });
+    return { tail: at(0), head: at(2), text: at(4) };
   }
 
   paramText(field: string): string {

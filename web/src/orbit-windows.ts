@@ -47,11 +47,21 @@ export class OrbitWindows {
     this.state.restart();
   }
 
+  // The parameters were applied for `planet`: the legend and the views'
+  // words name it, and the real sky says its path is Mars's.
+  namePlanet(planet: string): void {
+    this.state.planet = planet;
+    this.state.changed();
+    this.windowView?.onFrameChange();
+    if (this.sky) this.sky.planet = planet;
+    if (this.sky?.paths) this.sky.setPaths(this.sky.paths);
+  }
+
   open(): void {
     if (!this.windowView) {
       const view = new OrbitView(this.window.querySelector("canvas")!, this.state, this.model, this.font, this.fontHeight);
       const legend = this.window.querySelector("ul")!;
-      view.onFrameChange = () => fillLegend(legend, view.frame, this.fontHeight);
+      view.onFrameChange = () => fillLegend(legend, view.frame, this.fontHeight, this.state.planet);
       view.onFrameChange();
       onClickOrDouble(view.canvas, () => view.toggleFrame(), () => {});
       this.windowView = view;
@@ -68,6 +78,7 @@ export class OrbitWindows {
       canvas.hidden = false;
       this.sky = new SkyView(canvas, this.font, this.fontHeight);
     }
+    this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);
   }
 

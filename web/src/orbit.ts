@@ -22,6 +22,7 @@ export class OrbitState {
   tetax0 = 0;
   samples: OrbitSample[] = [];
   angleText: string | null = null;  // the angle field's text for the last sample
+  planet = "Mars";  // the planet the parameters were applied for
   generation = 0;  // changes whenever samples are taken away
   readonly views = new Set<OrbitView>();
 
@@ -46,7 +47,7 @@ export class OrbitState {
     return this.samples[this.samples.length - 1];
   }
 
-  private changed(): void {
+  changed(): void {
     for (const view of this.views) view.stateChanged();
   }
 }
@@ -99,8 +100,9 @@ export class OrbitView {
   description(): string {
     const s = this.state;
     const frame = this.frame === ORBIT.FRAME_SUN ? words.seenSun : words.seenEarth;
-    if (!s.current) return `${frame}${words.nothingYet} ${words.notToScale}`;
-    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.samples.length));
+    if (!s.current) return `${frame}${words.nothingYet.replace("%1", s.planet)} ${words.notToScale}`;
+    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.samples.length))
+      .replace("%3", s.planet);
     return `${frame}${sight} ${words.notToScale}`;
   }
 
@@ -175,7 +177,7 @@ export class OrbitView {
     c.stroke();
     c.setLineDash([]);
     // Which frame, from which side; the scale where there is room beside
-    // it; which way direct motion runs.
+    // it.
     c.font = this.font;
     c.fillStyle = style.text;
     c.textBaseline = "top";
@@ -188,9 +190,6 @@ export class OrbitView {
     };
     lines(frameText, corner, "left");
     if (widest(frameText) + widest(scale) + 2 * corner < width - 2 * corner) lines(scale, width - corner, "right");
-    c.textAlign = "left";
-    c.textBaseline = "bottom";
-    c.fillText(words.east, corner, height - corner / 2);
     if (this.frame === ORBIT.FRAME_SUN) this.paintOrbits(c, p);
   }
 
@@ -238,6 +237,21 @@ export class OrbitView {
     c.strokeStyle = style.reference;
     c.lineWidth = 1.5;
     line(p.zero, along(p.centre, p.zero, 1.08));
+    // Which way direct motion runs, where the line of sight meets the ring.
+    c.font = this.font;
+    const east = this.model.orbitEast(this.frame, width, height, s.r1, s.r2, s.tetax0,
+                                      s.current?.planets ?? [0, s.r1, 0, s.r2], c.measureText(words.east).width,
+                                      this.fontHeight);
+    c.strokeStyle = c.fillStyle = style.text;
+    c.lineWidth = 1;
+    const d = { x: east.head.x - east.tail.x, y: east.head.y - east.tail.y };
+    line(east.tail, east.head);
+    line(east.head, { x: east.head.x - 0.35 * d.x - 0.3 * d.y, y: east.head.y - 0.35 * d.y + 0.3 * d.x });
+    line(east.head, { x: east.head.x - 0.35 * d.x + 0.3 * d.y, y: east.head.y - 0.35 * d.y - 0.3 * d.x });
+    c.textAlign = "center";
+    c.textBaseline = "middle";
+    c.fillText(words.east, east.text.x, east.text.y);
+    c.textAlign = "left";
     if (!s.current) return;
     const em = this.fontHeight;
     if (isFinite(p.star.x)) {
@@ -285,8 +299,8 @@ export class OrbitView {
 }
 
 // The legend: what each colour and line stands for, and what is not to
-// scale, for the frame shown.
-export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number): void {
+// scale, for the frame shown and the planet applied.
+export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number, planet: string): void {
   const entries = frame === ORBIT.FRAME_SUN ? layout.orbitView.legendSun : layout.orbitView.legendEarth;
   list.replaceChildren();
   for (const e of entries) {
@@ -329,7 +343,7 @@ export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number):
         c.stroke();
       }
     }
-    item.append(swatch, document.createTextNode(e.text));
+    item.append(swatch, document.createTextNode(e.planetText.replace("%1", planet)));
     list.append(item);
   }
   const note = document.createElement("li");

@@ -38,6 +38,7 @@ export class SkyView {
   paths: SkyPaths | null = null;
   realNow: Point | null = null;
   modelNow: Point | null = null;
+  planet = "Mars";  // whose circular model the model's path is (the real path is Mars's)
   private readonly context: CanvasRenderingContext2D;
 
   constructor(readonly canvas: HTMLCanvasElement, private readonly font: string, private readonly fontHeight: number) {
@@ -51,7 +52,8 @@ export class SkyView {
     this.paths = paths;
     const stations = paths.marks.filter((m) => m.station).map((m) => `; ${m.text}`).join("");
     this.canvas.setAttribute("aria-description", words.description.replace("%1", String(paths.real.length))
-      .replace("%2", String(paths.model.length)).replace("%3", stations));
+      .replace("%2", String(paths.model.length)).replace("%3", stations) +
+      (this.planet === "Mars" ? "" : words.marsOnly.replace("%1", this.planet)));
     this.paint();
   }
 
@@ -157,7 +159,7 @@ export class SkyView {
     }
     // How many times taller than wide a degree is drawn.
     const stretch = plotHeight / shownHeight / (plotWidth / shownWidth);
-    let caption = words.caption;
+    let caption = this.planet === "Mars" ? words.caption : words.captionMarsOnly.replace("%1", this.planet);
     if (Math.abs(stretch - 1) > 0.05) caption += words.stretched.replace("%1", String(Number(stretch.toPrecision(2))));
     c.fillStyle = style.text;
     c.textBaseline = "top";

@@ -327,7 +327,7 @@ test("the orbit view's mark among the stars turns back when the chart's bubble d
   const words = o.words;
   await page.locator("#TrackBar1").focus();
   const description = () => page.locator("#OrbitView1").getAttribute("aria-description");
-  assert.equal(await description(), `${words.seenSun}${words.nothingYet} ${words.notToScale}`);
+  assert.equal(await description(), `${words.seenSun}${words.nothingYet.replace("%1", "Mars")} ${words.notToScale}`);
   const marks = {};
   for (let position = 1; position <= 200; ++position) {
     await page.keyboard.press("ArrowRight");
@@ -335,7 +335,7 @@ test("the orbit view's mark among the stars turns back when the chart's bubble d
       // Mars's mark: its colour on the ring (the planet's disc is inside it).
       marks[position] = (await colourAt(page, "OrbitView1", rgb(o.style.mars), centre, 0.9 * ring)).x;
       assert.equal(await description(),
-                   `${words.seenSun}${words.sight.replace("%1", rows[position][1]).replace("%2", position)} ${words.notToScale}`);
+                   `${words.seenSun}${words.sight.replace("%1", rows[position][1]).replace("%2", position).replace("%3", "Mars")} ${words.notToScale}`);
     }
   }
   // Direct motion to the right, as on the chart, up to the first station;
@@ -459,7 +459,7 @@ test("what a screen reader meets: roles, names, descriptions and announcements",
   assert.equal(slider.valuemin ?? 0, 0);
   const chart = page.locator("#Chart1");
   const at = Number(await page.locator("#TrackBar1").getAttribute("aria-valuenow"));
-  assert.equal(await chart.getAttribute("aria-description"), layout.chartWords.at.replace("%1", rows[at][1]));
+  assert.equal(await chart.getAttribute("aria-description"), layout.chartWords.at.replace("%1", rows[at][1]).replace("%2", "Mars"));
   assert.equal(await page.getByRole("slider").getAttribute("aria-valuetext"), moment(rows[at]));
   assert.equal(await page.getByRole("status").textContent(), `${moment(rows[at])}.`);
   await page.getByRole("button", { name: name("BitBtn2") }).press("Enter");
@@ -520,5 +520,79 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
   // (The window is closed: the view is out of the accessibility tree.)
   const closed = page.locator("#orbit-window canvas.sky");
   assert.ok((await closed.getAttribute("aria-description")).includes("51 real and 51 model positions"));
+  await page.close();
+});
+
+// After a preset's Change every text that names the planet names it, from
+// the window's own planet texts: what a reader hears of the fields, Animate,
+// w2, the chart and the orbit view, and the orbit window's legend. The real
+// sky covers Mars only: its path stays Mars's and says so. Mars gives the
+// designed texts back.
+test("after a preset every text that names the planet names it; the real sky says its path is Mars's", async () => {
+  const page = await open("?supervisor");
+  const attribute = (id, name) => page.locator(`#${id}`).getAttribute(name);
+  const spoken = async () => [
+    await attribute("Edit17", "aria-description"), await attribute("Edit18", "aria-description"),
+    await attribute("BitBtn2", "aria-description"), await attribute("Edit4", "aria-label"),
+    await attribute("Chart1", "aria-description"), await attribute("OrbitView1", "aria-description")];
+  const legend = async () => {
+    await page.keyboard.press("Control+o");
+    const items = await page.locator("#orbit-window li").allTextContents();
+    await page.keyboard.press("Escape");
+    return items;
+  };
+  const apply = async (planet) => {
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#ComboBox1").selectOption(planet);
+    await page.locator("#BitBtn1").click();
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#TrackBar1").focus();
+    await page.keyboard.press("End");
+    await page.keyboard.press("Home");
+    await page.keyboard.press("ArrowRight");
+  };
+  const showRealSky = async () => {
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#Edit19").fill("2025-01-16");
+    await page.getByRole("button", { name: "Show" }).click();
+    const description = await page.locator("#orbit-window canvas.sky").getAttribute("aria-description");
+    await page.keyboard.press("Escape");
+    return description;
+  };
+  await apply("Mars");
+  const designed = await spoken();
+  const designedLegend = await legend();
+  assert.ok(designedLegend.includes("Mars") && designedLegend.includes("Mars among the stars"), designedLegend.join("|"));
+  assert.ok(!(await showRealSky()).includes("Mars only"));
+
+  await apply("Venus");
+  for (const text of await spoken()) assert.ok(!text.includes("Mars") && text.includes("Venus"), text);
+  const venusLegend = await legend();
+  for (const entry of ["Venus", "Venus's orbit", "line of sight, from Earth through Venus", "Venus among the stars"]) {
+    assert.ok(venusLegend.includes(entry), venusLegend.join("|"));
+  }
+  assert.ok(venusLegend.every((item) => !item.includes("Mars")), venusLegend.join("|"));
+  const sky = await showRealSky();
+  assert.ok(sky.startsWith("The real path of Mars"), sky);
+  assert.ok(sky.endsWith(layout.skyWords.marsOnly.replace("%1", "Venus")), sky);
+
+  await apply("Mars");
+  assert.deepEqual((await spoken()).slice(0, 5), designed.slice(0, 5));
+  assert.deepEqual(await legend(), designedLegend);
+  assert.ok(!(await showRealSky()).includes("Mars only"));
+  await page.close();
+});
+
+// The help is the desktop's own file: the words to remember in bold there too.
+test("the help's words to remember are bold", async () => {
+  const page = await open();
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("F1");
+  const help = page.getByRole("dialog", { name: "Mars: help" });
+  await help.waitFor();
+  const bold = await help.locator("b").allTextContents();
+  for (const word of ["angle", "direction", "distance", "retrograde motion"]) assert.ok(bold.includes(word), bold.join("|"));
+  const text = await help.textContent();
+  assert.ok(text.includes("for about ten weeks") && !text.includes("grows and shrinks"), text);
   await page.close();
 });
