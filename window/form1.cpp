@@ -47,11 +47,6 @@ TForm1::TForm1(const char* font_family)
   OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
   OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
-  OrbitView1->setToolTip(QStringLiteral(
-      "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
-      "through Mars to the stars; orbits to scale, sizes and the stars' distance not.\nClick or "
-      "Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.\n"
-      "F1: help, why Mars turns back."));
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
           &TForm1::OpenOrbitWindow);
@@ -64,6 +59,7 @@ TForm1::TForm1(const char* font_family)
     widget->setAccessibleName(QString::fromUtf8(text.name));
     widget->setAccessibleDescription(QString::fromUtf8(text.description));
   }
+  NameInToolTips(planet_);
   DescribeChart();
 }
 
@@ -140,6 +136,12 @@ void TForm1::SpeakMoment(bool animating) noexcept {
   }
 }
 
+void TForm1::NameInToolTips(const QString& planet) {
+  for (const TPlanetText& t : Form1PlanetToolTips()) {
+    findChild<QWidget*>(QString::fromUtf8(t.component))->setToolTip(QString::fromUtf8(t.text).arg(planet));
+  }
+}
+
 void TForm1::NamePlanet(const QString& planet) {
   // Each text that names Mars, as it reads for another planet; Mars gets the
   // designed captions and the designed accessible names back.
@@ -165,6 +167,7 @@ void TForm1::NamePlanet(const QString& planet) {
   for (const TPlanetText& d : Form1PlanetAccessibleDescriptions()) {
     components_.Get<QWidget>(d.component)->setAccessibleDescription(QString::fromUtf8(d.text).arg(planet));
   }
+  NameInToolTips(planet);
   planet_ = planet;
   DescribeChart();
   orbit_->NamePlanet(planet);

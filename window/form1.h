@@ -78,6 +78,8 @@ class TForm1 : public tk::TForm {
   // views' legend and words) name `planet` instead; "Mars" gives the
   // designed texts back.
   void NamePlanet(const QString& planet);
+  // The tool tips that name the planet, for `planet`.
+  void NameInToolTips(const QString& planet);
 
   // F1: the help window, opened or brought to the front.
   void OpenHelp();

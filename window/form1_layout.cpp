@@ -158,7 +158,15 @@ constexpr TPlanetText kPlanetDescriptions[] = {
     {"Edit18", "How large %1 looks from Earth, in degrees"},
     {"BitBtn2", "Runs the slider from start to end, so the bubble traces the apparent motion of %1"}};
 
+constexpr TPlanetText kPlanetToolTips[] = {
+    {"OrbitView1",
+     "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
+     "through %1 to the stars; orbits to scale, sizes and the stars' distance not.\nClick or "
+     "Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.\n"
+     "F1: help, why %1 turns back."}};
+
 std::span<const TPlanetText> Form1PlanetCaptions() { return kPlanetCaptions; }
+std::span<const TPlanetText> Form1PlanetToolTips() { return kPlanetToolTips; }
 std::span<const TPlanetText> Form1PlanetAccessibleNames() { return kPlanetNames; }
 std::span<const TPlanetText> Form1PlanetAccessibleDescriptions() { return kPlanetDescriptions; }
 

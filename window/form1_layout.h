@@ -48,5 +48,6 @@ struct TPlanetText {
 std::span<const TPlanetText> Form1PlanetCaptions();
 std::span<const TPlanetText> Form1PlanetAccessibleNames();
 std::span<const TPlanetText> Form1PlanetAccessibleDescriptions();
+std::span<const TPlanetText> Form1PlanetToolTips();
 
 }  // namespace mars

@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& [key, texts] : {std::pair{"planetCaptions", mars::Form1PlanetCaptions()},
                                    std::pair{"planetNames", mars::Form1PlanetAccessibleNames()},
-                                   std::pair{"planetDescriptions", mars::Form1PlanetAccessibleDescriptions()}}) {
+                                   std::pair{"planetDescriptions", mars::Form1PlanetAccessibleDescriptions()},
+                                   std::pair{"planetToolTips", mars::Form1PlanetToolTips()}}) {
     json += "\n  ],\n  \"" + std::string(key) + "\": [";
     separator = "\n";
     for (const mars::TPlanetText& text : texts) {

@@ -140,7 +140,7 @@ TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
     return std::vector<QString>{description(f->Edit17), description(f->Edit18), description(f->BitBtn2),
                                 f->Edit4->accessibleName(), description(f->Chart1), description(f->OrbitView1),
                                 description(f->OrbitWindowView()), description(f->OrbitWindows()->Legend()),
-                                description(f->SkyPathView())};
+                                f->OrbitView1->toolTip(), description(f->SkyPathView())};
   };
   // The same steps as at the end, so the trails match.
   const auto apply_mars = [&] {
@@ -173,10 +173,11 @@ TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
                                  QStringLiteral("%1 among the stars\n")}) {
       EXPECT_TRUE(legend.contains(entry.arg(planet))) << legend.toStdString();
     }
-    EXPECT_TRUE(now[8].startsWith("The real path of Mars")) << "the real path stays Mars's";
-    EXPECT_TRUE(now[8].endsWith(QStringLiteral("The real sky covers Mars only: the real path is Mars's, not %1's.")
+    EXPECT_EQ(now[8].count(planet), 2) << now[8].toStdString();
+    EXPECT_TRUE(now[9].startsWith("The real path of Mars")) << "the real path stays Mars's";
+    EXPECT_TRUE(now[9].endsWith(QStringLiteral("The real sky covers Mars only: the real path is Mars's, not %1's.")
                                     .arg(planet)))
-        << now[8].toStdString();
+        << now[9].toStdString();
   }
   apply_mars();
   EXPECT_EQ(texts(), designed);

@@ -59,6 +59,7 @@ export interface Layout {
   planetCaptions: { component: string; text: string }[];
   planetNames: { component: string; text: string }[];
   planetDescriptions: { component: string; text: string }[];
+  planetToolTips: { component: string; text: string }[];
 }
 
 export const layout = data as Layout;

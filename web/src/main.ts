@@ -190,6 +190,7 @@ async function start(): Promise<void> {
       built.get(n.component)?.setAttribute("aria-label", mars ? designed : n.text.replace("%1", planet));
     }
     for (const d of layout.planetDescriptions) built.get(d.component)?.setAttribute("aria-description", d.text.replace("%1", planet));
+    for (const t of layout.planetToolTips) built.get(t.component)?.setAttribute("title", t.text.replaceAll("%1", planet));
     orbits.namePlanet(planet);
   };
 

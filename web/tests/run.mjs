@@ -534,7 +534,8 @@ test("after a preset every text that names the planet names it; the real sky say
   const spoken = async () => [
     await attribute("Edit17", "aria-description"), await attribute("Edit18", "aria-description"),
     await attribute("BitBtn2", "aria-description"), await attribute("Edit4", "aria-label"),
-    await attribute("Chart1", "aria-description"), await attribute("OrbitView1", "aria-description")];
+    await attribute("Chart1", "aria-description"), await attribute("OrbitView1", "aria-description"),
+    await attribute("OrbitView1", "title")];
   const legend = async () => {
     await page.keyboard.press("Control+o");
     const items = await page.locator("#orbit-window li").allTextContents();
@@ -561,6 +562,7 @@ test("after a preset every text that names the planet names it; the real sky say
   };
   await apply("Mars");
   const designed = await spoken();
+  assert.equal(designed[6], layout.orbitView.toolTip);
   const designedLegend = await legend();
   assert.ok(designedLegend.includes("Mars") && designedLegend.includes("Mars among the stars"), designedLegend.join("|"));
   assert.ok(!(await showRealSky()).includes("Mars only"));
@@ -577,7 +579,9 @@ test("after a preset every text that names the planet names it; the real sky say
   assert.ok(sky.endsWith(layout.skyWords.marsOnly.replace("%1", "Venus")), sky);
 
   await apply("Mars");
-  assert.deepEqual((await spoken()).slice(0, 5), designed.slice(0, 5));
+  const again = await spoken();
+  assert.deepEqual(again.slice(0, 5), designed.slice(0, 5));
+  assert.equal(again[6], designed[6]);
   assert.deepEqual(await legend(), designedLegend);
   assert.ok(!(await showRealSky()).includes("Mars only"));
   await page.close();
