@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "capi/model_state.h"
@@ -73,10 +74,12 @@ int mars_sky_read_date(MarsModel* model, const char* text, double today) {
 
 int mars_sky_read_date_n(MarsModel* model, const char* text, size_t length, double today) {
   if (model == nullptr) return MARS_NO_MODEL;
-  if (!Dated(*model, today)) return MARS_NO_DATE;
+  const std::string_view date = mars::capi::Text(text, length).value_or("");
+  // Only "next" reads today.
+  if (date == "next" && !Dated(*model, today)) return MARS_NO_DATE;
   MarsSkyState& sky = Sky(model);
   return mars::capi::Run(*model, [&] {
-    const mars::sky::TDateReading reading = mars::sky::ReadRealDate(mars::capi::Text(text, length).value_or(""), today);
+    const mars::sky::TDateReading reading = mars::sky::ReadRealDate(date, today);
     if (!reading.julian_day) throw mars::EConvertError(reading.error);
     sky.read_day = *reading.julian_day;
   });

@@ -29,8 +29,8 @@ double mars_sky_today(void);
 const char* mars_sky_date_text(MarsModel* model, double julian_day);
 
 /* Reads a date as the real sky's date field takes it ("YYYY-MM-DD", or
- * "next": the next opposition from `today`, which must have a calendar
- * date: MARS_NO_DATE otherwise). On MARS_OK the day is mars_sky_read_day();
+ * "next": the next opposition from `today`, which then must have a
+ * calendar date: MARS_NO_DATE otherwise; a typed date does not read it). On MARS_OK the day is mars_sky_read_day();
  * on failure mars_model_error() is the error box's message. The "_n" form
  * reads `length` bytes, as capi/mars_model.h's "_n" calls do. */
 int mars_sky_read_date(MarsModel* model, const char* text, double today);

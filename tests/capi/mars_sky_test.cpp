@@ -95,6 +95,9 @@ TEST(CSkyInterfaceTest, JulianDaysWithoutADateAreRefused) {
     EXPECT_EQ(mars_model_error(m.get()), message);
     EXPECT_EQ(mars_sky_read_date(m.get(), "next", c.julian_day), MARS_NO_DATE) << c.shown;
     EXPECT_EQ(mars_model_error(m.get()), message);
+    // A typed date does not need today.
+    EXPECT_EQ(mars_sky_read_date(m.get(), "2027-02-19", c.julian_day), MARS_OK) << c.shown;
+    EXPECT_EQ(mars_sky_read_day(m.get()), good);
     ASSERT_EQ(mars_sky_oppositions_from(m.get(), good), MARS_OK);
     EXPECT_EQ(mars_sky_oppositions_from(m.get(), c.julian_day), MARS_NO_DATE) << c.shown;
     EXPECT_EQ(mars_model_error(m.get()), message);
