@@ -3,10 +3,12 @@
 #include "capi/model_state.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "model/errors.h"
 #include "model/orbit/apparent_position.h"
@@ -19,10 +21,14 @@
 
 namespace {
 
+using mars::capi::kNoModel;
 using mars::capi::Run;
+using mars::capi::Text;
 
-const mars::TParamField* Field(const char* name) {
-  return name == nullptr ? nullptr : mars::FindParamField(name);
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const mars::TParamField* Field(std::optional<std::string_view> name) {
+  return name ? mars::FindParamField(*name) : nullptr;
 }
 
 }  // namespace
@@ -40,13 +46,14 @@ void mars_model_destroy(MarsModel* model) {
   delete model;
 }
 
-const char* mars_model_error(const MarsModel* model) { return model->error.c_str(); }
+const char* mars_model_error(const MarsModel* model) { return model == nullptr ? kNoModel : model->error.c_str(); }
 
 void mars_model_set_decimal_separator(char separator) {
   mars::SetDecimalSeparator(separator == ',' ? ',' : '.');
 }
 
 int mars_model_evaluate(MarsModel* model, int32_t position) {
+  if (model == nullptr) return MARS_NO_MODEL;
   model->result = {};
   model->time.clear();
   model->angle.clear();
@@ -63,14 +70,17 @@ int mars_model_evaluate(MarsModel* model, int32_t position) {
   });
 }
 
-const char* mars_model_time_text(const MarsModel* model) { return model->time.c_str(); }
-const char* mars_model_angle_text(const MarsModel* model) { return model->angle.c_str(); }
-const char* mars_model_diameter_text(const MarsModel* model) { return model->diameter.c_str(); }
-double mars_model_time(const MarsModel* model) { return model->result.time; }
-double mars_model_angle(const MarsModel* model) { return model->result.angle; }
-double mars_model_diameter(const MarsModel* model) { return model->result.diameter; }
+const char* mars_model_time_text(const MarsModel* model) { return model == nullptr ? "" : model->time.c_str(); }
+const char* mars_model_angle_text(const MarsModel* model) { return model == nullptr ? "" : model->angle.c_str(); }
+const char* mars_model_diameter_text(const MarsModel* model) {
+  return model == nullptr ? "" : model->diameter.c_str();
+}
+double mars_model_time(const MarsModel* model) { return model == nullptr ? kNaN : model->result.time; }
+double mars_model_angle(const MarsModel* model) { return model == nullptr ? kNaN : model->result.angle; }
+double mars_model_diameter(const MarsModel* model) { return model == nullptr ? kNaN : model->result.diameter; }
 
 double mars_model_planet(const MarsModel* model, int coordinate) {
+  if (model == nullptr) return kNaN;
   const mars::TApparentPosition& r = model->result;
   switch (coordinate) {
     case 0: return r.earth.x;
@@ -83,6 +93,7 @@ double mars_model_planet(const MarsModel* model, int coordinate) {
 
 void mars_model_orbit_view(MarsModel* model, int frame, double width, double height, double r1, double r2,
                            double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y) {
+  if (model == nullptr) return;
   using mars::TViewPoint;
   const mars::TPlanePoint earth{earth_x, earth_y}, mars{mars_x, mars_y};
   const mars::TOrbitMapping m = mars::TOrbitMapping::For(
@@ -106,7 +117,7 @@ void mars_model_orbit_view(MarsModel* model, int frame, double width, double hei
   put(MARS_ORBIT_ZERO_X, mars::RingPoint(m, mars::ZeroDirection(tetax_0, earth, mars)));
 }
 
-const double* mars_model_orbit_points(const MarsModel* model) { return model->orbit; }
+const double* mars_model_orbit_points(const MarsModel* model) { return model == nullptr ? nullptr : model->orbit; }
 
 const double* mars_model_orbit_east(MarsModel* model, int frame, double width, double height, double r1, double r2,
                                     double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y,
@@ -127,55 +138,39 @@ const double* mars_model_orbit_east(MarsModel* model, int frame, double width, d
 }
 
 const char* mars_model_param_text(MarsModel* model, const char* name) {
-  const mars::TParamField* field = Field(name);
-  if (field == nullptr) return nullptr;
-  model->text = mars::FieldText(model->params, *field);
-  return model->text.c_str();
+  return mars_model_param_text_n(model, name, name == nullptr ? 0 : std::strlen(name));
 }
 
 double mars_model_param_value(const MarsModel* model, const char* name) {
-  const mars::TParamField* field = Field(name);
-  if (field == nullptr) return std::numeric_limits<double>::quiet_NaN();
-  return field->kind == mars::TFieldKind::kInteger ? static_cast<double>(model->params.*field->integer)
-                                                   : model->params.*field->real;
+  return mars_model_param_value_n(model, name, name == nullptr ? 0 : std::strlen(name));
 }
 
 int mars_model_preset_count(void) { return static_cast<int>(mars::PlanetPresets().size()); }
 
 const char* mars_model_preset_name(MarsModel* model, int preset) {
   const auto presets = mars::PlanetPresets();
-  if (preset < 0 || static_cast<std::size_t>(preset) >= presets.size()) return nullptr;
+  if (model == nullptr || preset < 0 || static_cast<std::size_t>(preset) >= presets.size()) return nullptr;
   model->text = presets[static_cast<std::size_t>(preset)].name;
   return model->text.c_str();
 }
 
 const char* mars_model_preset_text(MarsModel* model, int preset, const char* name) {
-  const auto presets = mars::PlanetPresets();
-  const mars::TParamField* field = Field(name);
-  if (preset < 0 || static_cast<std::size_t>(preset) >= presets.size() || field == nullptr ||
-      !mars::PresetSets(*field)) {
-    return nullptr;
-  }
-  mars::TOrbitParams shown = model->params;
-  mars::FillPreset(presets[static_cast<std::size_t>(preset)], shown);
-  model->text = mars::FieldText(shown, *field);
-  return model->text.c_str();
+  return mars_model_preset_text_n(model, preset, name, name == nullptr ? 0 : std::strlen(name));
 }
 
 int mars_model_set_param(MarsModel* model, const char* name, const char* text) {
-  const mars::TParamField* field = Field(name);
-  if (field == nullptr || field->kind == mars::TFieldKind::kDerived || text == nullptr) {
-    model->error = "no parameter to set";
-    return MARS_NO_FIELD;
-  }
-  return Run(*model, [&] { mars::ReadField(model->params, *field, text); });
+  // A NULL text is no text here: given as NULL of a length other than 0.
+  return mars_model_set_param_n(model, name, name == nullptr ? 0 : std::strlen(name), text,
+                                text == nullptr ? 1 : std::strlen(text));
 }
 
 int mars_model_derive_mars_rate(MarsModel* model) {
+  if (model == nullptr) return MARS_NO_MODEL;
   return Run(*model, [&] { mars::DeriveMarsRate(model->params); });
 }
 
 const char* mars_model_table(MarsModel* model) {
+  if (model == nullptr) return nullptr;
   try {
     model->table.clear();
     mars::WriteSeriesTable(model->params, [&](std::string_view piece) {
@@ -188,6 +183,54 @@ const char* mars_model_table(MarsModel* model) {
     model->table.shrink_to_fit();
     return nullptr;
   }
+}
+
+}  // extern "C"
+
+// Texts with their length.
+extern "C" {
+
+size_t mars_model_error_length(const MarsModel* model) {
+  return model == nullptr ? std::strlen(kNoModel) : model->error.size();
+}
+
+const char* mars_model_param_text_n(MarsModel* model, const char* name, size_t name_length) {
+  const mars::TParamField* field = Field(Text(name, name_length));
+  if (model == nullptr || field == nullptr) return nullptr;
+  model->text = mars::FieldText(model->params, *field);
+  return model->text.c_str();
+}
+
+double mars_model_param_value_n(const MarsModel* model, const char* name, size_t name_length) {
+  const mars::TParamField* field = Field(Text(name, name_length));
+  if (model == nullptr || field == nullptr) return kNaN;
+  return field->kind == mars::TFieldKind::kInteger ? static_cast<double>(model->params.*field->integer)
+                                                   : model->params.*field->real;
+}
+
+int mars_model_set_param_n(MarsModel* model, const char* name, size_t name_length, const char* text,
+                           size_t text_length) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  const mars::TParamField* field = Field(Text(name, name_length));
+  const std::optional<std::string_view> value = Text(text, text_length);
+  if (field == nullptr || field->kind == mars::TFieldKind::kDerived || !value) {
+    model->error = "no parameter to set";
+    return MARS_NO_FIELD;
+  }
+  return Run(*model, [&] { mars::ReadField(model->params, *field, *value); });
+}
+
+const char* mars_model_preset_text_n(MarsModel* model, int preset, const char* name, size_t name_length) {
+  const auto presets = mars::PlanetPresets();
+  const mars::TParamField* field = Field(Text(name, name_length));
+  if (model == nullptr || preset < 0 || static_cast<std::size_t>(preset) >= presets.size() || field == nullptr ||
+      !mars::PresetSets(*field)) {
+    return nullptr;
+  }
+  mars::TOrbitParams shown = model->params;
+  mars::FillPreset(presets[static_cast<std::size_t>(preset)], shown);
+  model->text = mars::FieldText(shown, *field);
+  return model->text.c_str();
 }
 
 }  // extern "C"

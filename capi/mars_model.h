@@ -8,10 +8,16 @@
  * belong to the model and stay valid until the next call on it.
  * Numbers are read and written with the program's decimal separator (the
  * point unless mars_model_set_decimal_separator says otherwise).
+ *
+ * A NULL model is no failure of the program: every call that returns a
+ * status gives MARS_NO_MODEL, mars_model_error(NULL) says "no model", a
+ * getter of a text gives NULL (the answers of an evaluation: ""), of a
+ * number NaN, of a count 0; a call without an answer does nothing.
  */
 #ifndef MARS_CAPI_MARS_MODEL_H
 #define MARS_CAPI_MARS_MODEL_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -26,7 +32,9 @@ enum {
   MARS_INVALID_OP = 2,    /* "Invalid floating point operation" */
   MARS_ZERO_DIVIDE = 3,   /* "Floating point division by zero" */
   MARS_OVERFLOW = 4,      /* "Floating point overflow" */
-  MARS_NO_FIELD = 5       /* no parameter of that name (or w2, which is derived) */
+  MARS_NO_FIELD = 5,      /* no parameter of that name (or w2, which is derived) */
+  MARS_NO_MODEL = 6,      /* the model is NULL */
+  MARS_NO_DATE = 7        /* a Julian day without a calendar date (capi/mars_sky.h) */
 };
 
 /* A model with every parameter at its default (pi, deg and w2 derived);
@@ -34,7 +42,9 @@ enum {
 MarsModel* mars_model_create(void);
 void mars_model_destroy(MarsModel* model);
 
-/* The last failure's message as the error box shows it; "" after a success. */
+/* The last failure's message as the error box shows it; "" after a success.
+ * It may hold NUL characters (a text read may): mars_model_error_length()
+ * gives its length in bytes. */
 const char* mars_model_error(const MarsModel* model);
 
 /* The decimal separator for every number read and written: '.' or ','. */
@@ -110,8 +120,21 @@ const char* mars_model_preset_name(MarsModel* model, int preset);
  * model's parameters do not change. */
 const char* mars_model_preset_text(MarsModel* model, int preset, const char* name);
 /* The series as CSV, every slider position, as `Mars --table` writes it;
- * NULL when memory runs out. */
+ * NULL when memory runs out (or for no model). */
 const char* mars_model_table(MarsModel* model);
+
+/* Texts given with their length in bytes, for callers that hand over texts
+ * of any size (a web page's pasted text) or with NUL characters in them:
+ * each reads exactly `length` bytes, an embedded NUL included (it is part of
+ * the text, so "\0" "1" is no number and the message shows both), and is
+ * otherwise the call above without "_n". A NULL text is the empty text
+ * when its length is 0, no text at all (as above) otherwise. */
+size_t mars_model_error_length(const MarsModel* model);
+const char* mars_model_param_text_n(MarsModel* model, const char* name, size_t name_length);
+double mars_model_param_value_n(const MarsModel* model, const char* name, size_t name_length);
+int mars_model_set_param_n(MarsModel* model, const char* name, size_t name_length, const char* text,
+                           size_t text_length);
+const char* mars_model_preset_text_n(MarsModel* model, int preset, const char* name, size_t name_length);
 
 #ifdef __cplusplus
 }

@@ -1,8 +1,11 @@
 #include "capi/mars_sky.h"
 
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "capi/model_state.h"
@@ -22,6 +25,17 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
+// Whether the Julian day has a calendar date; if not, the model's error
+// says so.
+bool Dated(MarsModel& model, double julian_day) {
+  if (mars::sky::HasCalendarDate(julian_day)) return true;
+  char text[120];
+  std::snprintf(text, sizeof text, "Julian day %.10g is outside the years %04d to %04d the calendar covers",
+                julian_day, mars::sky::kFirstCalendarYear, mars::sky::kLastCalendarYear);
+  model.error = mars::ShownMessage(text);
+  return false;
+}
+
 MarsSkyState& Sky(MarsModel* model) {
   if (model->sky == nullptr) {
     model->sky = new MarsSkyState;
@@ -31,12 +45,12 @@ MarsSkyState& Sky(MarsModel* model) {
 }
 
 const std::vector<mars::sky::TSkyPoint>* Path(const MarsModel* model, int path) {
-  if (model->sky == nullptr || (path != 0 && path != 1)) return nullptr;
+  if (model == nullptr || model->sky == nullptr || (path != 0 && path != 1)) return nullptr;
   return path == 0 ? &model->sky->paths.model : &model->sky->paths.real;
 }
 
 const mars::sky::TPathMark* Mark(const MarsModel* model, int mark) {
-  if (model->sky == nullptr || mark < 0 || static_cast<std::size_t>(mark) >= model->sky->marks.size()) return nullptr;
+  if (model == nullptr || model->sky == nullptr || mark < 0 || static_cast<std::size_t>(mark) >= model->sky->marks.size()) return nullptr;
   return &model->sky->marks[static_cast<std::size_t>(mark)];
 }
 
@@ -47,33 +61,67 @@ extern "C" {
 double mars_sky_today(void) { return mars::sky::Today(); }
 
 const char* mars_sky_date_text(MarsModel* model, double julian_day) {
+  if (model == nullptr) return nullptr;
+  model->error.clear();
+  if (!Dated(*model, julian_day)) return nullptr;
   model->text = mars::sky::DateText(julian_day);
   return model->text.c_str();
 }
 
 int mars_sky_read_date(MarsModel* model, const char* text, double today) {
+  return mars_sky_read_date_n(model, text, text == nullptr ? 0 : std::strlen(text), today);
+}
+
+int mars_sky_read_date_n(MarsModel* model, const char* text, size_t length, double today) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  const std::string_view date = mars::capi::Text(text, length).value_or("");
+  // Only "next" reads today.
+  if (date == "next" && !Dated(*model, today)) return MARS_NO_DATE;
   MarsSkyState& sky = Sky(model);
   return mars::capi::Run(*model, [&] {
-    const mars::sky::TDateReading reading = mars::sky::ReadRealDate(text == nullptr ? "" : text, today);
+    const mars::sky::TDateReading reading = mars::sky::ReadRealDate(date, today);
     if (!reading.julian_day) throw mars::EConvertError(reading.error);
     sky.read_day = *reading.julian_day;
   });
 }
 
-double mars_sky_read_day(const MarsModel* model) { return model->sky == nullptr ? kNone : model->sky->read_day; }
-
-void mars_sky_oppositions_from(MarsModel* model, double julian_day) { Sky(model).oppositions.emplace(julian_day); }
-
-double mars_sky_next_opposition(MarsModel* model) {
-  MarsSkyState& sky = Sky(model);
-  return sky.oppositions ? sky.oppositions->Next() : kNone;
+double mars_sky_read_day(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? kNone : model->sky->read_day;
 }
 
-void mars_sky_paths(MarsModel* model, double julian_day) {
+int mars_sky_oppositions_from(MarsModel* model, double julian_day) {
+  if (model == nullptr) return MARS_NO_MODEL;
   MarsSkyState& sky = Sky(model);
+  sky.oppositions.reset();
+  model->error.clear();
+  if (!Dated(*model, julian_day)) return MARS_NO_DATE;
+  sky.oppositions.emplace(julian_day);
+  return MARS_OK;
+}
+
+double mars_sky_next_opposition(MarsModel* model) {
+  if (model == nullptr || model->sky == nullptr || !model->sky->oppositions) return kNone;
+  std::optional<mars::sky::TOppositions>& oppositions = model->sky->oppositions;
+  const double next = oppositions->Next();
+  // Past the calendar's end the list ends (each step is under 830 days, so
+  // the search never goes far beyond it).
+  if (mars::sky::HasCalendarDate(next)) return next;
+  oppositions.reset();
+  return kNone;
+}
+
+int mars_sky_paths(MarsModel* model, double julian_day) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  MarsSkyState& sky = Sky(model);
+  sky.beside.reset();
+  sky.paths = {};
+  sky.marks.clear();
+  model->error.clear();
+  if (!Dated(*model, julian_day)) return MARS_NO_DATE;
   sky.beside.emplace(julian_day);
   sky.paths = mars::sky::SkyPaths(model->params, *sky.beside);
   sky.marks = mars::sky::PathMarks(sky.paths.real);
+  return MARS_OK;
 }
 
 int mars_sky_path_count(const MarsModel* model, int path) {
@@ -89,7 +137,7 @@ double mars_sky_path_point(const MarsModel* model, int path, int index, int coor
 }
 
 int mars_sky_mark_count(const MarsModel* model) {
-  return model->sky == nullptr ? 0 : static_cast<int>(model->sky->marks.size());
+  return model == nullptr || model->sky == nullptr ? 0 : static_cast<int>(model->sky->marks.size());
 }
 
 int mars_sky_mark_index(const MarsModel* model, int mark) {
@@ -108,7 +156,8 @@ const char* mars_sky_mark_text(const MarsModel* model, int mark) {
 }
 
 double mars_sky_real_at(const MarsModel* model, double time, int coordinate) {
-  if (model->sky == nullptr || !model->sky->beside) return kNone;
+  if (model == nullptr || model->sky == nullptr || !model->sky->beside) return kNone;
+  if (!mars::sky::HasCalendarDate(model->sky->beside->JulianDayAt(time))) return kNone;
   const mars::sky::TRealMars now = model->sky->beside->At(time);
   return coordinate == 0 ? now.longitude : coordinate == 1 ? now.latitude : kNone;
 }

@@ -5,6 +5,13 @@
  *
  * Dates are Julian days (UT); texts belong to the model and stay valid
  * until the next call on it.
+ *
+ * A Julian day given must have a calendar date: finite, its minute in the
+ * years 0000 to 9999 (Julian days 1721059.5 to 5373484.5, the end
+ * excluded). Any other (NaN, infinite, 1e15) is refused: a status or NULL
+ * with MARS_NO_DATE's message in mars_model_error(), "Julian day 1e+15 is
+ * outside the years 0000 to 9999 the calendar covers.", or NaN for a
+ * number. A NULL model is as capi/mars_model.h says.
  */
 #ifndef MARS_CAPI_MARS_SKY_H
 #define MARS_CAPI_MARS_SKY_H
@@ -17,27 +24,32 @@ extern "C" {
 
 /* The Julian day at 0h UT of today's date, by the system clock. */
 double mars_sky_today(void);
-/* "YYYY-MM-DD" of the day a Julian day falls in. */
+/* "YYYY-MM-DD" of the day a Julian day falls in; NULL for a day without a
+ * calendar date. */
 const char* mars_sky_date_text(MarsModel* model, double julian_day);
 
 /* Reads a date as the real sky's date field takes it ("YYYY-MM-DD", or
- * "next": the next opposition from `today`). On MARS_OK the day is
- * mars_sky_read_day(); on failure mars_model_error() is the error box's
- * message. */
+ * "next": the next opposition from `today`, which then must have a
+ * calendar date: MARS_NO_DATE otherwise; a typed date does not read it). On MARS_OK the day is mars_sky_read_day();
+ * on failure mars_model_error() is the error box's message. The "_n" form
+ * reads `length` bytes, as capi/mars_model.h's "_n" calls do. */
 int mars_sky_read_date(MarsModel* model, const char* text, double today);
+int mars_sky_read_date_n(MarsModel* model, const char* text, size_t length, double today);
 double mars_sky_read_day(const MarsModel* model);
 
 /* The oppositions one after another, each to a minute: the first on or
- * after `julian_day`, then each following one. */
-void mars_sky_oppositions_from(MarsModel* model, double julian_day);
+ * after `julian_day`, then each following one; NaN once they pass the
+ * calendar's last year (or before a day with a calendar date was given). */
+int mars_sky_oppositions_from(MarsModel* model, double julian_day);
 double mars_sky_next_opposition(MarsModel* model);
 
 /* The paths over the slider's span with the model's parameters, day t_0 on
  * `julian_day`: path 0 the circular model's, path 1 the real Mars's; each
  * point's longitude (coordinate 0, degrees from its place on that day) and
  * latitude (1). Then the marks along the real path (months and stations):
- * the index of their point, their text, and whether each is a station. */
-void mars_sky_paths(MarsModel* model, double julian_day);
+ * the index of their point, their text, and whether each is a station.
+ * A day refused leaves no paths and no marks. */
+int mars_sky_paths(MarsModel* model, double julian_day);
 int mars_sky_path_count(const MarsModel* model, int path);
 double mars_sky_path_point(const MarsModel* model, int path, int index, int coordinate);
 int mars_sky_mark_count(const MarsModel* model);
@@ -45,7 +57,8 @@ int mars_sky_mark_index(const MarsModel* model, int mark);
 int mars_sky_mark_is_station(const MarsModel* model, int mark);
 const char* mars_sky_mark_text(const MarsModel* model, int mark);
 /* The real Mars at model time `time` (days from t_0) on the date of the
- * last paths: coordinate 0 its longitude as above, 1 its latitude. */
+ * last paths: coordinate 0 its longitude as above, 1 its latitude; NaN
+ * where that moment has no calendar date. */
 double mars_sky_real_at(const MarsModel* model, double time, int coordinate);
 
 #ifdef __cplusplus

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "capi/mars_model.h"
@@ -25,6 +26,16 @@ struct MarsModel {
 };
 
 namespace mars::capi {
+
+// mars_model_error() of a NULL model.
+inline constexpr const char* kNoModel = "no model";
+
+// The text of `length` bytes at `text` (NUL characters included); NULL is
+// the empty text when `length` is 0, no text otherwise.
+inline std::optional<std::string_view> Text(const char* text, std::size_t length) {
+  if (text == nullptr && length != 0) return std::nullopt;
+  return text == nullptr ? std::string_view() : std::string_view(text, length);
+}
 
 // The status of one of the model's failures.
 inline int StatusOf(const Exception& e) {

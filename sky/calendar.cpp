@@ -24,14 +24,18 @@ int Number(std::string_view text, std::size_t from, std::size_t count) {
   return value;
 }
 
-// The date and the minute of the day a Julian day falls in, rounded to the
-// minute so 23:59:59.9 does not show as the day before.
+// The minutes from the civil epoch to the minute a Julian day falls in,
+// rounded so 23:59:59.9 does not show as the day before; NaN or infinite
+// as the day is.
+double MinutesFromEpoch(double julian_day) { return std::round((julian_day - kUnixEpochJulianDay) * 1440); }
+
+// The date and the minute of the day of a Julian day with a calendar date.
 struct TDateTime {
   chrono::year_month_day date;
   int hours, minutes;
 };
 TDateTime DateTimeOf(double julian_day) {
-  const auto minutes = static_cast<long long>(std::llround((julian_day - kUnixEpochJulianDay) * 1440));
+  const auto minutes = static_cast<long long>(MinutesFromEpoch(julian_day));
   const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
   const auto minute_of_day = static_cast<int>(minutes - days * 1440);
   return {chrono::year_month_day{chrono::sys_days{chrono::days{days}}}, minute_of_day / 60, minute_of_day % 60};
@@ -54,7 +58,17 @@ double JulianDay(const TCalendarDate& date) {
   return kUnixEpochJulianDay + static_cast<double>(day.time_since_epoch().count());
 }
 
+bool HasCalendarDate(double julian_day) {
+  // Compared in whole minutes, which a double holds exactly here; NaN fails
+  // both comparisons.
+  const double minutes = MinutesFromEpoch(julian_day);
+  const double first = (JulianDay({kFirstCalendarYear, 1, 1}) - kUnixEpochJulianDay) * 1440;
+  const double end = (JulianDay({kLastCalendarYear + 1, 1, 1}) - kUnixEpochJulianDay) * 1440;
+  return minutes >= first && minutes < end;
+}
+
 TCalendarDate CalendarDate(double julian_day) {
+  if (!HasCalendarDate(julian_day)) return {};
   const chrono::year_month_day d = DateTimeOf(julian_day).date;
   return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
           static_cast<int>(static_cast<unsigned>(d.day()))};
@@ -62,6 +76,7 @@ TCalendarDate CalendarDate(double julian_day) {
 
 
 std::string DateText(double julian_day) {
+  if (!HasCalendarDate(julian_day)) return {};
   const TCalendarDate d = CalendarDate(julian_day);
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
@@ -69,6 +84,7 @@ std::string DateText(double julian_day) {
 }
 
 std::string DateTimeText(double julian_day) {
+  if (!HasCalendarDate(julian_day)) return {};
   const TDateTime t = DateTimeOf(julian_day);
   const TCalendarDate d = CalendarDate(julian_day);  // the same minute, so the same day
   char text[40];
@@ -82,8 +98,12 @@ double Today() {
 }
 
 TDateReading ReadRealDate(std::string_view text, double today) {
-  if (text == "next") return {JulianDay(CalendarDate(NextOpposition(today))), {}};
-  const auto date = ParseDate(text);
+  std::optional<TCalendarDate> date;
+  if (text == "next") {
+    if (HasCalendarDate(today)) date = CalendarDate(NextOpposition(today));
+  } else {
+    date = ParseDate(text);
+  }
   if (!date) return {std::nullopt, "'" + std::string(text) + "' is not a date (YYYY-MM-DD, or next)."};
   if (date->year < kFirstYear || date->year > kLastYear) {
     return {std::nullopt, std::string(text) + " is outside the years " + std::to_string(kFirstYear) + " to " +

@@ -28,7 +28,8 @@ std::optional<TCalendarDate> ParseDate(std::string_view text);
 
 // A date for the real sky as the user gives it: "YYYY-MM-DD" of the years
 // above, or "next", the day of the next opposition from `today` (a Julian
-// day). The Julian day at 0h UT of the date, or the reason it is refused
+// day with a calendar date, see HasCalendarDate; an opposition outside the
+// years above is refused as a typed date is). The Julian day at 0h UT of the date, or the reason it is refused
 // ("'16.1.2025' is not a date (YYYY-MM-DD, or next).").
 struct TDateReading {
   std::optional<double> julian_day;
@@ -41,10 +42,19 @@ double Today();
 
 // The Julian day at 0h UT of the date.
 double JulianDay(const TCalendarDate& date);
-// The date of the UT day a Julian day falls in (to the nearest minute).
+
+// The Julian days the calendar gives a date for: those whose minute falls
+// in the years 0000 to 9999, the ones "YYYY-MM-DD" writes (Julian days
+// 1721059.5 to 5373484.5, the end excluded). Not NaN nor infinite.
+inline constexpr int kFirstCalendarYear = 0;
+inline constexpr int kLastCalendarYear = 9999;
+bool HasCalendarDate(double julian_day);
+
+// The date of the UT day a Julian day falls in (to the nearest minute);
+// all zero (no month) for a day without a calendar date.
 TCalendarDate CalendarDate(double julian_day);
 // "YYYY-MM-DD" of the UT day a Julian day falls in, and the same with the
-// time of day, "YYYY-MM-DD HH:MM".
+// time of day, "YYYY-MM-DD HH:MM"; "" for a day without a calendar date.
 std::string DateText(double julian_day);
 std::string DateTimeText(double julian_day);
 

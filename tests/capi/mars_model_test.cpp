@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -172,6 +173,76 @@ TEST(CInterfaceTest, TheDecimalSeparatorHoldsBothWays) {
   EXPECT_STREQ(mars_model_param_text(m.get(), "d2"), "6,5");
   mars_model_set_decimal_separator('.');
   EXPECT_EQ(mars::DecimalSeparator(), '.');
+}
+
+
+// A NULL model is answered, never followed: a status and a message for the
+// calls that return one, nothing, NULL, "", NaN or 0 for the rest.
+TEST(CInterfaceTest, ANullModelGetsDefinedAnswers) {
+  MarsModel* const none = nullptr;
+  EXPECT_STREQ(mars_model_error(none), "no model");
+  EXPECT_EQ(mars_model_error_length(none), 8u);
+  for (const int status : {mars_model_evaluate(none, 0), mars_model_set_param(none, "r1", "1"),
+                           mars_model_set_param_n(none, "r1", 2, "1", 1), mars_model_derive_mars_rate(none)}) {
+    EXPECT_EQ(status, MARS_NO_MODEL);
+  }
+  for (const char* text : {mars_model_time_text(none), mars_model_angle_text(none), mars_model_diameter_text(none)}) {
+    EXPECT_STREQ(text, "");
+  }
+  for (const double value : {mars_model_time(none), mars_model_angle(none), mars_model_diameter(none),
+                             mars_model_planet(none, 0), mars_model_param_value(none, "r1"),
+                             mars_model_param_value_n(none, "r1", 2)}) {
+    EXPECT_TRUE(std::isnan(value));
+  }
+  for (const void* answer : {static_cast<const void*>(mars_model_param_text(none, "r1")),
+                             static_cast<const void*>(mars_model_param_text_n(none, "r1", 2)),
+                             static_cast<const void*>(mars_model_preset_name(none, 0)),
+                             static_cast<const void*>(mars_model_preset_text(none, 0, "r2")),
+                             static_cast<const void*>(mars_model_preset_text_n(none, 0, "r2", 2)),
+                             static_cast<const void*>(mars_model_table(none)),
+                             static_cast<const void*>(mars_model_orbit_points(none))}) {
+    EXPECT_EQ(answer, nullptr);
+  }
+  mars_model_orbit_view(none, MARS_FRAME_SUN, 300, 200, 1, 2, 0, 1, 0, 2, 0);
+  mars_model_destroy(none);
+}
+
+// Texts with their length: every byte is read, a NUL or a text of millions
+// of characters included, and the message shows the whole text as the
+// model's parser gives it; the model goes on working after it.
+TEST(CInterfaceTest, TextsWithTheirLengthAreReadWhole) {
+  const Model m = Create();
+  const std::string nul_then_one("\0" "1", 2);
+  const std::string long_text(2'000'000, '7');
+  const struct {
+    const char* field;
+    std::string text;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"r1", nul_then_one, MARS_CONVERT_ERROR, "'" + nul_then_one + "' is not a valid floating point value."},
+      {"n_div", nul_then_one, MARS_CONVERT_ERROR, "''" + nul_then_one + "'' is not a valid integer value."},
+      {"r1", "1" + std::string(1, '\0'), MARS_CONVERT_ERROR, "'1" + std::string(1, '\0') + "' is not a valid floating point value."},
+      {"r1", long_text, MARS_CONVERT_ERROR, "'" + long_text + "' is not a valid floating point value."},
+      {"d2", "6.5", MARS_OK, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mars_model_set_param_n(m.get(), c.field, std::strlen(c.field), c.text.data(), c.text.size()), c.status)
+        << c.field;
+    EXPECT_EQ(std::string(mars_model_error(m.get()), mars_model_error_length(m.get())), c.message) << c.field;
+  }
+  // After them the model's values are the ones read last, and it evaluates.
+  EXPECT_STREQ(mars_model_param_text(m.get(), "d2"), "6.5");
+  EXPECT_EQ(mars_model_evaluate(m.get(), 100), MARS_OK);
+  // A name of its length (not cut by what follows it), and NULL texts.
+  EXPECT_STREQ(mars_model_param_text_n(m.get(), "d2 and more", 2), "6.5");
+  EXPECT_TRUE(std::isnan(mars_model_param_value_n(m.get(), "d2\0", 3)));  // "d2" and a NUL: no such name
+  const std::string preset_r2 = mars_model_preset_text(m.get(), 0, "r2");
+  EXPECT_EQ(mars_model_preset_text_n(m.get(), 0, "r2!", 2), preset_r2);
+  EXPECT_EQ(mars_model_set_param_n(m.get(), "r1", 2, nullptr, 0), MARS_CONVERT_ERROR);
+  EXPECT_STREQ(mars_model_error(m.get()), "'' is not a valid floating point value.");
+  EXPECT_EQ(mars_model_set_param_n(m.get(), "r1", 2, nullptr, 5), MARS_NO_FIELD);
+  EXPECT_EQ(mars_model_set_param_n(m.get(), nullptr, 2, "1", 1), MARS_NO_FIELD);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,88 @@ TEST(CSkyInterfaceTest, PathsFollowTheModelsParameters) {
   EXPECT_TRUE(std::isnan(mars_sky_path_point(m.get(), 2, 0, 0)));
   EXPECT_TRUE(std::isnan(mars_sky_path_point(m.get(), 1, 51, 0)));
   EXPECT_EQ(mars_sky_mark_text(m.get(), -1), nullptr);
+}
+
+// Every call that takes a Julian day refuses one without a calendar date
+// (NaN, infinite, beyond the years 0000 to 9999) with its status and
+// message, and leaves nothing behind that would answer for it.
+TEST(CSkyInterfaceTest, JulianDaysWithoutADateAreRefused) {
+  const Model m(mars_model_create());
+  ASSERT_EQ(mars_model_set_param(m.get(), "n_div", "20"), MARS_OK);
+  const double good = mars::sky::JulianDay({2027, 2, 19});
+  const struct {
+    double julian_day;
+    const char* shown;
+  } cases[] = {{std::numeric_limits<double>::quiet_NaN(), "nan"},
+               {std::numeric_limits<double>::infinity(), "inf"},
+               {-std::numeric_limits<double>::infinity(), "-inf"},
+               {1e15, "1e+15"},
+               {-6.5e15, "-6.5e+15"},
+               {5373484.5, "5373484.5"},
+               {1721059.4, "1721059.4"}};
+  for (const auto& c : cases) {
+    const std::string message =
+        "Julian day " + std::string(c.shown) + " is outside the years 0000 to 9999 the calendar covers.";
+    EXPECT_EQ(mars_sky_date_text(m.get(), c.julian_day), nullptr) << c.shown;
+    EXPECT_EQ(mars_model_error(m.get()), message);
+    EXPECT_EQ(mars_sky_read_date(m.get(), "next", c.julian_day), MARS_NO_DATE) << c.shown;
+    EXPECT_EQ(mars_model_error(m.get()), message);
+    // A typed date does not need today.
+    EXPECT_EQ(mars_sky_read_date(m.get(), "2027-02-19", c.julian_day), MARS_OK) << c.shown;
+    EXPECT_EQ(mars_sky_read_day(m.get()), good);
+    ASSERT_EQ(mars_sky_oppositions_from(m.get(), good), MARS_OK);
+    EXPECT_EQ(mars_sky_oppositions_from(m.get(), c.julian_day), MARS_NO_DATE) << c.shown;
+    EXPECT_EQ(mars_model_error(m.get()), message);
+    EXPECT_TRUE(std::isnan(mars_sky_next_opposition(m.get())));
+    ASSERT_EQ(mars_sky_paths(m.get(), good), MARS_OK);
+    EXPECT_EQ(mars_sky_paths(m.get(), c.julian_day), MARS_NO_DATE) << c.shown;
+    EXPECT_EQ(mars_model_error(m.get()), message);
+    EXPECT_EQ(mars_sky_path_count(m.get(), 1), 0);
+    EXPECT_EQ(mars_sky_mark_count(m.get()), 0);
+    EXPECT_TRUE(std::isnan(mars_sky_real_at(m.get(), 0, 0)));
+  }
+  // The ends of the calendar, and a moment of the paths past its end.
+  EXPECT_STREQ(mars_sky_date_text(m.get(), 1721059.5), "0000-01-01");
+  EXPECT_STREQ(mars_model_error(m.get()), "");
+  EXPECT_STREQ(mars_sky_date_text(m.get(), 5373484.49), "9999-12-31");
+  ASSERT_EQ(mars_sky_paths(m.get(), good), MARS_OK);
+  EXPECT_FALSE(std::isnan(mars_sky_real_at(m.get(), 0, 0)));
+  EXPECT_TRUE(std::isnan(mars_sky_real_at(m.get(), 1e15, 0)));
+  // The oppositions end with the calendar.
+  ASSERT_EQ(mars_sky_oppositions_from(m.get(), mars::sky::JulianDay({9996, 1, 1})), MARS_OK);
+  int found = 0;
+  while (!std::isnan(mars_sky_next_opposition(m.get())) && found < 10) ++found;
+  EXPECT_GE(found, 1);
+  EXPECT_LE(found, 3);
+  EXPECT_TRUE(std::isnan(mars_sky_next_opposition(m.get())));
+}
+
+// The real sky's calls on a NULL model, and a date text with its length.
+TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
+  MarsModel* const none = nullptr;
+  const double day = mars::sky::JulianDay({2027, 2, 19});
+  EXPECT_EQ(mars_sky_date_text(none, day), nullptr);
+  EXPECT_EQ(mars_sky_read_date(none, "next", day), MARS_NO_MODEL);
+  EXPECT_EQ(mars_sky_read_date_n(none, "next", 4, day), MARS_NO_MODEL);
+  EXPECT_EQ(mars_sky_oppositions_from(none, day), MARS_NO_MODEL);
+  EXPECT_EQ(mars_sky_paths(none, day), MARS_NO_MODEL);
+  for (const double value : {mars_sky_read_day(none), mars_sky_next_opposition(none),
+                             mars_sky_path_point(none, 0, 0, 0), mars_sky_real_at(none, 0, 0)}) {
+    EXPECT_TRUE(std::isnan(value));
+  }
+  EXPECT_EQ(mars_sky_path_count(none, 0), 0);
+  EXPECT_EQ(mars_sky_mark_count(none), 0);
+  EXPECT_EQ(mars_sky_mark_index(none, 0), -1);
+  EXPECT_EQ(mars_sky_mark_is_station(none, 0), 0);
+  EXPECT_EQ(mars_sky_mark_text(none, 0), nullptr);
+
+  const Model m(mars_model_create());
+  ASSERT_EQ(mars_sky_read_date_n(m.get(), "2027-02-19 and more", 10, day), MARS_OK);
+  EXPECT_EQ(mars_sky_read_day(m.get()), day);
+  const std::string with_nul("2027-02-19\0", 11);
+  EXPECT_EQ(mars_sky_read_date_n(m.get(), with_nul.data(), with_nul.size(), day), MARS_CONVERT_ERROR);
+  EXPECT_EQ(std::string(mars_model_error(m.get()), mars_model_error_length(m.get())),
+            "'" + with_nul + "' is not a date (YYYY-MM-DD, or next).");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "sky/apparent_place.h"
 #include "sky/calendar.h"
@@ -62,6 +63,46 @@ TEST(CalendarTest, EveryDayOfTheAcceptedYearsRoundTrips) {
     }
   }
   EXPECT_EQ(checked, 730'850);  // every day from 1000-01-01 to 3000-12-31
+}
+
+// The calendar gives the dates of the years 0000 to 9999, to the minute at
+// both ends, and no date for any other Julian day: none NaN, infinite or of
+// the magnitude where the day count would overflow, and no false year.
+TEST(CalendarTest, DaysWithoutADateHaveNone) {
+  const double first = Day("0000-01-01"), end = JulianDay({10000, 1, 1});
+  EXPECT_EQ(first, 1721059.5);
+  EXPECT_EQ(end, 5373484.5);
+  const double minute = 1.0 / 1440;
+  const struct {
+    double julian_day;
+    const char* date;  // nullptr: no date
+  } cases[] = {{first, "0000-01-01"},
+               {first - 0.49 * minute, "0000-01-01"},  // rounds to the first minute
+               {end - 0.51 * minute, "9999-12-31"},
+               {first - 0.51 * minute, nullptr},
+               {end - 0.49 * minute, nullptr},  // rounds to 10000-01-01
+               {0, nullptr},
+               {-1e15, nullptr},
+               {1e15, nullptr},
+               {6.4e15, nullptr},
+               {-6.5e15, nullptr},
+               {1e300, nullptr},
+               {std::numeric_limits<double>::infinity(), nullptr},
+               {-std::numeric_limits<double>::infinity(), nullptr},
+               {std::numeric_limits<double>::quiet_NaN(), nullptr}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasCalendarDate(c.julian_day), c.date != nullptr) << c.julian_day;
+    EXPECT_EQ(DateText(c.julian_day), c.date == nullptr ? "" : c.date) << c.julian_day;
+    if (c.date == nullptr) {
+      EXPECT_EQ(DateTimeText(c.julian_day), "") << c.julian_day;
+      EXPECT_EQ(CalendarDate(c.julian_day).month, 0) << c.julian_day;
+    }
+  }
+  EXPECT_EQ(DateTimeText(end - 0.51 * minute), "9999-12-31 23:59");
+  // "next" from a day without a date is refused as a text that is no date.
+  const TDateReading next = ReadRealDate("next", 1e15);
+  EXPECT_FALSE(next.julian_day);
+  EXPECT_EQ(next.error, "'next' is not a date (YYYY-MM-DD, or next).");
 }
 
 // Opposition and stationary dates within a day, diameters at closest

@@ -49,46 +49,79 @@ export class Model {
     const factory = withSky ? (await import("./generated/mars_sky_web.mjs")).default : MarsModelFactory;
     const module = await factory();
     const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
-    const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);
+    const n = "number";
+    // Texts go to the model on its heap with their length in bytes, never
+    // as cwrap's "string" arguments, which are copied onto the module's
+    // small stack (a pasted text of a million characters overran it and
+    // broke the module until a reload): a text of any size, NUL characters
+    // included. `use` gets each text's pointer and length.
+    const onHeap = <T>(texts: string[], use: (...pointersAndLengths: number[]) => T): T => {
+      const args: number[] = [];
+      try {
+        for (const text of texts) {
+          const length = module.lengthBytesUTF8(text);
+          const pointer = module._malloc(length + 1);
+          if (pointer === 0) throw new Error("Out of memory");
+          args.push(pointer, length);
+          module.stringToUTF8(text, pointer, length + 1);
+        }
+        return use(...args);
+      } finally {
+        for (let i = 0; i < args.length; i += 2) module._free(args[i]);
+      }
+    };
+    // The message whole, by its length (a NUL of the text read is in it).
+    const errorPointer = c("mars_model_error", n, [n]);
+    const errorLength = c("mars_model_error_length", n, [n]);
+    const decoder = new TextDecoder();
+    const paramTextN = c("mars_model_param_text_n", "string", [n, n, n]);
+    const paramValueN = c("mars_model_param_value_n", n, [n, n, n]);
+    const setParamN = c("mars_model_set_param_n", n, [n, n, n, n, n]);
+    const presetTextN = c("mars_model_preset_text_n", n, [n, n, n, n]);
     const call = {
-      create: c("mars_model_create", "number", []),
-      destroy: c("mars_model_destroy", null, ["number"]),
-      error: c("mars_model_error", "string", ["number"]),
-      separator: c("mars_model_set_decimal_separator", null, ["number"]),
-      evaluate: c("mars_model_evaluate", "number", ["number", "number"]),
-      timeText: c("mars_model_time_text", "string", ["number"]),
-      angleText: c("mars_model_angle_text", "string", ["number"]),
-      diameterText: c("mars_model_diameter_text", "string", ["number"]),
-      angle: c("mars_model_angle", "number", ["number"]),
-      time: c("mars_model_time", "number", ["number"]),
-      planet: c("mars_model_planet", "number", ["number", "number"]),
-      orbitView: c("mars_model_orbit_view", null, ["number", ...Array(10).fill("number")]),
-      orbitPoints: c("mars_model_orbit_points", "number", ["number"]),
-      orbitEast: c("mars_model_orbit_east", "number", ["number", ...Array(12).fill("number")]),
-      paramText: c("mars_model_param_text", "string", ["number", "string"]),
-      paramValue: c("mars_model_param_value", "number", ["number", "string"]),
-      setParam: c("mars_model_set_param", "number", ["number", "string", "string"]),
-      derive: c("mars_model_derive_mars_rate", "number", ["number"]),
-      table: c("mars_model_table", "string", ["number"]),
-      presetCount: c("mars_model_preset_count", "number", []),
-      presetName: c("mars_model_preset_name", "string", ["number", "number"]),
+      create: c("mars_model_create", n, []),
+      destroy: c("mars_model_destroy", null, [n]),
+      error: (h: number): string => {
+        const pointer = errorPointer(h);
+        return decoder.decode(module.HEAPU8.subarray(pointer, pointer + errorLength(h)));
+      },
+      separator: c("mars_model_set_decimal_separator", null, [n]),
+      evaluate: c("mars_model_evaluate", n, [n, n]),
+      timeText: c("mars_model_time_text", "string", [n]),
+      angleText: c("mars_model_angle_text", "string", [n]),
+      diameterText: c("mars_model_diameter_text", "string", [n]),
+      angle: c("mars_model_angle", n, [n]),
+      time: c("mars_model_time", n, [n]),
+      planet: c("mars_model_planet", n, [n, n]),
+      orbitView: c("mars_model_orbit_view", null, [n, ...Array(10).fill(n)]),
+      orbitPoints: c("mars_model_orbit_points", n, [n]),
+      orbitEast: c("mars_model_orbit_east", n, [n, ...Array(12).fill(n)]),
+      paramText: (h: number, field: string): string | null => onHeap([field], (f, fl) => paramTextN(h, f, fl)),
+      paramValue: (h: number, field: string): number => onHeap([field], (f, fl) => paramValueN(h, f, fl)),
+      setParam: (h: number, field: string, text: string): number =>
+        onHeap([field, text], (f, fl, t, tl) => setParamN(h, f, fl, t, tl)),
+      derive: c("mars_model_derive_mars_rate", n, [n]),
+      table: c("mars_model_table", "string", [n]),
+      presetCount: c("mars_model_preset_count", n, []),
+      presetName: c("mars_model_preset_name", "string", [n, n]),
       // (A pointer: the C interface's NULL, "the preset leaves the field", is
       // no text at all, where cwrap would give an empty string.)
-      presetText: (h: number, preset: number, field: string) => {
-        const text = presetTextPointer(h, preset, field);
+      presetText: (h: number, preset: number, field: string): string | null => {
+        const text = onHeap([field], (f, fl) => presetTextN(h, preset, f, fl));
         return text === 0 ? null : module.UTF8ToString(text);
       },
     };
     if (withSky) {
-      const n = "number";
+      const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
       Object.assign(call, {
         today: c("mars_sky_today", n, []),
         dateText: c("mars_sky_date_text", "string", [n, n]),
-        readDate: c("mars_sky_read_date", n, [n, "string", n]),
+        readDate: (h: number, text: string, today: number): number =>
+          onHeap([text], (t, tl) => readDateN(h, t, tl, today)),
         readDay: c("mars_sky_read_day", n, [n]),
-        oppositionsFrom: c("mars_sky_oppositions_from", null, [n, n]),
+        oppositionsFrom: c("mars_sky_oppositions_from", n, [n, n]),
         nextOpposition: c("mars_sky_next_opposition", n, [n]),
-        paths: c("mars_sky_paths", null, [n, n]),
+        paths: c("mars_sky_paths", n, [n, n]),
         pathCount: c("mars_sky_path_count", n, [n, n]),
         pathPoint: c("mars_sky_path_point", n, [n, n, n, n]),
         markCount: c("mars_sky_mark_count", n, [n]),

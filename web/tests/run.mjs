@@ -600,3 +600,66 @@ test("the help's words to remember are bold", async () => {
   assert.ok(text.includes("for about ten weeks") && !text.includes("grows and shrinks"), text);
   await page.close();
 });
+
+// Texts of any size and with any character reach the model whole: they go
+// to it on its heap with their length, not on its stack.
+test("a pasted text of two million characters gets the desktop's error box, and the model works after it", async () => {
+  const page = await open("?supervisor", { viewport: { width: 800, height: 600 } });
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  const edit = (field) => page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`);
+  const r1 = await edit("r1").inputValue();
+  const long = `${"7".repeat(1_999_999)}x`;
+  await edit("r1").fill(long);
+  await page.locator("#BitBtn1").click();
+  const box = page.locator("#error-box");
+  await box.waitFor({ state: "visible" });
+  // The desktop's message for such a text (its command line takes no text
+  // that long: the same message for a shorter one, the text put in).
+  const short = `${"7".repeat(149)}x`;
+  assert.equal(await page.locator("#error-text").textContent(), desktopError("r1", short).replace(short, long));
+  // The box wraps it inside the viewport and scrolls it; OK stays in view.
+  const inside = await page.evaluate(() => {
+    const rect = (id) => document.getElementById(id).getBoundingClientRect();
+    const text = document.getElementById("error-text");
+    return { box: rect("error-box").toJSON(), ok: rect("error-ok").toJSON(), width: innerWidth, height: innerHeight,
+             scrolls: text.scrollHeight > text.clientHeight, wide: text.scrollWidth > text.clientWidth };
+  });
+  assert.ok(inside.box.left >= 0 && inside.box.right <= inside.width, JSON.stringify(inside));
+  assert.ok(inside.box.top >= 0 && inside.box.bottom <= inside.height, JSON.stringify(inside));
+  assert.ok(inside.ok.bottom <= inside.height && inside.scrolls && !inside.wide, JSON.stringify(inside));
+  await page.keyboard.press("Enter");
+  await box.waitFor({ state: "hidden" });
+
+  // Then a good Change takes effect, and Export downloads the desktop's table.
+  await edit("r1").fill(r1);
+  await edit("n_div").fill("50");
+  await page.locator("#BitBtn1").click();
+  assert.equal(await box.isVisible(), false);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#BitBtn3").click()]);
+  assert.equal(readFileSync(await download.path(), "utf8"),
+               execFileSync(program, ["--table", "--set", "n_div=50"], { env, encoding: "utf8" }));
+  const rows = desktopRows(["n_div=50"]);
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("End");
+  assert.deepEqual(await texts(page), rows[50]);
+  await page.close();
+});
+
+test("a NUL in a pasted text does not cut the text the model reads", async () => {
+  for (const [field, text] of [["r1", "\u00001"], ["n_div", "1\u00002"]]) {
+    const page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`).fill(text);
+    await page.locator("#BitBtn1").click();
+    await page.locator("#error-box").waitFor({ state: "visible" });
+    // The desktop's message for the text with a letter in the NUL's place,
+    // the NUL put back: the whole text, as the model reads it.
+    const shown = await page.locator("#error-text").textContent();
+    const letter = text.replace("\u0000", "x");
+    assert.equal(shown, desktopError(field, letter).replace(letter, text), JSON.stringify(shown));
+    await page.keyboard.press("Enter");
+    await page.locator("#error-box").waitFor({ state: "hidden" });
+    await page.close();
+  }
+});

@@ -1,0 +1,196 @@
+// The C interface driven by any sequence of calls: random texts (NUL
+// characters and separators in them), names, positions, presets, Julian
+// days and NULL models. No crash, no undefined behaviour, no hang, and the
+// answers hold to what the header promises: a status of the list, a
+// message exactly when a call failed, the evaluation's texts only after a
+// success, a text read back as the model's own text of its value.
+//
+// The input is a list of calls: one byte picks the call, the bytes after it
+// its arguments (a text is a length byte and that many bytes).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "capi/mars_model.h"
+#include "model/orbit/param_fields.h"
+#ifdef MARS_FUZZ_SKY
+#include "capi/mars_sky.h"
+#endif
+
+namespace {
+
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return at_ >= size_; }
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  std::int32_t Int() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | Byte();
+    return static_cast<std::int32_t>(v);
+  }
+  double Double() {
+    // Half of them from a few bytes near the calendar's and the model's
+    // ranges, half any 64-bit pattern (NaN, infinities, huge and tiny).
+    if (Byte() & 1) return 2451545.0 + static_cast<double>(Int()) / 16;
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = v << 8 | Byte();
+    double d;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+  }
+  std::string_view Text() {
+    const std::size_t length = Byte();
+    const std::size_t from = at_ < size_ ? at_ : size_;
+    const std::size_t taken = length < size_ - from ? length : size_ - from;
+    at_ = from + taken;
+    return {reinterpret_cast<const char*>(data_ + from), taken};
+  }
+  // A field's name: mostly a real one, else any text.
+  std::string Name() {
+    static constexpr const char* kNames[] = {"r1", "r2", "w1", "w2", "d2", "t_0", "tmin", "tmax", "n_div",
+                                             "tetax_0", "tetax_min", "tetax_max", "pi", "deg", "dt"};
+    const std::uint8_t pick = Byte();
+    if (pick < 200) return kNames[pick % (sizeof kNames / sizeof kNames[0])];
+    return std::string(Text());
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+// A status of the list, and the message there exactly when it failed.
+void CheckStatus(const MarsModel* model, int status) {
+  Check(status >= MARS_OK && status <= MARS_NO_DATE);
+  Check(mars_model_error(model) != nullptr);
+  Check((status == MARS_OK) == (mars_model_error_length(model) == 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in(data, size);
+  MarsModel* model = mars_model_create();
+  if (model == nullptr) return 0;
+  for (int calls = 0; calls < 64 && !in.Empty(); ++calls) {
+    const std::uint8_t call = in.Byte();
+    // Every call may also be made on no model.
+    MarsModel* const m = call & 0x80 ? nullptr : model;
+    switch (call & 0x7f) {
+      case 0: {
+        const int status = mars_model_evaluate(m, in.Int() % 4096);
+        if (m == nullptr) {
+          Check(status == MARS_NO_MODEL);
+          break;
+        }
+        CheckStatus(m, status);
+        Check((status == MARS_OK) == (*mars_model_time_text(m) != '\0'));
+        Check(mars_model_angle_text(m) != nullptr && mars_model_diameter_text(m) != nullptr);
+        (void)mars_model_planet(m, in.Byte() % 6 - 1);
+        break;
+      }
+      case 1: {
+        const std::string name = in.Name();
+        const std::string_view text = in.Text();
+        const int status = mars_model_set_param_n(m, name.data(), name.size(), text.data(), text.size());
+        if (m == nullptr) {
+          Check(status == MARS_NO_MODEL);
+          break;
+        }
+        CheckStatus(m, status);
+        if (status == MARS_OK) {
+          // What was read shows as a text, and that text reads back.
+          const std::string shown = mars_model_param_text_n(m, name.data(), name.size());
+          Check(mars_model_set_param_n(m, name.data(), name.size(), shown.data(), shown.size()) == MARS_OK);
+        }
+        break;
+      }
+      case 2: {
+        const std::string name = in.Name();
+        (void)mars_model_set_param(m, name.c_str(), std::string(in.Text()).c_str());
+        break;
+      }
+      case 3:
+        if (m == nullptr) {
+          Check(mars_model_derive_mars_rate(m) == MARS_NO_MODEL);
+        } else {
+          CheckStatus(m, mars_model_derive_mars_rate(m));
+        }
+        break;
+      case 4: {
+        const std::string name = in.Name();
+        const char* text = mars_model_param_text_n(m, name.data(), name.size());
+        Check((text == nullptr) == (m == nullptr || mars::FindParamField(name) == nullptr));
+        break;
+      }
+      case 5: {
+        const std::string name = in.Name();
+        (void)mars_model_preset_name(m, in.Byte() % 12 - 1);
+        (void)mars_model_preset_text_n(m, in.Byte() % 12 - 1, name.data(), name.size());
+        break;
+      }
+      case 6:
+        mars_model_set_decimal_separator(in.Byte() & 1 ? ',' : '.');
+        break;
+      case 7: {
+        // The orbit view of any figures; every entry a number or NaN.
+        const int frame = in.Byte() % 3;
+        double a[9];
+        for (double& x : a) x = in.Double();
+        mars_model_orbit_view(m, frame, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+        Check((mars_model_orbit_points(m) == nullptr) == (m == nullptr));
+        break;
+      }
+      case 8:
+        // The table only of a short series, to stay quick.
+        if (m != nullptr && mars_model_param_value(m, "n_div") > 400) break;
+        Check(mars_model_table(m) != nullptr || m == nullptr);
+        break;
+#ifdef MARS_FUZZ_SKY
+      case 9: {
+        const double day = in.Double();
+        const char* text = mars_sky_date_text(m, day);
+        if (m != nullptr) Check((text == nullptr) == (mars_model_error_length(m) != 0));
+        break;
+      }
+      case 10: {
+        const std::string_view text = in.Text();
+        const int status = mars_sky_read_date_n(m, text.data(), text.size(), in.Double());
+        if (m != nullptr) CheckStatus(m, status);
+        break;
+      }
+      case 11: {
+        const int status = mars_sky_oppositions_from(m, in.Double());
+        if (m != nullptr) CheckStatus(m, status);
+        for (int i = in.Byte() % 4; i > 0; --i) (void)mars_sky_next_opposition(m);
+        break;
+      }
+      case 12: {
+        // The paths only of a short series, to stay quick.
+        if (m != nullptr && mars_model_param_value(m, "n_div") > 400) break;
+        const int status = mars_sky_paths(m, in.Double());
+        if (m != nullptr) CheckStatus(m, status);
+        const int path = in.Byte() % 3;
+        (void)mars_sky_path_point(m, path, in.Int() % 512, in.Byte() % 3);
+        const int mark = in.Int() % 64;
+        (void)mars_sky_mark_index(m, mark);
+        (void)mars_sky_mark_text(m, mark);
+        (void)mars_sky_real_at(m, in.Double(), in.Byte() % 3);
+        break;
+      }
+#endif
+      default:
+        break;
+    }
+  }
+  mars_model_destroy(model);
+  return 0;
+}
