@@ -68,6 +68,13 @@ void TApplication::Guard(const std::function<void()>& fn) noexcept {
 }
 
 void TApplication::HandleException(const std::exception& error) noexcept {
+  if (message_reader_) {
+    try {
+      Report(message_reader_(error));
+      return;
+    } catch (...) {
+    }
+  }
   Report(QString::fromUtf8(error.what()));
 }
 
@@ -86,6 +93,8 @@ void TApplication::Report(const QString& message) noexcept {
 }
 
 void TApplication::SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+void TApplication::SetMessageReader(MessageReader reader) { message_reader_ = std::move(reader); }
 
 void TApplication::SetFormatSettingsHandler(FormatSettingsHandler handler) {
   format_settings_handler_ = std::move(handler);

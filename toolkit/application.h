@@ -29,6 +29,9 @@ class TApplication {
  public:
   // Receives the box text (full stop already applied) and the caption.
   using ErrorReporter = std::function<void(const QString& text, const QString& caption)>;
+  // The whole message of an error, where what() may stop short of it (at a
+  // NUL character the message holds).
+  using MessageReader = std::function<QString(const std::exception& error)>;
   // Receives the locale's decimal separator text whenever it is (re)read.
   using FormatSettingsHandler = std::function<void(std::string_view decimal_point)>;
 
@@ -63,6 +66,9 @@ class TApplication {
 
   // Replaces the error box (tests); an empty reporter restores the box.
   void SetErrorReporter(ErrorReporter reporter);
+  // How an error's message is read for the box; an empty reader, or one
+  // that throws, leaves what() as its message.
+  void SetMessageReader(MessageReader reader);
 
   // The user's format settings are read again when the system announces a
   // change of settings, while this is true.
@@ -82,6 +88,7 @@ class TApplication {
   QString title_;
   TForm* main_form_ = nullptr;
   ErrorReporter reporter_;
+  MessageReader message_reader_;
   FormatSettingsHandler format_settings_handler_;
   std::function<QString()> decimal_point_source_;
 };

@@ -11,4 +11,8 @@ namespace mars {
 
 TForm1* StartProgram(tk::TApplication& application);
 
+// The error box shows the model's messages whole: a text a message quotes
+// may hold a NUL character, where what() ends.
+void ShowModelErrorsWhole(tk::TApplication& application);
+
 }  // namespace mars

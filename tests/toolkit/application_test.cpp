@@ -29,6 +29,28 @@ TEST(ApplicationTest, GuardReportsWithTheFullStopRuleAndTheTitle) {
   EXPECT_EQ(Application->Title(), "toolkit_tests");
 }
 
+// A message reader gives the box the whole message (what() stops at a NUL);
+// one that fails leaves what() as the message.
+TEST(ApplicationTest, TheMessageReaderGivesTheWholeMessage) {
+  struct TWhole : std::runtime_error {
+    std::string whole = std::string("'\0" "1' is not a number", 20);
+    TWhole() : std::runtime_error("'") {}
+  };
+  testing::ClearReports();
+  Application->SetMessageReader([](const std::exception& error) {
+    if (const auto* e = dynamic_cast<const TWhole*>(&error)) return QString::fromStdString(e->whole);
+    throw std::logic_error("not one of ours");
+  });
+  Application->Guard([] { throw TWhole(); });
+  Application->Guard([] { throw std::runtime_error("Floating point overflow"); });
+  Application->SetMessageReader({});
+  Application->Guard([] { throw TWhole(); });
+  ASSERT_EQ(testing::Reports().size(), 3u);
+  EXPECT_EQ(testing::Reports()[0].text, QString::fromStdString(std::string("'\0" "1' is not a number.", 21)));
+  EXPECT_EQ(testing::Reports()[1].text, "Floating point overflow.");
+  EXPECT_EQ(testing::Reports()[2].text, "'");
+}
+
 TEST(ApplicationTest, FormatSettingsAreReadAgainWhenTheSystemAnnouncesAChange) {
   QString decimal_point = QStringLiteral(",");
   std::vector<std::string> seen;

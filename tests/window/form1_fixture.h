@@ -13,6 +13,7 @@
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
 #include "window/form1.h"
+#include "window/program.h"
 
 namespace mars::testing {
 
@@ -25,6 +26,7 @@ class Form1Test : public ::testing::Test {
     tk::TTimer::SetManualClock(true);
     SetDecimalSeparator('.');
     tk::testing::ClearReports();
+    ShowModelErrorsWhole(*tk::Application);
     form_ = std::make_unique<TForm1>();
     tk::Application->Guard([this] { form_->DoCreate(); });
     form_->show();

@@ -30,7 +30,8 @@ TEST_F(SupervisorPageTest, ChangeWithoutEditsChangesNothing) {
   EXPECT_EQ(f->Edit4->Text(), "0.00914662163565167");
 }
 
-// Texts longer than a line edit's usual limit are read whole, as pasted.
+// Texts longer than a line edit's usual limit are read whole, as pasted, and
+// so is a text with a NUL character; the error box shows it whole.
 TEST_F(SupervisorPageTest, LongPastedTextsAreReadWhole) {
   const std::string spaces(40000, ' ');
   const struct {
@@ -40,6 +41,7 @@ TEST_F(SupervisorPageTest, LongPastedTextsAreReadWhole) {
       {spaces + "1.5", true},
       {"5" + spaces + "x", false},
       {std::string(1 << 20, '7') + "x", false},  // a megabyte, refused
+      {std::string("\0" "1", 2), false},           // a NUL does not cut the text
   };
   for (const auto& c : cases) {
     OrbitParams.tetax_0 = 0;
