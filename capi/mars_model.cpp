@@ -3,6 +3,7 @@
 #include "capi/model_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <new>
@@ -170,6 +171,45 @@ const char* mars_model_table(MarsModel* model) {
     model->table.shrink_to_fit();
     return nullptr;
   }
+}
+
+// The series in parts, and the parameters copied.
+
+const char* mars_model_table_rows(MarsModel* model, int32_t first, int32_t count) {
+  try {
+    model->table.clear();
+    mars::WriteSeriesPart(model->params, first, count, [&](std::string_view piece) {
+      model->table.append(piece);
+      return true;
+    });
+    return model->table.c_str();
+  } catch (const std::bad_alloc&) {
+    model->table.clear();
+    model->table.shrink_to_fit();
+    return nullptr;
+  }
+}
+
+int mars_model_set_param_value(MarsModel* model, const char* name, double value) {
+  const mars::TParamField* field = Field(name);
+  if (field == nullptr) {
+    model->error = "no parameter to set";
+    return MARS_NO_FIELD;
+  }
+  const bool integer = field->kind == mars::TFieldKind::kInteger;
+  const bool holds = integer ? value >= INT32_MIN && value <= INT32_MAX && std::trunc(value) == value
+                             : std::isfinite(value);
+  if (!holds) {
+    model->error = "no value for " + std::string(field->name);
+    return MARS_CONVERT_ERROR;
+  }
+  model->error.clear();
+  if (integer) {
+    model->params.*field->integer = static_cast<std::int32_t>(value);
+  } else {
+    model->params.*field->real = value;
+  }
+  return MARS_OK;
 }
 
 }  // extern "C"

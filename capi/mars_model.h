@@ -102,6 +102,22 @@ const char* mars_model_preset_text(MarsModel* model, int preset, const char* nam
  * NULL when memory runs out. */
 const char* mars_model_table(MarsModel* model);
 
+/* The series in parts, for a caller that writes a long one a part at a
+ * time (and can stop between parts), and the parameters copied from one
+ * model to another (e.g. one in a worker thread). */
+
+/* The rows of the positions first .. first + count - 1 that lie within
+ * 0..n_div, as mars_model_table writes them, after the header when `first`
+ * is 0: parts that follow one another make up mars_model_table's text.
+ * Out of range: "". NULL when memory runs out. */
+const char* mars_model_table_rows(MarsModel* model, int32_t first, int32_t count);
+/* Stores the value in the parameter exactly, w2 included, as
+ * mars_model_param_value gives it: a copy of another model's parameter.
+ * MARS_NO_FIELD for no such parameter; MARS_CONVERT_ERROR, and the
+ * parameter keeps its value, for a value it cannot hold (not finite, or for
+ * an integer one not a whole number in its range). */
+int mars_model_set_param_value(MarsModel* model, const char* name, double value);
+
 #ifdef __cplusplus
 }
 #endif
