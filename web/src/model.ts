@@ -50,6 +50,7 @@ export class Model {
     const module = await factory();
     const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
     const presetTextPointer = c("mars_model_preset_text", "number", ["number", "number", "string"]);
+    const tableRowsPointer = c("mars_model_table_rows", "number", ["number", "number", "number"]);
     const call = {
       create: c("mars_model_create", "number", []),
       destroy: c("mars_model_destroy", null, ["number"]),
@@ -77,6 +78,13 @@ export class Model {
         const text = presetTextPointer(h, preset, field);
         return text === 0 ? null : module.UTF8ToString(text);
       },
+      // The series in parts (a pointer: NULL when memory runs out), and a
+      // parameter's value copied.
+      tableRows: (h: number, first: number, count: number) => {
+        const text = tableRowsPointer(h, first, count);
+        return text === 0 ? null : module.UTF8ToString(text);
+      },
+      setParamValue: c("mars_model_set_param_value", "number", ["number", "string", "number"]),
     };
     if (withSky) {
       const n = "number";
@@ -175,6 +183,25 @@ export class Model {
 
   table(): string {
     return this.call.table(this.handle) ?? "";
+  }
+
+  // The series in parts: the rows of positions first .. first + count - 1
+  // (the header before position 0); null when memory runs out.
+  tableRows(first: number, count: number): string | null {
+    return this.call.tableRows(this.handle, first, count);
+  }
+
+  // Every parameter's value (w2 included), and the same values put into a
+  // model (e.g. one in a worker), exactly; the error box's message when one
+  // does not fit.
+  paramValues(fields: string[]): Record<string, number> {
+    return Object.fromEntries(fields.map((f) => [f, this.paramValue(f)]));
+  }
+  setParamValues(values: Record<string, number>): string | null {
+    for (const [field, value] of Object.entries(values)) {
+      if (this.call.setParamValue(this.handle, field, value) !== MARS_OK) return this.call.error(this.handle);
+    }
+    return null;
   }
 
   // The real sky (only where the model was loaded with it).
