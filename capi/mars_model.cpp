@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <new>
@@ -122,6 +123,7 @@ const double* mars_model_orbit_points(const MarsModel* model) { return model == 
 const double* mars_model_orbit_east(MarsModel* model, int frame, double width, double height, double r1, double r2,
                                     double tetax_0, double earth_x, double earth_y, double mars_x, double mars_y,
                                     double text_width, double text_height) {
+  if (model == nullptr) return nullptr;
   const mars::TPlanePoint earth{earth_x, earth_y}, mars{mars_x, mars_y};
   const mars::TViewRect view{0, 0, width, height};
   const mars::TOrbitMapping m = mars::TOrbitMapping::For(
@@ -183,6 +185,47 @@ const char* mars_model_table(MarsModel* model) {
     model->table.shrink_to_fit();
     return nullptr;
   }
+}
+
+// The series in parts, and the parameters copied.
+
+const char* mars_model_table_rows(MarsModel* model, int32_t first, int32_t count) {
+  if (model == nullptr) return nullptr;
+  try {
+    model->table.clear();
+    mars::WriteSeriesPart(model->params, first, count, [&](std::string_view piece) {
+      model->table.append(piece);
+      return true;
+    });
+    return model->table.c_str();
+  } catch (const std::bad_alloc&) {
+    model->table.clear();
+    model->table.shrink_to_fit();
+    return nullptr;
+  }
+}
+
+int mars_model_set_param_value(MarsModel* model, const char* name, double value) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  const mars::TParamField* field = Field(Text(name, name == nullptr ? 0 : std::strlen(name)));
+  if (field == nullptr) {
+    model->error = "no parameter to set";
+    return MARS_NO_FIELD;
+  }
+  const bool integer = field->kind == mars::TFieldKind::kInteger;
+  const bool holds = integer ? value >= INT32_MIN && value <= INT32_MAX && std::trunc(value) == value
+                             : std::isfinite(value);
+  if (!holds) {
+    model->error = "no value for " + std::string(field->name);
+    return MARS_CONVERT_ERROR;
+  }
+  model->error.clear();
+  if (integer) {
+    model->params.*field->integer = static_cast<std::int32_t>(value);
+  } else {
+    model->params.*field->real = value;
+  }
+  return MARS_OK;
 }
 
 }  // extern "C"

@@ -93,7 +93,7 @@ const double* mars_model_orbit_points(const MarsModel* model);
  * as mars_model_orbit_view and the word's size in pixels: the arrow beside
  * Mars's mark on the ring and the centre of the word. The model keeps the
  * answer (MARS_EAST_COUNT entries, in their order, valid until the next
- * call on the model). */
+ * call on the model); NULL for a NULL model. */
 enum { MARS_EAST_TAIL_X, MARS_EAST_TAIL_Y, MARS_EAST_HEAD_X, MARS_EAST_HEAD_Y, MARS_EAST_TEXT_X, MARS_EAST_TEXT_Y,
        MARS_EAST_COUNT };
 const double* mars_model_orbit_east(MarsModel* model, int frame, double width, double height, double r1, double r2,
@@ -135,6 +135,23 @@ double mars_model_param_value_n(const MarsModel* model, const char* name, size_t
 int mars_model_set_param_n(MarsModel* model, const char* name, size_t name_length, const char* text,
                            size_t text_length);
 const char* mars_model_preset_text_n(MarsModel* model, int preset, const char* name, size_t name_length);
+
+/* The series in parts, for a caller that writes a long one a part at a
+ * time (and can stop between parts), and the parameters copied from one
+ * model to another (e.g. one in a worker thread). */
+
+/* The rows of the positions first .. first + count - 1 that lie within
+ * 0..n_div, as mars_model_table writes them, after the header when `first`
+ * is 0: parts that follow one another make up mars_model_table's text.
+ * Out of range: "". NULL when memory runs out, or for a NULL model. */
+const char* mars_model_table_rows(MarsModel* model, int32_t first, int32_t count);
+/* Stores the value in the parameter exactly, w2 included, as
+ * mars_model_param_value gives it: a copy of another model's parameter.
+ * MARS_NO_FIELD for no such parameter; MARS_CONVERT_ERROR, and the
+ * parameter keeps its value, for a value it cannot hold (not finite, or for
+ * an integer one not a whole number in its range); MARS_NO_MODEL for a
+ * NULL model. */
+int mars_model_set_param_value(MarsModel* model, const char* name, double value);
 
 #ifdef __cplusplus
 }

@@ -7,6 +7,7 @@
 //
 // The input is a list of calls: one byte picks the call, the bytes after it
 // its arguments (a text is a length byte and that many bytes).
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -154,6 +155,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m != nullptr && mars_model_param_value(m, "n_div") > 400) break;
         Check(mars_model_table(m) != nullptr || m == nullptr);
         break;
+      case 13: {
+        // A part of the series, short, anywhere; the east arrow of any figures.
+        const std::int32_t first = static_cast<std::int32_t>(in.Int());
+        const char* rows = mars_model_table_rows(m, first, in.Byte() % 50);
+        Check((rows == nullptr) == (m == nullptr));
+        double a[11];
+        for (double& x : a) x = in.Double();
+        const double* east = mars_model_orbit_east(m, in.Byte() % 3, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                                                   a[8], a[9], a[10]);
+        Check((east == nullptr) == (m == nullptr));
+        break;
+      }
+      case 14: {
+        // A value copied in: kept exactly when taken, the old one kept when refused.
+        const std::string name = in.Name();
+        const double value = in.Double();
+        const double before = m == nullptr ? 0 : mars_model_param_value(m, name.c_str());
+        const int status = mars_model_set_param_value(m, name.c_str(), value);
+        if (m == nullptr) {
+          Check(status == MARS_NO_MODEL);
+          break;
+        }
+        CheckStatus(m, status);
+        const double after = mars_model_param_value(m, name.c_str());
+        if (status == MARS_OK) Check(after == value);
+        if (status == MARS_CONVERT_ERROR) Check(after == before || (std::isnan(after) && std::isnan(before)));
+        break;
+      }
 #ifdef MARS_FUZZ_SKY
       case 9: {
         const double day = in.Double();

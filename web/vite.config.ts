@@ -5,4 +5,6 @@ import { defineConfig } from "vite";
 export default defineConfig({
   base: "./",
   build: { target: "es2022", assetsInlineLimit: 0 },
+  // The export's worker is a module of its own, which loads the model.
+  worker: { format: "es" },
 });

@@ -103,7 +103,9 @@ class TForm1 : public tk::TForm {
   // "Export…": asks where, then ExportSeries.
   void BitBtn3Click(QObject* sender);
   // Writes the series table of the current parameters to `path`, all or
-  // nothing; raises EInOutError when it cannot.
+  // nothing; raises EInOutError when it cannot. A long one shows its
+  // progress with Cancel (the window goes on meanwhile); Cancel leaves the
+  // file as it was.
   void ExportSeries(const QString& path);
 
   tk::TPageControl* PageControl1;  // the two pages, filling the window

@@ -2,12 +2,17 @@
 // other (see ParamRows); the first failing step ends it and the steps
 // before it stay done. In supervisor mode also the planet presets and the
 // export of the series.
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QProgressDialog>
+#include <algorithm>
+#include <cstdint>
 
 #include "model/errors.h"
 #include "model/orbit/planet_presets.h"
 #include "model/orbit/series_table.h"
 #include "sky/calendar.h"
+#include "toolkit/errors.h"
 #include "toolkit/save_file.h"
 #include "window/form1.h"
 
@@ -57,7 +62,40 @@ void TForm1::BitBtn3Click(QObject*) {
 }
 
 void TForm1::ExportSeries(const QString& path) {
-  tk::SaveTextFile(path, [](const tk::TextSink& sink) { return WriteSeriesTable(OrbitParams, sink); });
+  // The export's own copy of the parameters: the window goes on while it
+  // runs, a part of the rows at a time.
+  const TOrbitParams params = OrbitParams;
+  const std::int64_t rows = SeriesRowCount(params);
+  constexpr std::int64_t kPartRows = 2000;
+  constexpr int kSteps = 1000;
+  QProgressDialog progress(QStringLiteral("Exporting the series\u2026"), QStringLiteral("Cancel"), 0, kSteps, this);
+  progress.setObjectName(QStringLiteral("ExportProgress"));
+  progress.setWindowTitle(windowTitle());
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumDuration(500);
+  progress.setValue(0);
+  bool cancelled = false;
+  try {
+    tk::SaveTextFile(path, [&](const tk::TextSink& sink) {
+      std::int64_t first = 0;
+      do {
+        if (!WriteSeriesPart(params, first, kPartRows, sink)) return false;
+        first += kPartRows;
+        progress.setValue(static_cast<int>(std::min(first, rows) * kSteps / std::max<std::int64_t>(rows, 1)));
+        // Until the dialog shows, and with it its modality, the user's input
+        // waits: no second export, no closing the window halfway.
+        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+        if (progress.wasCanceled()) {
+          cancelled = true;
+          return false;
+        }
+      } while (first < rows);
+      return true;
+    });
+  } catch (const tk::EInOutError&) {
+    if (!cancelled) throw;  // cancelled: the file stays as it was, and that is all
+  }
 }
 
 }  // namespace mars

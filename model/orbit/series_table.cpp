@@ -1,5 +1,6 @@
 #include "model/orbit/series_table.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "model/orbit/apparent_position.h"
@@ -67,12 +68,21 @@ double ScaleTime(const TOrbitParams& params, const TApparentPosition& r) {
 
 std::string FullPrecisionText(double value) { return FullPrecision(value, DecimalSeparator()); }
 
+std::int64_t SeriesRowCount(const TOrbitParams& params) {
+  return params.n_div < 0 ? 0 : std::int64_t{params.n_div} + 1;
+}
+
 bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const TExtraColumns* extra) {
+  return WriteSeriesPart(params, 0, SeriesRowCount(params), sink, extra);
+}
+
+bool WriteSeriesPart(const TOrbitParams& params, std::int64_t first, std::int64_t count, const TTextSink& sink,
+                     const TExtraColumns* extra) {
   const char decimal = DecimalSeparator();
   const char separator = decimal == ',' ? ';' : ',';
   std::string out;
   out.reserve(kPiece + 256);
-  {
+  if (first == 0) {
     Row header(out, separator);
     for (std::string_view name : {"position", "time", "angle", "diameter", "time value", "angle value",
                                   "diameter value"}) {
@@ -83,7 +93,12 @@ bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const T
     }
     header.End();
   }
-  for (std::int64_t position = 0; position <= params.n_div; ++position) {
+  // The positions first .. first + count - 1 within 0..n_div, without
+  // overflow for any first and count.
+  const std::int64_t rows = SeriesRowCount(params);
+  const std::int64_t begin = std::clamp<std::int64_t>(first, 0, rows);
+  const std::int64_t end = first < 0 ? begin : begin + std::clamp<std::int64_t>(count, 0, rows - begin);
+  for (std::int64_t position = begin; position < end; ++position) {
     const std::size_t row_start = out.size();
     Row row(out, separator);
     row.Number(std::to_string(position));

@@ -41,6 +41,17 @@ struct TExtraColumns {
 // grow with the number of rows.
 bool WriteSeriesTable(const TOrbitParams& params, const TTextSink& sink, const TExtraColumns* extra = nullptr);
 
+// A part of the same table: the header when `first` is 0, then the rows of
+// the positions first .. first + count - 1 that lie within 0..n_div (none
+// for a negative `first`). Parts that follow one another make up the whole table, so a
+// long one can be written a part at a time. Returns false when the sink
+// failed.
+bool WriteSeriesPart(const TOrbitParams& params, std::int64_t first, std::int64_t count, const TTextSink& sink,
+                     const TExtraColumns* extra = nullptr);
+// How many rows the table has (positions 0..n_div; none for a negative
+// n_div).
+std::int64_t SeriesRowCount(const TOrbitParams& params);
+
 // The shortest text that reads back to the same double, with the program's
 // decimal separator.
 std::string FullPrecisionText(double value);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -183,7 +185,8 @@ TEST(CInterfaceTest, ANullModelGetsDefinedAnswers) {
   EXPECT_STREQ(mars_model_error(none), "no model");
   EXPECT_EQ(mars_model_error_length(none), 8u);
   for (const int status : {mars_model_evaluate(none, 0), mars_model_set_param(none, "r1", "1"),
-                           mars_model_set_param_n(none, "r1", 2, "1", 1), mars_model_derive_mars_rate(none)}) {
+                           mars_model_set_param_n(none, "r1", 2, "1", 1), mars_model_derive_mars_rate(none),
+                           mars_model_set_param_value(none, "r1", 1)}) {
     EXPECT_EQ(status, MARS_NO_MODEL);
   }
   for (const char* text : {mars_model_time_text(none), mars_model_angle_text(none), mars_model_diameter_text(none)}) {
@@ -200,6 +203,9 @@ TEST(CInterfaceTest, ANullModelGetsDefinedAnswers) {
                              static_cast<const void*>(mars_model_preset_text(none, 0, "r2")),
                              static_cast<const void*>(mars_model_preset_text_n(none, 0, "r2", 2)),
                              static_cast<const void*>(mars_model_table(none)),
+                             static_cast<const void*>(mars_model_table_rows(none, 0, 10)),
+                             static_cast<const void*>(mars_model_orbit_east(none, MARS_FRAME_SUN, 300, 200, 1, 2, 0,
+                                                                            1, 0, 2, 0, 30, 10)),
                              static_cast<const void*>(mars_model_orbit_points(none))}) {
     EXPECT_EQ(answer, nullptr);
   }
@@ -243,6 +249,58 @@ TEST(CInterfaceTest, TextsWithTheirLengthAreReadWhole) {
   EXPECT_STREQ(mars_model_error(m.get()), "'' is not a valid floating point value.");
   EXPECT_EQ(mars_model_set_param_n(m.get(), "r1", 2, nullptr, 5), MARS_NO_FIELD);
   EXPECT_EQ(mars_model_set_param_n(m.get(), nullptr, 2, "1", 1), MARS_NO_FIELD);
+}
+
+// The series a part at a time, in a second model holding a copy of the
+// first one's parameters (as a worker thread gets them): the parts make up
+// the first model's whole table, to the last of 2^31 positions.
+TEST(CInterfaceTest, ACopyOfTheParametersWritesTheTableInParts) {
+  const Model m = Create();
+  ASSERT_EQ(mars_model_set_param(m.get(), "r1", "0.1234567890123456789"), MARS_OK);
+  ASSERT_EQ(mars_model_derive_mars_rate(m.get()), MARS_OK);
+  ASSERT_EQ(mars_model_set_param(m.get(), "n_div", "1000"), MARS_OK);
+  const std::string whole = mars_model_table(m.get());
+
+  const Model copy = Create();
+  for (const mars::TParamField& field : mars::ParamFields()) {
+    ASSERT_EQ(mars_model_set_param_value(copy.get(), std::string(field.name).c_str(),
+                                         mars_model_param_value(m.get(), std::string(field.name).c_str())),
+              MARS_OK);
+  }
+  std::string joined;
+  for (int32_t first = 0; first <= 1000; first += 300) joined += mars_model_table_rows(copy.get(), first, 300);
+  EXPECT_EQ(joined, whole);
+  EXPECT_STREQ(mars_model_table_rows(copy.get(), 1001, 5), "");
+  EXPECT_STREQ(mars_model_table_rows(copy.get(), -1, 5), "");
+
+  ASSERT_EQ(mars_model_set_param(copy.get(), "n_div", "2147483647"), MARS_OK);
+  const std::string last = mars_model_table_rows(copy.get(), INT32_MAX - 1, INT32_MAX);
+  EXPECT_EQ(last.substr(0, 11), "2147483646,");
+  EXPECT_EQ(last.substr(last.find('\n') + 1, 11), "2147483647,");
+  EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 2);
+}
+
+// A value a parameter cannot hold is refused, and the parameter keeps its
+// value; integer ones take every whole number in their range.
+TEST(CInterfaceTest, CopiedValuesMustFitTheirParameter) {
+  const Model m = Create();
+  const double nan = std::nan(""), inf = INFINITY;
+  for (const auto& [name, value] :
+       {std::pair{"r1", nan}, std::pair{"w2", inf}, std::pair{"t_0", -inf}, std::pair{"n_div", 2.5},
+        std::pair{"n_div", 2147483648.0}, std::pair{"delay", -2147483649.0}, std::pair{"n_div", nan}}) {
+    const double kept = mars_model_param_value(m.get(), name);
+    EXPECT_EQ(mars_model_set_param_value(m.get(), name, value), MARS_CONVERT_ERROR) << name << " " << value;
+    EXPECT_EQ(mars_model_error(m.get()), "no value for " + std::string(name));
+    EXPECT_EQ(mars_model_param_value(m.get(), name), kept) << name;
+  }
+  EXPECT_EQ(mars_model_set_param_value(m.get(), "pi", 3), MARS_NO_FIELD);
+  EXPECT_EQ(mars_model_set_param_value(m.get(), nullptr, 3), MARS_NO_FIELD);
+  for (const auto& [name, value] : {std::pair{"n_div", -2147483648.0}, std::pair{"delay", 2147483647.0},
+                                    std::pair{"w2", 1e-300}, std::pair{"r2", -0.0}}) {
+    EXPECT_EQ(mars_model_set_param_value(m.get(), name, value), MARS_OK) << name;
+    EXPECT_STREQ(mars_model_error(m.get()), "");
+    EXPECT_EQ(mars_model_param_value(m.get(), name), value) << name;
+  }
 }
 
 }  // namespace

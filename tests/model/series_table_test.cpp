@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <sstream>
 #include <vector>
 
@@ -88,6 +91,47 @@ TEST_F(SeriesTableTest, AFailingSinkStopsTheTable) {
   int pieces = 0;
   EXPECT_FALSE(WriteSeriesTable(p, [&](std::string_view) { return ++pieces < 2; }));
   EXPECT_EQ(pieces, 2) << "no piece after the failed one";
+}
+
+std::string Part(const TOrbitParams& params, std::int64_t first, std::int64_t count) {
+  std::string text;
+  EXPECT_TRUE(WriteSeriesPart(params, first, count, [&](std::string_view piece) {
+    text += piece;
+    return true;
+  }));
+  return text;
+}
+
+// Parts that follow one another make up the whole table, however it is cut
+// (a row of its own, a cut inside a 64 KiB piece, parts running past the
+// end); a part out of range is empty, whatever its numbers.
+TEST_F(SeriesTableTest, PartsMakeUpTheWholeTable) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  p.n_div = 2000;
+  std::string whole;
+  WriteSeriesTable(p, [&](std::string_view piece) {
+    whole += piece;
+    return true;
+  });
+  for (const std::vector<std::int64_t>& cuts :
+       {std::vector<std::int64_t>{0, 2001}, {0, 1, 2, 2001}, {0, 700, 1400, 2000, 2001}, {0, 999, 5000},
+        {0, 1000, INT64_MAX}}) {
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) joined += Part(p, cuts[i], cuts[i + 1] - cuts[i]);
+    EXPECT_EQ(joined, whole) << cuts[1];
+  }
+  EXPECT_EQ(SeriesRowCount(p), 2001);
+  const std::string header = whole.substr(0, whole.find('\n') + 1);
+  EXPECT_EQ(Part(p, 0, 0), header);
+  EXPECT_EQ(Part(p, 2000, 1), whole.substr(whole.rfind('\n', whole.size() - 2) + 1));
+  for (const auto& [first, count] : {std::pair<std::int64_t, std::int64_t>{2001, 10}, {5, 0}, {5, -3}, {-1, 10},
+                                     {INT64_MIN, INT64_MAX}, {INT64_MAX, INT64_MAX}, {1, INT64_MIN}}) {
+    EXPECT_EQ(Part(p, first, count), "") << first << " " << count;
+  }
+  p.n_div = -1;
+  EXPECT_EQ(SeriesRowCount(p), 0);
+  EXPECT_EQ(Part(p, 0, 10), header);
 }
 
 

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <functional>
 #include <QTemporaryDir>
 
 #include <QAccessible>
@@ -265,6 +267,69 @@ TEST_F(SupervisorModeExtrasTest, ExportWritesTheTableOfTheCurrentParameters) {
 
   EXPECT_THROW(f->ExportSeries(dir.filePath("no such folder/series.csv")), tk::EInOutError);
   EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+// A series written a part at a time is the whole table all the same,
+// whether it ends on a part's boundary or within one.
+TEST_F(SupervisorModeExtrasTest, ALongExportIsTheWholeTable) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("series.csv");
+  for (const char* n_div : {"3999", "4500"}) {
+    f->Edit11->SetText(n_div);
+    PressChange();
+    f->ExportSeries(path);
+    std::string expected;
+    WriteSeriesTable(OrbitParams, [&](std::string_view piece) {
+      expected += piece;
+      return true;
+    });
+    EXPECT_EQ(Contents(path).toStdString(), expected) << n_div;
+  }
+  EXPECT_TRUE(TakeReports().empty());
+}
+
+// While a long series is exported the window's events are handled, with a
+// progress dialog and Cancel; Cancel (here once a hundredth of it is
+// written) leaves the old file byte for byte, nothing beside it, and no
+// error.
+TEST_F(SupervisorModeExtrasTest, ACancelledExportLeavesTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("series.csv");
+  const QByteArray old = "the old file\n";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  f->Edit11->SetText("3000000");
+  PressChange();
+  int handled = 0, cancelled_at = -1;
+  std::function<void()> watch = [&] {
+    ++handled;
+    auto* progress = f->findChild<QProgressDialog*>(QStringLiteral("ExportProgress"));
+    ASSERT_NE(progress, nullptr);
+    if (progress->value() < 10) {
+      QMetaObject::invokeMethod(f, watch, Qt::QueuedConnection);
+      return;
+    }
+    cancelled_at = progress->value();
+    progress->cancel();
+  };
+  QMetaObject::invokeMethod(f, watch, Qt::QueuedConnection);
+  f->ExportSeries(path);
+  EXPECT_GT(handled, 5) << "events handled between the parts";
+  EXPECT_GE(cancelled_at, 10);
+  EXPECT_LT(cancelled_at, 1000);
+  const QByteArray now = Contents(path);
+  EXPECT_TRUE(now == old) << now.size() << " bytes";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"series.csv"});
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_EQ(f->findChild<QProgressDialog*>(), nullptr) << "the dialog goes with the export";
 }
 
 }  // namespace

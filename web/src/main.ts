@@ -5,6 +5,7 @@ import "./style.css";
 import { Chart } from "./chart";
 import { ChartZoom } from "./chart-zoom";
 import { openHelp } from "./help";
+import { exportSeries, setUpExport } from "./export";
 import { component, layout } from "./layout";
 import { Model } from "./model";
 import { OrbitWindows } from "./orbit-windows";
@@ -206,13 +207,10 @@ async function start(): Promise<void> {
       }
     });
   }
-  built.get("BitBtn3")?.addEventListener("click", () => {
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([model.table()], { type: "text/csv" }));
-    link.download = "mars-series.csv";
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
-  });
+  if (built.has("BitBtn3")) {
+    setUpExport();
+    built.get("BitBtn3")!.addEventListener("click", () => exportSeries(model, layout.paramRows.map((r) => r.field)));
+  }
 
   // Enter presses the visible page's default button, unless a button has
   // the focus (it presses that one).

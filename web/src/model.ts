@@ -78,6 +78,7 @@ export class Model {
     const paramValueN = c("mars_model_param_value_n", n, [n, n, n]);
     const setParamN = c("mars_model_set_param_n", n, [n, n, n, n, n]);
     const presetTextN = c("mars_model_preset_text_n", n, [n, n, n, n]);
+    const tableRowsPointer = c("mars_model_table_rows", n, [n, n, n]);
     const call = {
       create: c("mars_model_create", n, []),
       destroy: c("mars_model_destroy", null, [n]),
@@ -101,7 +102,6 @@ export class Model {
       setParam: (h: number, field: string, text: string): number =>
         onHeap([field, text], (f, fl, t, tl) => setParamN(h, f, fl, t, tl)),
       derive: c("mars_model_derive_mars_rate", n, [n]),
-      table: c("mars_model_table", "string", [n]),
       presetCount: c("mars_model_preset_count", n, []),
       presetName: c("mars_model_preset_name", "string", [n, n]),
       // (A pointer: the C interface's NULL, "the preset leaves the field", is
@@ -110,6 +110,13 @@ export class Model {
         const text = onHeap([field], (f, fl) => presetTextN(h, preset, f, fl));
         return text === 0 ? null : module.UTF8ToString(text);
       },
+      // The series in parts (a pointer: NULL when memory runs out), and a
+      // parameter's value copied.
+      tableRows: (h: number, first: number, count: number) => {
+        const text = tableRowsPointer(h, first, count);
+        return text === 0 ? null : module.UTF8ToString(text);
+      },
+      setParamValue: c("mars_model_set_param_value", "number", ["number", "string", "number"]),
     };
     if (withSky) {
       const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
@@ -217,8 +224,23 @@ export class Model {
     return this.call.presetText(this.handle, preset, field);
   }
 
-  table(): string {
-    return this.call.table(this.handle) ?? "";
+  // The series in parts: the rows of positions first .. first + count - 1
+  // (the header before position 0); null when memory runs out.
+  tableRows(first: number, count: number): string | null {
+    return this.call.tableRows(this.handle, first, count);
+  }
+
+  // Every parameter's value (w2 included), and the same values put into a
+  // model (e.g. one in a worker), exactly; the error box's message when one
+  // does not fit.
+  paramValues(fields: string[]): Record<string, number> {
+    return Object.fromEntries(fields.map((f) => [f, this.paramValue(f)]));
+  }
+  setParamValues(values: Record<string, number>): string | null {
+    for (const [field, value] of Object.entries(values)) {
+      if (this.call.setParamValue(this.handle, field, value) !== MARS_OK) return this.call.error(this.handle);
+    }
+    return null;
   }
 
   // The real sky (only where the model was loaded with it).

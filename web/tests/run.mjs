@@ -662,4 +662,86 @@ test("a NUL in a pasted text does not cut the text the model reads", async () =>
     await page.locator("#error-box").waitFor({ state: "hidden" });
     await page.close();
   }
+
+// The export of a long series: made in a worker, the page answering all the
+// while, with a progress bar and Cancel; a file only when the series is whole.
+const nDivEdit = () => `#${layout.paramRows.find((r) => r.field === "n_div").edit}`;
+async function exportPage(nDiv) {
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(nDivEdit()).fill(String(nDiv));
+  await page.locator("#BitBtn1").click();
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  return { page, downloads };
+}
+const desktopTable = (nDiv) => execFileSync(program, ["--table", "--set", `n_div=${nDiv}`],
+                                            { env, encoding: "utf8", maxBuffer: 1 << 30 });
+
+test("a long export goes on beside the page, and Cancel or Escape saves nothing", async () => {
+  const { page, downloads } = await exportPage(3000000);
+  // Every stretch the page's thread is busy for 50 ms or more.
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => e.duration)))
+      .observe({ type: "longtask" });
+  });
+  const box = page.locator("#export-box");
+  const progress = () => page.evaluate(() => {
+    const bar = document.getElementById("export-progress");
+    return { value: bar.value, max: bar.max };
+  });
+  for (const stop of ["Cancel", "Escape"]) {
+    await page.locator("#BitBtn3").click();
+    await box.waitFor({ state: "visible" });
+    assert.equal(await page.evaluate(() => document.activeElement.id), "export-cancel");
+    // The page hears the worker part after part while the series is made.
+    await page.waitForFunction(() => document.getElementById("export-progress").value > 0);
+    const first = await progress();
+    await page.waitForFunction((v) => document.getElementById("export-progress").value > v, first.value);
+    const later = await progress();
+    assert.equal(later.max, 3000001);
+    assert.ok(later.value < later.max, `${later.value} of ${later.max}: still under way`);
+    if (stop === "Cancel") await page.locator("#export-cancel").click();
+    else await page.keyboard.press("Escape");
+    await box.waitFor({ state: "hidden" });
+    assert.equal(await page.evaluate(() => document.activeElement.id), "BitBtn3", stop);
+  }
+  // (A generous bound: the series alone takes many seconds.)
+  const longest = Math.max(0, ...await page.evaluate(() => window.longTasks));
+  assert.ok(longest < 500, `the page was busy for ${longest} ms at a stretch`);
+
+  // The one file saved is the next export's.
+  await page.locator(nDivEdit()).fill("20");
+  await page.locator("#BitBtn1").click();
+  const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#BitBtn3").click()]);
+  assert.equal(readFileSync(await download.path(), "utf8"), desktopTable(20));
+  assert.equal(downloads.length, 1);
+  await page.close();
+});
+
+test("a long series exports whole, as the desktop writes it", async () => {
+  const { page } = await exportPage(100000);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 120000 }),
+                                        page.locator("#BitBtn3").click()]);
+  const saved = readFileSync(await download.path(), "utf8");
+  const expected = desktopTable(100000);
+  assert.equal(saved.length, expected.length);
+  assert.ok(saved === expected, "the desktop's table");
+  await page.locator("#export-box").waitFor({ state: "hidden" });
+  await page.close();
+});
+
+test("a series too long to save gets an error box saying why, and no file", async () => {
+  const { page, downloads } = await exportPage(2147483647);
+  await page.locator("#BitBtn3").click();
+  await page.locator("#error-box").waitFor({ state: "visible" });
+  assert.match(await page.locator("#error-text").textContent(),
+               /^The series is too long to export here: its file would take about \d+ GB, more than the 4 GB the page can save\.$/);
+  assert.ok(!(await page.locator("#export-box").isVisible()));
+  await page.keyboard.press("Enter");
+  await page.locator("#error-box").waitFor({ state: "hidden" });
+  assert.equal(await page.evaluate(() => document.activeElement.id), "BitBtn3");
+  assert.equal(downloads.length, 0);
+  await page.close();
 });
