@@ -3,9 +3,12 @@
 #include "sky/calendar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 
 #include "model/orbit/apparent_position.h"
+#include "sky/loop_summary.h"
 
 namespace mars::sky {
 
@@ -38,6 +41,10 @@ TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::
 std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real) {
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // The stations of a loop lie within 60 days of its opposition, the
+  // oppositions some 780 days apart.
+  constexpr double kLoopReach = 200;
+  std::optional<TLoopSummary> loop;  // the real loop of the last station
   std::vector<TPathMark> marks;
   int previous_direction = 0;
   for (std::size_t i = 1; i < real.size(); ++i) {
@@ -49,8 +56,20 @@ std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real) {
     const int direction = (step > 0) - (step < 0);
     if (direction == 0) continue;
     if (previous_direction != 0 && direction != previous_direction) {
-      // The turn lies at the point between the two steps.
-      marks.push_back({i - 1, "station " + DateText(real[i - 1].julian_day), true});
+      // The turn is marked at the point between the two steps, and named
+      // with the day of the station itself, as the summary finds it (the
+      // moment often falls in the day before the point's). Should the
+      // points be too far apart for that to be the turn between them, the
+      // point's own day.
+      const double point = real[i - 1].julian_day;
+      // (One search of the loop serves both its stations.)
+      if (!loop || std::fabs(point - loop->opposition) > kLoopReach) loop = RealLoop(point);
+      const double station = std::fabs(loop->first_station - point) <= std::fabs(loop->second_station - point)
+                                 ? loop->first_station
+                                 : loop->second_station;
+      const auto [earliest, latest] = std::minmax({real[i - 2].julian_day, real[i].julian_day});
+      const double day = station >= earliest && station <= latest ? station : point;
+      marks.push_back({i - 1, "station " + DateText(day), true});
     }
     previous_direction = direction;
   }

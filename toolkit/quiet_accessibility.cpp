@@ -1,5 +1,6 @@
 #include "toolkit/quiet_accessibility.h"
 
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,6 +31,27 @@ void Filter(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(Filter);
 }
 
+TReportObserver& Observer() {
+  static TReportObserver observer = nullptr;
+  return observer;
+}
+
+// Its state now, once: the position of a slider, the text of an edit, the
+// description otherwise.
+void ReportState(QObject* object) {
+  if (Observer() != nullptr) Observer()(object);
+  if (auto* slider = qobject_cast<QAbstractSlider*>(object)) {
+    QAccessibleValueChangeEvent update(slider, slider->value());
+    QAccessible::updateAccessibility(&update);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+    QAccessibleTextUpdateEvent update(edit, 0, QString(), edit->text());
+    QAccessible::updateAccessibility(&update);
+  } else {
+    QAccessibleEvent update(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&update);
+  }
+}
+
 }  // namespace
 
 bool IsQuiet(const QObject* object) {
@@ -48,14 +70,18 @@ void SetQuiet(QObject* object, bool quiet) {
   }
   std::erase(q, object);
   if (q.empty()) QAccessible::installUpdateHandler(Next());
-  // Its state now, once: the text of an edit, the description otherwise.
-  if (auto* edit = qobject_cast<QLineEdit*>(object)) {
-    QAccessibleTextUpdateEvent update(edit, 0, QString(), edit->text());
-    QAccessible::updateAccessibility(&update);
-  } else {
-    QAccessibleEvent update(object, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&update);
-  }
+  ReportState(object);
 }
+
+void ReportQuiet(QObject* object) {
+  if (!IsQuiet(object)) return;
+  // Out of the list for the one report, so the filter lets it through.
+  auto& q = Quiet();
+  std::erase(q, object);
+  ReportState(object);
+  q.emplace_back(object);
+}
+
+void SetReportObserver(TReportObserver observer) { Observer() = observer; }
 
 }  // namespace tk

@@ -302,17 +302,31 @@ void TForm1::BindEvents() {
   BitBtn2->OnClick = [this](QObject* sender) {
     BitBtn2Click(sender);
     if (!Timer1->Enabled()) return;
-    // While it runs, assistive technology hears the slider only (it cannot
-    // keep up with the rest at 50 changes a second); the end says it all.
-    for (QObject* o : std::initializer_list<QObject*>{Edit16, Edit17, Edit18, Chart1, OrbitView1, OrbitWindowView(),
-                                                      SkyPathView()}) {
+    // While it runs, assistive technology hears the slider only, a few
+    // times a second (it cannot keep up with 50 changes a second); the end
+    // says it all.
+    unreported_ms_ = 0;
+    for (QObject* o : std::initializer_list<QObject*>{TrackBar1, Edit16, Edit17, Edit18, Chart1, OrbitView1,
+                                                      OrbitWindowView(), SkyPathView()}) {
       if (o == nullptr) continue;
       tk::SetQuiet(o, true);
       quiet_.emplace_back(o);
     }
     announcer_->Announce(QStringLiteral("Animation started."));
   };
-  Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
+  Timer1->OnTimer = [this](QObject* sender) {
+    // After the step, also when an error stops it half way: the slider's
+    // position once per kSliderReportMs of the animation's own time,
+    // counted in its ticks (the last is said as it ends).
+    const auto report = qScopeGuard([this] {
+      if (!Timer1->Enabled()) return;
+      unreported_ms_ += Timer1->Interval();
+      if (unreported_ms_ < kSliderReportMs) return;
+      unreported_ms_ = 0;
+      tk::ReportQuiet(TrackBar1);
+    });
+    Timer1Timer(sender);
+  };
 }
 
 }  // namespace mars

@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QPointer>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -169,6 +170,10 @@ class TForm1 : public tk::TForm {
   QPointer<THelpWindow> help_;
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating
+  // While animating, the slider's position is told readers at most once in
+  // this many milliseconds of the timer's intervals.
+  static constexpr std::uint64_t kSliderReportMs = 250;
+  std::uint64_t unreported_ms_ = 0;  // of the animation's time since it was told last
   void SpeakMoment(bool animating) noexcept;
   QString planet_ = QStringLiteral("Mars");  // the planet the parameters were applied for
   void DescribeChart();

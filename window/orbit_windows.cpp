@@ -1,7 +1,10 @@
 #include "window/orbit_windows.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include "toolkit/window_place.h"
 
 namespace mars {
 
@@ -61,8 +64,20 @@ void TOrbitWindows::Restart(bool parameters_changed) {
   StateChanged();
 }
 
+void TOrbitWindows::Place(QWidget* window) const {
+  const QScreen* screen = owner_->screen();
+  if (screen == nullptr) return;
+  // Its frame as large as the main window's (it is not shown yet), its size
+  // as its layout will leave it.
+  const QRect owner_frame = owner_->frameGeometry();
+  const QSize frame = owner_frame.size() - owner_->size();
+  const QSize size = window->size().expandedTo(window->minimumSizeHint()) + frame;
+  window->move(tk::PlaceBeside(size, owner_frame, screen->availableGeometry()).topLeft());
+}
+
 void TOrbitWindows::Open() {
-  if (window_ == nullptr) {
+  const bool opening = window_ == nullptr;
+  if (opening) {
     auto* window = new QWidget(owner_, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Mars: the orbits"));
@@ -96,6 +111,7 @@ void TOrbitWindows::Open() {
     }
     sky_path_view_->PathChanged();
   }
+  if (opening) Place(window_);
   window_->show();
   window_->raise();
   window_->activateWindow();

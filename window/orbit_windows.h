@@ -35,7 +35,8 @@ class TOrbitWindows : public QObject {
   // The trail starts again ("Animate", "Change"); the sky paths are drawn
   // anew when the parameters changed.
   void Restart(bool parameters_changed);
-  // The orbit window, opened or brought to the front.
+  // The orbit window, opened (beside the owner where the screen has room,
+  // else where it covers least of it) or brought to the front.
   void Open();
   // The real sky beside the model, day t_0 on the Julian day given: the
   // orbit window opens with both paths.
@@ -51,6 +52,8 @@ class TOrbitWindows : public QObject {
  private:
   void StateChanged();
   void UpdateSkyPath();
+  // Moves the orbit window, about to open, beside the owner.
+  void Place(QWidget* window) const;
 
   const TOrbitParams* params_;
   QWidget* owner_;

@@ -245,14 +245,37 @@ TEST(RealSkyBesideTest, ThePathIsMarkedWithTheMonthsAndTheStations) {
   EXPECT_EQ(months, (std::vector<std::string>{"Nov 1", "Dec 1", "Jan 1", "Feb 1", "Mar 1", "Apr 1"}));
   const TLoopSummary loop = RealLoop(Day("2025-01-16"));
   // The turn lies within a day of the daily point where the steps change
-  // direction; the mark names that point's date.
+  // direction; the mark names the day of the turn itself.
   ASSERT_EQ(stations.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     const double station = i == 0 ? loop.first_station : loop.second_station;
     const double marked = paths.real[stations[i].index].julian_day;
     EXPECT_NEAR(marked, station, 1) << stations[i].text << " vs " << DateText(station);
-    EXPECT_EQ(stations[i].text, "station " + DateText(marked));
+    EXPECT_EQ(stations[i].text, "station " + DateText(station));
   }
+}
+
+// Every opposition from 2020 to 2035 shown from its day with the built-in
+// span: the path's two stations are labelled with the days the summary
+// (--summary) gives them, though the daily point where the path turns is
+// often the day after.
+TEST(RealSkyBesideTest, StationsAreLabelledWithTheSummarysDays) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  TOppositions oppositions(Day("2020-01-01"));
+  int shown = 0;
+  for (double o = oppositions.Next(); o < Day("2036-01-01"); o = oppositions.Next(), ++shown) {
+    const double day = Day(DateText(o).c_str());
+    const TLoopSummary loop = RealLoop(day);
+    std::vector<std::string> labels;
+    for (const TPathMark& m : PathMarks(SkyPaths(p, TRealSkyBeside(day)).real)) {
+      if (m.station) labels.push_back(m.text);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"station " + DateText(loop.first_station),
+                                                "station " + DateText(loop.second_station)}))
+        << DateText(o);
+  }
+  EXPECT_EQ(shown, 8);
 }
 
 // A path that turns twice, with a standstill in between, gets two stations;

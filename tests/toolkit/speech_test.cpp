@@ -4,8 +4,11 @@
 // receive is read here from the interfaces and the widgets' own events.)
 #include <QAccessible>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "tests/qt_test_support.h"
 #include "toolkit/announcer.h"
@@ -84,6 +87,30 @@ TEST(SpeechTest, QuietObjectsAreTrackedOneByOne) {
   c->setText(QStringLiteral("changes pass"));
   SetQuiet(a, false);
   EXPECT_FALSE(IsQuiet(a));
+}
+
+std::vector<QObject*>& Reported() {
+  static std::vector<QObject*> objects;
+  return objects;
+}
+
+// A quiet object's state is reported when asked, and it stays quiet; one
+// that is not quiet speaks for itself and is not reported besides. Speaking
+// again reports it once.
+TEST(SpeechTest, AQuietObjectIsReportedWhenAskedAndStaysQuiet) {
+  SetReportObserver([](QObject* object) { Reported().push_back(object); });
+  const auto restore = qScopeGuard([] { SetReportObserver(nullptr); });
+  QWidget window;
+  auto* a = new QLineEdit(&window);
+  auto* b = new QLineEdit(&window);
+  SetQuiet(a, true);
+  ReportQuiet(a);
+  ReportQuiet(b);
+  EXPECT_EQ(Reported(), std::vector<QObject*>{a});
+  EXPECT_TRUE(IsQuiet(a));
+  EXPECT_FALSE(IsQuiet(b));
+  SetQuiet(a, false);
+  EXPECT_EQ(Reported(), (std::vector<QObject*>{a, a}));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // interfaces.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QScopeGuard>
+#include <QStringList>
+#include <cstdint>
 #include <vector>
 
 #include "tests/window/form1_fixture.h"
@@ -105,7 +108,7 @@ TEST_F(AccessibilityTest, TheSliderSaysTheMomentAndAnimateItsStartAndEnd) {
                          static_cast<QObject*>(f->Edit18), static_cast<QObject*>(f->Chart1)}) {
     EXPECT_TRUE(tk::IsQuiet(field)) << field->objectName().toStdString();
   }
-  EXPECT_FALSE(tk::IsQuiet(f->TrackBar1)) << "the slider still speaks its value";
+  EXPECT_TRUE(tk::IsQuiet(f->TrackBar1)) << "the slider's position is told at a reader's pace (below)";
   f->Timer1->Tick();
   EXPECT_EQ(f->Announcer()->Text(), "Animation started.") << "no step of the animation is said";
   TickUntilStopped();
@@ -113,6 +116,63 @@ TEST_F(AccessibilityTest, TheSliderSaysTheMomentAndAnimateItsStartAndEnd) {
             "Animation ended: day 200, angle 11.451 degrees, angular diameter 0.00236 degrees.");
   EXPECT_FALSE(tk::IsQuiet(f->Edit17));
   EXPECT_FALSE(tk::IsQuiet(f->Chart1));
+}
+
+// The slider's position as each report of it is given to readers.
+std::vector<int>& SliderReports() {
+  static std::vector<int> positions;
+  return positions;
+}
+void RecordReport(QObject* object) {
+  if (auto* slider = qobject_cast<tk::TTrackBar*>(object)) SliderReports().push_back(slider->Position());
+}
+
+// Each message of the announcer as it appears to readers.
+class AnnouncementLog : public QObject {
+ public:
+  QStringList said;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) said << static_cast<tk::TAnnouncer*>(watched)->Text();
+    return false;
+  }
+};
+
+// A screen reader drops everything for a while when flooded, the end of an
+// animation included. An animation holds the slider's own report of every
+// step back from it and tells it the position at most once per 250 ms of
+// the animation's time, counted in the timer's intervals, the last position
+// as it ends; the start and the end are always said.
+TEST_F(AccessibilityTest, AnAnimationTellsReadersTheSliderAtAPaceTheyKeepUpWith) {
+  tk::SetReportObserver(RecordReport);
+  const auto restore = qScopeGuard([] { tk::SetReportObserver(nullptr); });
+  AnnouncementLog log;
+  f->Announcer()->installEventFilter(&log);
+  for (const std::uint32_t interval : {20u, 1u, 100u, 500u}) {  // 20: the program's own
+    f->Timer1->SetInterval(interval);
+    SliderReports().clear();
+    log.said.clear();
+    f->BitBtn2->click();
+    f->Announcer()->Flush();
+    int steps = 0;
+    bool held_back = true;
+    while (steps < 1000 && f->Timer1->Tick()) {
+      ++steps;
+      held_back = held_back && (tk::IsQuiet(f->TrackBar1) || !f->Timer1->Enabled());
+    }
+    f->Announcer()->Flush();
+    ASSERT_EQ(steps, 200) << interval;
+    EXPECT_TRUE(held_back) << interval << ": every step's own report held back";
+    const std::uint64_t animation_ms = std::uint64_t{200} * interval;
+    EXPECT_LE(SliderReports().size(), animation_ms / 250 + 1) << interval;
+    EXPECT_GE(SliderReports().size(), animation_ms / 500) << interval << ": heard along the way";
+    EXPECT_EQ(SliderReports().empty() ? -1 : SliderReports().back(), 200) << interval << ": the last position";
+    EXPECT_EQ(log.said, (QStringList{"Animation started.", "Animation ended: day 200, angle 11.451 degrees, "
+                                                           "angular diameter 0.00236 degrees."}))
+        << interval;
+  }
+  EXPECT_FALSE(tk::IsQuiet(f->TrackBar1)) << "after the animation a step speaks for itself again";
 }
 
 TEST_F(AccessibilityTest, AnimateSpeaksItsAction) {

@@ -498,8 +498,7 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
   }
 
   // Shown: both paths, a point per slider position, and the real path's
-  // stations within a day of the program's (marked on the day the motion
-  // turns, where the figures give the moment).
+  // stations on the days the program's figures give them.
   await page.locator("#Edit19").fill("2027-02-19");
   await page.getByRole("button", { name: "Show" }).click();
   const view = page.getByRole("img", { name: layout.skyWords.name });
@@ -507,10 +506,10 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
   const description = await view.getAttribute("aria-description");
   assert.ok(description.startsWith(layout.skyWords.description.split("%1")[0]), description);
   assert.ok(description.includes("201 real and 201 model positions"), description);
-  const marked = [...description.matchAll(/station (\d{4}-\d\d-\d\d)/g)].map((m) => Date.parse(m[1]));
-  const figures = [...summary("2027-02-19").stdout.matchAll(/station\s+(\d{4}-\d\d-\d\d)/g)].map((m) => Date.parse(m[1]));
+  const marked = [...description.matchAll(/station (\d{4}-\d\d-\d\d)/g)].map((m) => m[1]);
+  const figures = [...summary("2027-02-19").stdout.matchAll(/station\s+(\d{4}-\d\d-\d\d)/g)].map((m) => m[1]);
   assert.equal(marked.length, 2);
-  marked.forEach((day, i) => assert.ok(Math.abs(day - figures[i]) <= 86400000, `${description} / ${figures}`));
+  assert.deepEqual(marked, figures, description);
   // The real path is drawn in the trail's colour; after a Change of the
   // divisions the model's path follows.
   assert.ok((await colourAt(page, "#orbit-window canvas.sky", rgb(layout.orbitView.style.trail))).n > 200);
