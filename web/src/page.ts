@@ -104,9 +104,15 @@ export function announce(text: string): void {
   document.getElementById("announcer")!.textContent = text;
 }
 
+// The error box's text, as the desktop's: a message that ends in neither a
+// full stop nor another character up to it (in UTF-16 order) gets a full stop.
+export function errorBoxText(message: string): string {
+  return message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
+}
+
 export function errorBox(message: string): void {
   const box = document.getElementById("error-box") as HTMLDialogElement;
-  document.getElementById("error-text")!.textContent = message;
+  document.getElementById("error-text")!.textContent = errorBoxText(message);
   const focused = document.activeElement as HTMLElement | null;
   box.addEventListener("close", () => focused?.focus(), { once: true });
   box.showModal();
