@@ -187,9 +187,12 @@ export function buildForm(): { form: HTMLElement; pages: Page[] } {
   return { form, pages };
 }
 
-// Runs `f` when the browser is idle (soon, where it cannot say).
-export function whenIdle(f: (deadline: IdleDeadline | null) => void): void {
-  if ("requestIdleCallback" in window) requestIdleCallback(f);
+// Runs `f` when the browser is idle, and after `timeout` milliseconds at the
+// latest: a visible page may offer no idle time at all. `f` is told how
+// long the idle time lasts, or null where the browser cannot say (no idle
+// time came, or it has no idle callbacks).
+export function whenIdle(f: (deadline: IdleDeadline | null) => void, timeout = 100): void {
+  if ("requestIdleCallback" in window) requestIdleCallback((d) => f(d.didTimeout ? null : d), { timeout });
   else setTimeout(() => f(null), 50);
 }
 

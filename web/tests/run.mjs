@@ -584,3 +584,19 @@ test("an axis from -1e308 to 1e308 is drawn; the axes' errors read as the deskto
     await page.close();
   }
 });
+
+test("the list of oppositions completes also when the Supervisor page is opened at once", async () => {
+  const next = spawnSync(program, ["--real", "next", "--summary"], { env, encoding: "utf8" }).stdout
+    .match(/^Opposition of Mars: (\S+)/)[1];
+  for (let run = 0; run < 3; ++run) {
+    const page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    // (Polled by timeouts: the page makes no frames meanwhile.)
+    await page.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null,
+                               { polling: 250, timeout: 30000 });
+    assert.equal(await page.locator("#ComboBox2 option").count(), 94);
+    assert.equal(await page.locator("#Edit19").inputValue(), next);
+    assert.equal(await page.locator("#ComboBox2").inputValue(), next);
+    await page.close();
+  }
+});
