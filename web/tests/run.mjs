@@ -600,3 +600,33 @@ test("the list of oppositions completes also when the Supervisor page is opened 
     await page.close();
   }
 });
+
+test("the animation's timer steps at the desktop's period for every delay the edit takes", async () => {
+  const longest = 2 ** 31 - 1;  // the longest a system timer waits; longer delays run at it
+  // The delay typed, the period (0: no steps at all).
+  const cases = [["20", 20], ["1", 1], ["2147483647", longest], ["-1", longest], ["-2147483648", longest], ["0", 0]];
+  const page = await browser.newPage();
+  await page.clock.install();
+  await page.goto(base + "?supervisor");
+  await page.waitForSelector("body[data-ready]");
+  await page.clock.pauseAt(Date.now() + 10000);
+  const position = async () => Number(await page.locator("#TrackBar1").getAttribute("aria-valuenow"));
+  for (const [text, period] of cases) {
+    await change(page, { delay: text });
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#BitBtn2").click();
+    assert.equal(await position(), 0, text);
+    if (period === 0) {
+      for (let i = 0; i < 2; ++i) await page.clock.fastForward(longest);  // (the clock jumps at most that far)
+      assert.equal(await position(), 0, `${text}: no step`);
+      continue;
+    }
+    await page.clock.fastForward(period - 1);
+    assert.equal(await position(), 0, `${text}: before the period`);
+    await page.clock.fastForward(1);
+    assert.equal(await position(), 1, `${text}: after the period`);
+    await page.clock.fastForward(period);
+    assert.equal(await position(), 2, `${text}: after two periods`);
+  }
+  await page.close();
+});
