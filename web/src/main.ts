@@ -241,7 +241,7 @@ async function start(): Promise<void> {
   document.body.dataset.ready = "true";
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
-    whenIdle(keepForOffline);
+    whenIdle(keepForOffline, 1000);
   });
 }
 
@@ -249,18 +249,13 @@ start().catch((e) => {
   document.body.textContent = `Mars cannot start here: ${e}`;
 });
 
-// Offline: the service worker serves the page from its cache, which the
-// page fills with every file it loaded, once the worker is there. Only once
-// the page stands and the browser is idle: the cache's fetches would
-// otherwise compete with the page's first frame.
+// Offline: the service worker keeps every file of the build (sw.js) and
+// serves them when the network cannot. It is registered only once the page
+// stands and the browser is idle: filling its cache would otherwise compete
+// with the page's first frame.
 function keepForOffline(): void {
   if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
-  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(async () => {
-    const page = location.href.split(/[?#]/)[0];
-    const files = performance.getEntriesByType("resource").map((e) => e.name)
-      .filter((url) => new URL(url).origin === location.origin);
-    const cache = await caches.open("mars-v1");
-    await cache.addAll([page, ...new Set(files)]);
+  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(() => {
     document.body.dataset.offline = "ready";
   }).catch(() => {});
 }

@@ -7,7 +7,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { runInNewContext } from "node:vm";
 import { chromium } from "playwright-core";
 import { createServer, preview } from "vite";
@@ -629,4 +630,83 @@ test("the animation's timer steps at the desktop's period for every delay the ed
     assert.equal(await position(), 2, `${text}: after two periods`);
   }
   await page.close();
+});
+
+// A server of the test's own, to stop and start again on the same port
+// (the same origin): the build in `folder`.
+async function serve(folder, port = 0) {
+  const server = await preview({ root: new URL("..", import.meta.url).pathname, build: { outDir: folder },
+                                 preview: { port, host: "127.0.0.1", strictPort: port !== 0 }, logLevel: "silent" });
+  return { server, url: server.resolvedUrls.local[0], port: server.httpServer.address().port };
+}
+async function stop({ server }) {
+  const closed = new Promise((resolve) => server.httpServer.close(resolve));
+  server.httpServer.closeAllConnections();
+  await closed;
+}
+const distFolder = new URL("../dist", import.meta.url).pathname;
+// What the build tells its offline worker: its name, its files.
+const buildName = (folder) => readFileSync(`${folder}/sw.js`, "utf8").match(/^const BUILD = "(\w+)";$/m)?.[1];
+const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/^const FILES = (.*);$/m)?.[1] ?? "[]");
+const cacheState = (page) => page.evaluate(async () =>
+  Promise.all((await caches.keys()).map(async (name) => [name, (await (await caches.open(name)).keys()).length])));
+
+for (const [first, second] of [["", "?supervisor"], ["?supervisor", ""]]) {
+  test(`opened ${first || "plain"} once, both modes start with the server stopped`, async () => {
+    const rows = desktopRows();
+    const served = await serve(distFolder);
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(served.url + first);
+    await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+    await stop(served);
+    for (const query of [second, first]) {
+      const offline = await context.newPage();
+      await offline.goto(served.url + query);
+      await offline.waitForSelector("body[data-ready]", { timeout: 20000 });
+      await offline.locator("#TrackBar1").focus();
+      await offline.keyboard.press("End");
+      assert.deepEqual(await texts(offline), rows[200], query);
+      if (query === "?supervisor") {
+        await offline.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null, { timeout: 60000 });
+      }
+      await offline.close();
+    }
+    await context.close();
+  });
+}
+
+test("a new build takes over the offline cache: its files only, the old cache removed", async () => {
+  // Build B: build A with another page and another name.
+  const folderB = mkdtempSync(`${tmpdir()}/mars-build-b-`);
+  cpSync(distFolder, folderB, { recursive: true });
+  const nameB = "b".repeat(16);
+  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(/^const BUILD = .*;$/m, `const BUILD = "${nameB}";`));
+  writeFileSync(`${folderB}/index.html`, readFileSync(`${folderB}/index.html`, "utf8").replace("<head>", '<head><meta name="build" content="B">'));
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  let served = await serve(distFolder);
+  await page.goto(served.url);
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  // Every file of the build, once: query strings name no files of their own.
+  for (const query of ["?a=1", "?supervisor&b=2", "?c", "index.html?d"]) {
+    await page.goto(served.url + query);
+    await page.waitForSelector("body[data-ready]");
+  }
+  assert.deepEqual(await cacheState(page), [[`mars-${buildName(distFolder)}`, buildFiles(distFolder).length]]);
+  await stop(served);
+  served = await serve(folderB, served.port);
+  await page.goto(served.url);
+  // (Polled from here: a condition of the page's that waits for a promise is always true at once.)
+  for (let tries = 0; (await cacheState(page)).map(([name]) => name).join() !== `mars-${nameB}`; ++tries) {
+    assert.ok(tries < 200, JSON.stringify(await cacheState(page)));
+    await page.waitForTimeout(100);
+  }
+  assert.deepEqual(await cacheState(page), [[`mars-${nameB}`, buildFiles(folderB).length]]);
+  await stop(served);
+  await page.goto(served.url + "?supervisor");
+  await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  assert.equal(await page.locator('meta[name="build"]').getAttribute("content"), "B");
+  await context.close();
+  rmSync(folderB, { recursive: true });
 });
