@@ -1,7 +1,7 @@
 // The chart's zoom and scroll, as the desktop's: the ranges the dragged
 // rectangle shows, the ranges moved with the pointer, and the pointer's
 // and fingers' events that ask for them.
-import type { Chart, Range, Rect } from "./chart";
+import { valueAt, type Chart, type Range, type Rect } from "./chart";
 
 // One axis between its pixels: the horizontal from the plot's left to its
 // right, the vertical from its bottom up to its top.
@@ -15,7 +15,7 @@ const vertical = (r: Range, plot: Rect): Mapping => ({ ...r, start: plot.bottom,
 function toValue(m: Mapping, pixel: number): number {
   if (!(isFinite(m.minimum) && isFinite(m.maximum) && m.maximum > m.minimum) || m.end === m.start) return m.minimum;
   if (!isFinite(pixel)) return pixel;
-  return m.minimum + ((pixel - m.start) / (m.end - m.start)) * (m.maximum - m.minimum);
+  return valueAt((pixel - m.start) / (m.end - m.start), m);
 }
 
 function between(m: Mapping, a: number, b: number): Range {

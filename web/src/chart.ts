@@ -23,31 +23,54 @@ const style = {
 };
 
 // Round tick values from minimum to maximum: steps of 1, 2 or 5 times a
-// power of ten, at most about maxTicks of them.
+// power of ten, at most about maxTicks of them. A span beyond the largest
+// number (from -1e308 to 1e308, say) is worked in halves: every quantity
+// below but the ticks themselves is half its value (halving is exact), so
+// nothing overflows.
 export function axisTicks(minimum: number, maximum: number, maxTicks: number): number[] {
   if (!(maximum > minimum) || maxTicks < 1 || !isFinite(minimum) || !isFinite(maximum)) return [minimum];
-  const raw = (maximum - minimum) / maxTicks;
-  let k = Math.floor(Math.log10(raw));
-  while (10 ** k > raw) --k;
-  while (10 ** (k + 1) <= raw) ++k;
-  const magnitude = 10 ** k;
+  const scale = isFinite(maximum - minimum) ? 1 : 0.5;
+  const raw = (maximum * scale - minimum * scale) / maxTicks;
+  if (!(raw > 0)) return [minimum];  // a span too small for a step between its ends
+  let k = Math.floor(Math.log10(raw) - Math.log10(scale));
+  while (10 ** k * scale > raw) --k;
+  while (10 ** (k + 1) * scale <= raw) ++k;
+  const magnitude = 10 ** k * scale;
+  if (!(magnitude > 0)) return [minimum];
   let step = magnitude;
   for (const factor of [1, 2, 5, 10]) {
     step = factor * magnitude;
     if (step >= raw) break;
   }
+  // A step wider than any number: zero is the only multiple of it there.
+  if (!isFinite(step)) return minimum <= 0 && maximum >= 0 ? [0] : [minimum];
   const ticks: number[] = [];
-  const quotient = minimum / step;
+  const quotient = (minimum * scale) / step;
   let first = Math.round(quotient);
   if (first < quotient) first += 1;
-  const end = maximum + step * 1e-9;
+  const end = maximum * scale + step * 1e-9;
   for (let n = first; ticks.length <= maxTicks + 1; n += 1) {
     const value = n * step;
-    if (value > end) break;
-    ticks.push(value === 0 ? 0 : value);
+    if (value > end || !isFinite(value / scale)) break;
+    ticks.push(value === 0 ? 0 : value / scale);
   }
   if (ticks.length === 0) ticks.push(minimum);
   return ticks;
+}
+
+// Where a value lies from a range's minimum (0) to its maximum (1); worked
+// in halves where the span is beyond the largest number.
+export function fraction(value: number, r: Range): number {
+  const span = r.maximum - r.minimum;
+  if (isFinite(span)) return (value - r.minimum) / span;
+  return (value / 2 - r.minimum / 2) / (r.maximum / 2 - r.minimum / 2);
+}
+
+// The value at a fraction of a range (see fraction()).
+export function valueAt(f: number, r: Range): number {
+  const span = r.maximum - r.minimum;
+  if (isFinite(span)) return r.minimum + f * span;
+  return 2 * (r.minimum / 2 + f * (r.maximum / 2 - r.minimum / 2));
 }
 
 // A tick's label: up to ten significant digits, as the desktop writes it.
@@ -193,13 +216,11 @@ export class Chart {
   }
 
   private toX(value: number, plot: { left: number; right: number }): number {
-    const span = this.bottom.maximum - this.bottom.minimum;
-    return plot.left + ((value - this.bottom.minimum) / span) * (plot.right - plot.left);
+    return plot.left + fraction(value, this.bottom) * (plot.right - plot.left);
   }
 
   private toY(value: number, plot: { top: number; bottom: number }): number {
-    const span = this.left.maximum - this.left.minimum;
-    return plot.bottom - ((value - this.left.minimum) / span) * (plot.bottom - plot.top);
+    return plot.bottom - fraction(value, this.left) * (plot.bottom - plot.top);
   }
 
   paint(): void {

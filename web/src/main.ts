@@ -52,22 +52,43 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
-  // The animation's timer: one step per delay, each due a whole number of
-  // delays after the start (a late step does not delay the ones after it).
+  // The animation's timer, as the desktop's: while it is on, one step per
+  // period, each due a whole number of periods after the start (a late step
+  // does not delay the ones after it). The delay's 32 bits are taken as an
+  // unsigned number (-1 is 4294967295 ms); a system timer takes at most
+  // 2^31 - 1 ms, and a longer delay runs at that period; 0 gives no steps
+  // (the timer stays on). A new delay starts the period again.
+  const LONGEST = 0x7fffffff;
   let delay = 20;
+  let animating = false;
   let timer: number | undefined;
   let due = 0;
   const stop = () => {
+    animating = false;
     if (timer !== undefined) clearTimeout(timer);
     timer = undefined;
   };
+  const step = () => {
+    timer = undefined;
+    tick();
+    slider.setPosition(Math.min(slider.position + 1, 2147483647));
+  };
+  // Until `due`: browsers fire a timeout of more than 2^31 - 1 ms at once, so
+  // a longer wait is made of shorter ones.
+  const wait = () => {
+    const left = due - performance.now();
+    timer = window.setTimeout(left > LONGEST ? wait : step, Math.min(Math.max(0, left), LONGEST));
+  };
   const tick = () => {
-    due += delay;
-    timer = window.setTimeout(() => {
-      timer = undefined;
-      tick();
-      slider.setPosition(Math.min(slider.position + 1, 2147483647));
-    }, Math.max(0, due - performance.now()));
+    if (!animating || delay === 0) return;
+    due += Math.min(delay, LONGEST);
+    wait();
+  };
+  const restart = () => {
+    if (timer !== undefined) clearTimeout(timer);
+    timer = undefined;
+    due = performance.now();
+    tick();
   };
 
   // The slider's handler: the model's answer in the three fields and the
@@ -88,22 +109,22 @@ async function start(): Promise<void> {
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
     for (const name of ["Edit16", "Edit17", "Edit18"]) edit(name).setSelectionRange(0, 0);
-    const animating = timer !== undefined;
+    const wasAnimating = animating;
     if (slider.position === slider.max) stop();
     // Said as the desktop says it: not at every step of an animation (no
     // reader keeps up), but after a move, and where an animation ended.
-    if (timer === undefined) {
+    if (!animating) {
       const moment = `day ${r.time}, angle ${r.angle} degrees, angular diameter ${r.diameter} degrees`;
       slider.element.setAttribute("aria-valuetext", moment);
-      announce(animating ? `Animation ended: ${moment}.` : `${moment}.`);
+      announce(wasAnimating ? `Animation ended: ${moment}.` : `${moment}.`);
     }
   };
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
     announce("Animation started.");
     orbits.restart();
-    due = performance.now();
-    tick();
+    animating = true;
+    restart();
     slider.setPosition(0);
   });
 
@@ -115,7 +136,10 @@ async function start(): Promise<void> {
         if (value >= slider.min) slider.setRange(slider.min, value);
         break;
       case "timerInterval":
-        delay = value >>> 0;
+        if (value >>> 0 !== delay) {
+          delay = value >>> 0;
+          if (animating) restart();
+        }
         break;
       case "verticalMinimum":
       case "horizontalMinimum": {
@@ -227,7 +251,7 @@ async function start(): Promise<void> {
   document.body.dataset.ready = "true";
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
-    whenIdle(keepForOffline);
+    whenIdle(keepForOffline, 1000);
   });
 }
 
@@ -235,18 +259,13 @@ start().catch((e) => {
   document.body.textContent = `Mars cannot start here: ${e}`;
 });
 
-// Offline: the service worker serves the page from its cache, which the
-// page fills with every file it loaded, once the worker is there. Only once
-// the page stands and the browser is idle: the cache's fetches would
-// otherwise compete with the page's first frame.
+// Offline: the service worker keeps every file of the build (sw.js) and
+// serves them when the network cannot. It is registered only once the page
+// stands and the browser is idle: filling its cache would otherwise compete
+// with the page's first frame.
 function keepForOffline(): void {
   if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
-  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(async () => {
-    const page = location.href.split(/[?#]/)[0];
-    const files = performance.getEntriesByType("resource").map((e) => e.name)
-      .filter((url) => new URL(url).origin === location.origin);
-    const cache = await caches.open("mars-v1");
-    await cache.addAll([page, ...new Set(files)]);
+  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(() => {
     document.body.dataset.offline = "ready";
   }).catch(() => {});
 }

@@ -104,9 +104,15 @@ export function announce(text: string): void {
   document.getElementById("announcer")!.textContent = text;
 }
 
+// The error box's text, as the desktop's: a message that ends in neither a
+// full stop nor another character up to it (in UTF-16 order) gets a full stop.
+export function errorBoxText(message: string): string {
+  return message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
+}
+
 export function errorBox(message: string): void {
   const box = document.getElementById("error-box") as HTMLDialogElement;
-  document.getElementById("error-text")!.textContent = message;
+  document.getElementById("error-text")!.textContent = errorBoxText(message);
   const focused = document.activeElement as HTMLElement | null;
   box.addEventListener("close", () => focused?.focus(), { once: true });
   box.showModal();
@@ -181,9 +187,12 @@ export function buildForm(): { form: HTMLElement; pages: Page[] } {
   return { form, pages };
 }
 
-// Runs `f` when the browser is idle (soon, where it cannot say).
-export function whenIdle(f: (deadline: IdleDeadline | null) => void): void {
-  if ("requestIdleCallback" in window) requestIdleCallback(f);
+// Runs `f` when the browser is idle, and after `timeout` milliseconds at the
+// latest: a visible page may offer no idle time at all. `f` is told how
+// long the idle time lasts, or null where the browser cannot say (no idle
+// time came, or it has no idle callbacks).
+export function whenIdle(f: (deadline: IdleDeadline | null) => void, timeout = 100): void {
+  if ("requestIdleCallback" in window) requestIdleCallback((d) => f(d.didTimeout ? null : d), { timeout });
   else setTimeout(() => f(null), 50);
 }
 

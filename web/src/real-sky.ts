@@ -1,6 +1,7 @@
 // Supervisor mode's real sky: every opposition from the first year to the
-// last in the list, filled a few at a time while the page is idle (the next
-// one from today chosen to begin with, unless the user got there first);
+// last in the list, filled a few at a time while the page is idle (and
+// now and then while it is never idle; the next one from today chosen to
+// begin with, unless the user got there first);
 // picking one puts its date in the date field; "Show" opens the orbit
 // window with the real sky below, day t_0 on the field's date. After a
 // Change the model's path follows the parameters.
@@ -21,7 +22,9 @@ export class RealSky {
     const today = sky.today();
     sky.oppositionsFrom(sky.readDate(`${first}-01-01`, 0) as number);
     const fill = (deadline: IdleDeadline | null) => {
-      for (let n = 0; deadline ? deadline.timeRemaining() > 2 : n < 4; ++n) {
+      // At least one each time, however little idle time there is: the
+      // list always completes.
+      for (let n = 0; n === 0 || (deadline ? deadline.timeRemaining() > 2 : n < 4); ++n) {
         const opposition = sky.nextOpposition();
         if (!(opposition < end)) return;
         const date = sky.dateText(opposition);

@@ -7,9 +7,11 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { runInNewContext } from "node:vm";
 import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { createServer, preview } from "vite";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
@@ -743,4 +745,189 @@ test("a series too long to save gets an error box saying why, and no file", asyn
   assert.equal(await page.evaluate(() => document.activeElement.id), "BitBtn3");
   assert.equal(downloads.length, 0);
   await page.close();
+
+// ---- The chart's ticks, the real sky's list, the animation's timer, offline ----
+
+const edit = (page, field) => page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`);
+async function change(page, sets) {
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  for (const [field, text] of Object.entries(sets)) await edit(page, field).fill(text);
+  await page.locator("#BitBtn1").click();
+}
+
+test("the chart's ticks: round steps for any finite range, as the desktop's rule gives them", async () => {
+  const vite = await createServer({ root: new URL("..", import.meta.url).pathname, logLevel: "silent",
+                                    server: { middlewareMode: true }, appType: "custom" });
+  const { axisTicks, tickLabel } = await vite.ssrLoadModule("/src/chart.ts");
+  await vite.close();
+  const max = Number.MAX_VALUE;
+  // minimum, maximum, at most about so many ticks: the labels of the ticks
+  const cases = [
+    [-14, 14, 7, ["-10", "-5", "0", "5", "10"]],
+    [-5, 5, 2, ["-5", "0", "5"]],
+    [0, 1, 5, ["0", "0.2", "0.4", "0.6", "0.8", "1"]],
+    [3, 3, 5, ["3"]],
+    // A span beyond the largest number.
+    [-1e308, 1e308, 4, ["-1e+308", "-5e+307", "0", "5e+307", "1e+308"]],
+    [-max, max, 10, ["-1.5e+308", "-1e+308", "-5e+307", "0", "5e+307", "1e+308", "1.5e+308"]],
+    [-max, max, 1, ["0"]],
+    [1e308, max, 1, ["1e+308"]],
+    [0, max, 1, ["0"]],
+  ];
+  // Each within seconds (a rule that loops for ever is stopped, and fails).
+  const ticks = (minimum, maximum, count) =>
+    runInNewContext("axisTicks(minimum, maximum, count)", { axisTicks, minimum, maximum, count }, { timeout: 10000 });
+  for (const [minimum, maximum, count, labels] of cases) {
+    assert.deepEqual(ticks(minimum, maximum, count).map(tickLabel), labels, `${minimum}..${maximum}, ${count}`);
+  }
+  // Spans too small for a step between their ends: a tick in the range.
+  for (const [minimum, maximum] of [[0, 1e-323], [0, 5e-324], [-5e-324, 5e-324]]) {
+    const found = ticks(minimum, maximum, 4);
+    assert.ok(found.length >= 1 && found.every((t) => t >= minimum && t <= maximum), `${minimum}..${maximum}: ${found}`);
+  }
+});
+
+test("an axis from -1e308 to 1e308 is drawn; the axes' errors read as the desktop's error box says them", { timeout: 60000 }, async () => {
+  const page = await open("?supervisor");
+  await change(page, { tetax_min: "-1e308", tetax_Max: "1e308", tetay_min: "-1e308", tetay_Max: "1e308" });
+  assert.equal(await page.locator("#error-box").isVisible(), false);
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.waitForFunction(() => document.getElementById("Chart1").clientWidth > 0);
+  assert.ok((await colourAt(page, "Chart1", [255, 255, 255])).n > 20000, "the plot is drawn");
+  await page.close();
+  for (const [sets, message] of [[{ tetax_min: "20" }, "Axis Minimum Value must be <= Maximum."],
+                                 [{ tetax_Max: "-20" }, "Axis Maximum Value must be >= Minimum."],
+                                 [{ tetay_min: "6" }, "Axis Minimum Value must be <= Maximum."],
+                                 [{ tetay_Max: "-6" }, "Axis Maximum Value must be >= Minimum."]]) {
+    const page = await open("?supervisor");
+    await change(page, sets);
+    await page.locator("#error-box").waitFor({ state: "visible" });
+    assert.equal(await page.locator("#error-text").textContent(), message, JSON.stringify(sets));
+    await page.close();
+  }
+});
+
+test("the list of oppositions completes also when the Supervisor page is opened at once", async () => {
+  const next = spawnSync(program, ["--real", "next", "--summary"], { env, encoding: "utf8" }).stdout
+    .match(/^Opposition of Mars: (\S+)/)[1];
+  for (let run = 0; run < 3; ++run) {
+    const page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    // (Polled by timeouts: the page makes no frames meanwhile.)
+    await page.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null,
+                               { polling: 250, timeout: 30000 });
+    assert.equal(await page.locator("#ComboBox2 option").count(), 94);
+    assert.equal(await page.locator("#Edit19").inputValue(), next);
+    assert.equal(await page.locator("#ComboBox2").inputValue(), next);
+    await page.close();
+  }
+});
+
+test("the animation's timer steps at the desktop's period for every delay the edit takes", async () => {
+  const longest = 2 ** 31 - 1;  // the longest a system timer waits; longer delays run at it
+  // The delay typed, the period (0: no steps at all).
+  const cases = [["20", 20], ["1", 1], ["2147483647", longest], ["-1", longest], ["-2147483648", longest], ["0", 0]];
+  const page = await browser.newPage();
+  await page.clock.install();
+  await page.goto(base + "?supervisor");
+  await page.waitForSelector("body[data-ready]");
+  await page.clock.pauseAt(Date.now() + 10000);
+  const position = async () => Number(await page.locator("#TrackBar1").getAttribute("aria-valuenow"));
+  for (const [text, period] of cases) {
+    await change(page, { delay: text });
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#BitBtn2").click();
+    assert.equal(await position(), 0, text);
+    if (period === 0) {
+      for (let i = 0; i < 2; ++i) await page.clock.fastForward(longest);  // (the clock jumps at most that far)
+      assert.equal(await position(), 0, `${text}: no step`);
+      continue;
+    }
+    await page.clock.fastForward(period - 1);
+    assert.equal(await position(), 0, `${text}: before the period`);
+    await page.clock.fastForward(1);
+    assert.equal(await position(), 1, `${text}: after the period`);
+    await page.clock.fastForward(period);
+    assert.equal(await position(), 2, `${text}: after two periods`);
+  }
+  await page.close();
+});
+
+// A server of the test's own, to stop and start again on the same port
+// (the same origin): the build in `folder`.
+async function serve(folder, port = 0) {
+  const server = await preview({ root: new URL("..", import.meta.url).pathname, build: { outDir: folder },
+                                 preview: { port, host: "127.0.0.1", strictPort: port !== 0 }, logLevel: "silent" });
+  return { server, url: server.resolvedUrls.local[0], port: server.httpServer.address().port };
+}
+async function stop({ server }) {
+  const closed = new Promise((resolve) => server.httpServer.close(resolve));
+  server.httpServer.closeAllConnections();
+  await closed;
+}
+const distFolder = new URL("../dist", import.meta.url).pathname;
+// What the build tells its offline worker: its name, its files.
+const buildName = (folder) => readFileSync(`${folder}/sw.js`, "utf8").match(/^const BUILD = "(\w+)";$/m)?.[1];
+const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/^const FILES = (.*);$/m)?.[1] ?? "[]");
+const cacheState = (page) => page.evaluate(async () =>
+  Promise.all((await caches.keys()).map(async (name) => [name, (await (await caches.open(name)).keys()).length])));
+
+for (const [first, second] of [["", "?supervisor"], ["?supervisor", ""]]) {
+  test(`opened ${first || "plain"} once, both modes start with the server stopped`, async () => {
+    const rows = desktopRows();
+    const served = await serve(distFolder);
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(served.url + first);
+    await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+    await stop(served);
+    for (const query of [second, first]) {
+      const offline = await context.newPage();
+      await offline.goto(served.url + query);
+      await offline.waitForSelector("body[data-ready]", { timeout: 20000 });
+      await offline.locator("#TrackBar1").focus();
+      await offline.keyboard.press("End");
+      assert.deepEqual(await texts(offline), rows[200], query);
+      if (query === "?supervisor") {
+        await offline.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null, { timeout: 60000 });
+      }
+      await offline.close();
+    }
+    await context.close();
+  });
+}
+
+test("a new build takes over the offline cache: its files only, the old cache removed", async () => {
+  // Build B: build A with another page and another name.
+  const folderB = mkdtempSync(`${tmpdir()}/mars-build-b-`);
+  cpSync(distFolder, folderB, { recursive: true });
+  const nameB = "b".repeat(16);
+  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(/^const BUILD = .*;$/m, `const BUILD = "${nameB}";`));
+  writeFileSync(`${folderB}/index.html`, readFileSync(`${folderB}/index.html`, "utf8").replace("<head>", '<head><meta name="build" content="B">'));
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  let served = await serve(distFolder);
+  await page.goto(served.url);
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  // Every file of the build, once: query strings name no files of their own.
+  for (const query of ["?a=1", "?supervisor&b=2", "?c", "index.html?d"]) {
+    await page.goto(served.url + query);
+    await page.waitForSelector("body[data-ready]");
+  }
+  assert.deepEqual(await cacheState(page), [[`mars-${buildName(distFolder)}`, buildFiles(distFolder).length]]);
+  await stop(served);
+  served = await serve(folderB, served.port);
+  await page.goto(served.url);
+  // (Polled from here: a condition of the page's that waits for a promise is always true at once.)
+  for (let tries = 0; (await cacheState(page)).map(([name]) => name).join() !== `mars-${nameB}`; ++tries) {
+    assert.ok(tries < 200, JSON.stringify(await cacheState(page)));
+    await page.waitForTimeout(100);
+  }
+  assert.deepEqual(await cacheState(page), [[`mars-${nameB}`, buildFiles(folderB).length]]);
+  await stop(served);
+  await page.goto(served.url + "?supervisor");
+  await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  assert.equal(await page.locator('meta[name="build"]').getAttribute("content"), "B");
+  await context.close();
+  rmSync(folderB, { recursive: true });
 });
