@@ -663,6 +663,7 @@ test("a NUL in a pasted text does not cut the text the model reads", async () =>
     await page.locator("#error-box").waitFor({ state: "hidden" });
     await page.close();
   }
+});
 
 // The export of a long series: made in a worker, the page answering all the
 // while, with a progress bar and Cancel; a file only when the series is whole.
@@ -745,6 +746,7 @@ test("a series too long to save gets an error box saying why, and no file", asyn
   assert.equal(await page.evaluate(() => document.activeElement.id), "BitBtn3");
   assert.equal(downloads.length, 0);
   await page.close();
+});
 
 // ---- The chart's ticks, the real sky's list, the animation's timer, offline ----
 
