@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -174,7 +173,7 @@ const double* mars_sky_shown_rect(MarsModel* model) {
     }
   }
   const mars::TSkyRect shown = extent.Shown();
-  static_assert(MARS_SKY_RECT_COUNT <= std::size(MarsModel{}.numbers));
+  static_assert(MARS_SKY_RECT_COUNT <= MarsModel::kNumbers);
   model->numbers[MARS_SKY_RECT_LEFT] = shown.left;
   model->numbers[MARS_SKY_RECT_RIGHT] = shown.right;
   model->numbers[MARS_SKY_RECT_BOTTOM] = shown.bottom;

@@ -3,7 +3,6 @@
 #include "capi/model_state.h"
 
 #include <cstddef>
-#include <iterator>
 #include <limits>
 #include <new>
 #include <string>
@@ -49,7 +48,7 @@ const double* mars_window_bubble(MarsModel* model) {
   model->numbers[MARS_BUBBLE_X] = b.x;
   model->numbers[MARS_BUBBLE_Y] = b.y;
   model->numbers[MARS_BUBBLE_RADIUS] = b.radius;
-  static_assert(MARS_BUBBLE_COUNT <= std::size(MarsModel{}.numbers));
+  static_assert(MARS_BUBBLE_COUNT <= MarsModel::kNumbers);
   return model->numbers;
 }
 

@@ -91,10 +91,12 @@ void TForm1::LoadSettings() {
   TrackBar1->ThumbLength = kTrackBar1ThumbLength;
 
   Chart1->SetTitle(QStringLiteral("Mars position Degree"));
-  Chart1->BottomAxis().SetMinMax(-100, 100);
-  Chart1->TopAxis().SetMinMax(-100, 100);
-  Chart1->LeftAxis().SetMinMax(-5, 5);
-  Chart1->RightAxis().SetMinMax(-5, 5);
+  for (tk::TChartAxis* axis : {&Chart1->BottomAxis(), &Chart1->TopAxis()}) {
+    axis->SetMinMax(kChart1HorizontalRange.minimum, kChart1HorizontalRange.maximum);
+  }
+  for (tk::TChartAxis* axis : {&Chart1->LeftAxis(), &Chart1->RightAxis()}) {
+    axis->SetMinMax(kChart1VerticalRange.minimum, kChart1VerticalRange.maximum);
+  }
 
   Timer1->SetEnabled(false);
   Timer1->SetInterval(20);

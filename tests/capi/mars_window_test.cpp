@@ -78,7 +78,7 @@ TEST(CWindowTest, BubbleHelpAndStretchAreTheCoresOwn) {
   EXPECT_STREQ(mars_window_sky_stretch(m.get(), 0, 20, -1, 1, 200, 100), "5");
   EXPECT_STREQ(mars_window_sky_stretch(m.get(), 0, 10, 0, 10, 100, 103), "");
   EXPECT_STREQ(mars_window_sky_stretch(m.get(), 0, 100, -0.5, 0.5, 100, 100), "1e+02");
-  EXPECT_STREQ(mars_window_sky_stretch(m.get(), NAN, 10, 0, 10, 100, 100), "");
+  EXPECT_STREQ(mars_window_sky_stretch(m.get(), std::nan(""), 10, 0, 10, 100, 100), "");
 }
 
 TEST(CWindowTest, TheTrailReadsBackAsTheCoresTrail) {
