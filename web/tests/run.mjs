@@ -661,6 +661,7 @@ test("a NUL in a pasted text does not cut the text the model reads", async () =>
     await page.locator("#error-box").waitFor({ state: "hidden" });
     await page.close();
   }
+});
 
 // The export of a long series: made in a worker, the page answering all the
 // while, with a progress bar and Cancel; a file only when the series is whole.
