@@ -108,7 +108,7 @@ TEST(CWindowTest, TheTrailReadsBackAsTheCoresTrail) {
     }
   };
   const auto add = [&](std::int32_t position) {
-    const double x = position * 0.5, y = -position;
+    const double x = position * 0.5, y = -static_cast<double>(position);
     mars_trail_add(t.get(), position, x, y, y, x);
     core.Add({{x, y}, {y, x}, position});
   };
