@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capi/model_state.h"
+#include "core/sky_path_rule.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
@@ -160,6 +161,24 @@ double mars_sky_real_at(const MarsModel* model, double time, int coordinate) {
   if (!mars::sky::HasCalendarDate(model->sky->beside->JulianDayAt(time))) return kNone;
   const mars::sky::TRealMars now = model->sky->beside->At(time);
   return coordinate == 0 ? now.longitude : coordinate == 1 ? now.latitude : kNone;
+}
+
+// The sky view's rules.
+const double* mars_sky_shown_rect(MarsModel* model) {
+  if (model == nullptr) return nullptr;
+  mars::TSkyExtent extent;
+  if (model->sky != nullptr) {
+    for (const auto* path : {&model->sky->paths.real, &model->sky->paths.model}) {
+      for (const mars::sky::TSkyPoint& p : *path) extent.Add(p.longitude, p.latitude);
+    }
+  }
+  const mars::TSkyRect shown = extent.Shown();
+  static_assert(MARS_SKY_RECT_COUNT <= MarsModel::kNumbers);
+  model->numbers[MARS_SKY_RECT_LEFT] = shown.left;
+  model->numbers[MARS_SKY_RECT_RIGHT] = shown.right;
+  model->numbers[MARS_SKY_RECT_BOTTOM] = shown.bottom;
+  model->numbers[MARS_SKY_RECT_TOP] = shown.top;
+  return model->numbers;
 }
 
 }  // extern "C"

@@ -61,6 +61,13 @@ const char* mars_sky_mark_text(const MarsModel* model, int mark);
  * where that moment has no calendar date. */
 double mars_sky_real_at(const MarsModel* model, double time, int coordinate);
 
+/* The sky view's rectangle for the last paths, degrees (core/sky_path_rule.h):
+ * MARS_SKY_RECT_COUNT entries, every point of both paths with its margins,
+ * at least a degree high with the ecliptic in the middle; NULL for a NULL
+ * model. Valid until the next call on the model. */
+enum { MARS_SKY_RECT_LEFT, MARS_SKY_RECT_RIGHT, MARS_SKY_RECT_BOTTOM, MARS_SKY_RECT_TOP, MARS_SKY_RECT_COUNT };
+const double* mars_sky_shown_rect(MarsModel* model);
+
 #ifdef __cplusplus
 }
 #endif

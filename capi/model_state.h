@@ -21,6 +21,8 @@ struct MarsModel {
   std::string error, time, angle, diameter, text, table;
   double orbit[MARS_ORBIT_COUNT] = {};
   double east[MARS_EAST_COUNT] = {};
+  static constexpr int kNumbers = 4;
+  double numbers[kNumbers] = {};  // a few numbers of the window's calls (capi/mars_window.h, mars_sky.h)
   MarsSkyState* sky = nullptr;  // made on first use, given back with the model
   void (*destroy_sky)(MarsSkyState*) = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "capi/mars_model.h"
+#include "capi/mars_window.h"
 #include "model/orbit/param_fields.h"
 #ifdef MARS_FUZZ_SKY
 #include "capi/mars_sky.h"
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in(data, size);
   MarsModel* model = mars_model_create();
   if (model == nullptr) return 0;
+  MarsTrail* trail = mars_trail_create();
   for (int calls = 0; calls < 64 && !in.Empty(); ++calls) {
     const std::uint8_t call = in.Byte();
     // Every call may also be made on no model.
@@ -183,6 +185,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (status == MARS_CONVERT_ERROR) Check(after == before || (std::isnan(after) && std::isnan(before)));
         break;
       }
+      case 15: {
+        // The window's words of the last evaluation: said exactly when
+        // there is a moment; the bubble, the stretch of any figures.
+        const char* moment = mars_window_moment(m);
+        Check((moment == nullptr) == (m == nullptr));
+        const std::string shown = moment == nullptr ? "" : moment;
+        const char* spoken = mars_window_spoken_moment(m, in.Byte() & 1);
+        if (m != nullptr) Check(shown.empty() == (*spoken == '\0'));
+        Check((mars_window_bubble(m) == nullptr) == (m == nullptr));
+        double a[6];
+        for (double& x : a) x = in.Double();
+        Check((mars_window_sky_stretch(m, a[0], a[1], a[2], a[3], a[4], a[5]) == nullptr) == (m == nullptr));
+        break;
+      }
+      case 16: {
+        // The trail: any positions and planets, a restart, the samples read
+        // from anywhere; never more than its limit, nothing read past its end.
+        MarsTrail* const t = call & 0x80 ? nullptr : trail;
+        const int what = in.Byte() % 8;
+        if (what == 0) {
+          mars_trail_clear(t);
+        } else {
+          for (int i = in.Byte(); i > 0; --i) mars_trail_add(t, in.Int(), in.Double(), in.Double(), in.Double(), in.Double());
+        }
+        const std::size_t count = mars_trail_count(t), first = in.Byte();
+        Check(count <= MARS_TRAIL_LIMIT);
+        const double* samples = mars_trail_samples(t, first);
+        const std::size_t read = mars_trail_samples_count(t);
+        Check(read == (first < count ? count - first : 0));
+        if (read > 0) Check(samples[(read - 1) * MARS_TRAIL_ENTRIES + MARS_TRAIL_JOINED] <= 1);
+        break;
+      }
 #ifdef MARS_FUZZ_SKY
       case 9: {
         const double day = in.Double();
@@ -220,6 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
+  mars_trail_destroy(trail);
   mars_model_destroy(model);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <string_view>
 
+#include "core/moment_words.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
@@ -90,10 +91,12 @@ void TForm1::LoadSettings() {
   TrackBar1->ThumbLength = kTrackBar1ThumbLength;
 
   Chart1->SetTitle(QStringLiteral("Mars position Degree"));
-  Chart1->BottomAxis().SetMinMax(-100, 100);
-  Chart1->TopAxis().SetMinMax(-100, 100);
-  Chart1->LeftAxis().SetMinMax(-5, 5);
-  Chart1->RightAxis().SetMinMax(-5, 5);
+  for (tk::TChartAxis* axis : {&Chart1->BottomAxis(), &Chart1->TopAxis()}) {
+    axis->SetMinMax(kChart1HorizontalRange.minimum, kChart1HorizontalRange.maximum);
+  }
+  for (tk::TChartAxis* axis : {&Chart1->LeftAxis(), &Chart1->RightAxis()}) {
+    axis->SetMinMax(kChart1VerticalRange.minimum, kChart1VerticalRange.maximum);
+  }
 
   Timer1->SetEnabled(false);
   Timer1->SetInterval(20);
@@ -108,16 +111,8 @@ void TForm1::OpenOrbitWindow() { orbit_->Open(); }
 void TForm1::ShowRealSky(double julian_day) { orbit_->ShowRealSky(julian_day); }
 
 QString TForm1::MomentText() const {
-  QStringList parts;
-  // As "day 64, angle 7.962 degrees, angular diameter 0.00361 degrees":
-  // the texts as the fields show them, with their units.
-  const auto add = [&parts](const std::string& text, const QString& pattern) {
-    if (!text.empty()) parts << pattern.arg(QString::fromStdString(text));
-  };
-  add(Edit16->Text(), QStringLiteral("day %1"));
-  add(Edit17->Text(), QStringLiteral("angle %1 degrees"));
-  add(Edit18->Text(), QStringLiteral("angular diameter %1 degrees"));
-  return parts.join(QStringLiteral(", "));
+  // The texts as the fields show them, with their units.
+  return QString::fromStdString(mars::MomentText({Edit16->Text(), Edit17->Text(), Edit18->Text()}));
 }
 
 void TForm1::SpeakMoment(bool animating) noexcept {
@@ -130,7 +125,7 @@ void TForm1::SpeakMoment(bool animating) noexcept {
     const QString moment = MomentText();
     if (moment.isEmpty()) return;
     TrackBar1->setAccessibleDescription(moment);
-    announcer_->Announce(animating ? QStringLiteral("Animation ended: %1.").arg(moment) : moment + QLatin1Char('.'));
+    announcer_->Announce(QString::fromStdString(SpokenMoment(moment.toStdString(), animating)));
   } catch (...) {
     // Saying it is a courtesy; a failure here must not disturb the handler.
   }
@@ -312,7 +307,7 @@ void TForm1::BindEvents() {
       tk::SetQuiet(o, true);
       quiet_.emplace_back(o);
     }
-    announcer_->Announce(QStringLiteral("Animation started."));
+    announcer_->Announce(QString::fromUtf8(kAnimationStarted));
   };
   Timer1->OnTimer = [this](QObject* sender) {
     // After the step, also when an error stops it half way: the slider's

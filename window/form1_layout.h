@@ -12,6 +12,13 @@ inline constexpr int kForm1ClientWidth = 641;
 inline constexpr int kForm1ClientHeight = 443;
 inline constexpr const char* kForm1FontFamily = "Tahoma";
 inline constexpr int kTrackBar1ThumbLength = 20;
+// The chart's axes as the window opens, before the parameters are applied:
+// degrees across (bottom and top), up (left and right).
+struct TAxisRange {
+  double minimum, maximum;
+};
+inline constexpr TAxisRange kChart1HorizontalRange{-100, 100};
+inline constexpr TAxisRange kChart1VerticalRange{-5, 5};
 
 std::span<const tk::TComponentSpec> Form1Layout();
 // The free rectangle of the Chart page that the orbit view takes: right of

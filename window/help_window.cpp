@@ -7,23 +7,18 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "core/help_pictures.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "window/orbit_view.h"
 
 namespace mars {
-namespace {
-
-// The built-in span: the stations fall on positions 64 and 136.
-constexpr std::int32_t kSecondStation = 136;
-
-}  // namespace
 
 QImage OrbitIllustration(TOrbitFrame frame, QSize size, qreal device_pixel_ratio, const QFont& font) {
   TOrbitParams params;
   ResetToDefaults(params);
   TOrbitState state;
-  for (std::int32_t position = 0; position <= kSecondStation; ++position) {
+  for (std::int32_t position = 0; position <= kHelpPicturesLastPosition; ++position) {
     state.Add(params, EvaluatePosition(params, position), position);
   }
   TOrbitView view(nullptr, &state);

@@ -168,6 +168,11 @@ int main(int argc, char** argv) {
           ", \"marsOnly\": " + Quoted(mars::TSkyWords::kMarsOnly) + "},\n";
   json += "  \"chartWords\": {\"notShown\": " + Quoted(mars::TChartWords::kNotShown) +
           ", \"at\": " + Quoted(mars::TChartWords::kAt) + ", \"offScale\": " + Quoted(mars::TChartWords::kOffScale) + "},\n";
+  const auto range = [](const mars::TAxisRange& r) {
+    return "{\"minimum\": " + std::to_string(r.minimum) + ", \"maximum\": " + std::to_string(r.maximum) + "}";
+  };
+  json += "  \"chartRanges\": {\"horizontal\": " + range(mars::kChart1HorizontalRange) +
+          ", \"vertical\": " + range(mars::kChart1VerticalRange) + "},\n";
   json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
   const char* separator = "\n";
   for (const auto& [table, table_name] : {std::pair{mars::Form1Layout(), "window"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sky_path_rule.h"
 #include "toolkit/chart/chart_axis.h"
 
 namespace mars {
@@ -32,26 +33,16 @@ void TSkyPathView::PathChanged() {
 }
 
 QRectF TSkyPathView::DataRect() const {
-  double left = 0, right = 0, top = 0.5, bottom = -0.5;
-  bool any = false;
+  TSkyExtent extent;
   for (const std::vector<QPointF>* points : {&path_->real, &path_->model}) {
-    for (const QPointF& p : *points) {
-      if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-      if (!any) left = right = p.x();
-      any = true;
-      left = std::min(left, p.x());
-      right = std::max(right, p.x());
-      top = std::max(top, std::fabs(p.y()));
-    }
+    for (const QPointF& p : *points) extent.Add(p.x(), p.y());
   }
-  top = std::max(top, -bottom) * 1.15;
-  const double margin = std::max(0.5, (right - left) * 0.05);
-  return QRectF(QPointF(left - margin, -top), QPointF(right + margin, top));
+  const TSkyRect shown = extent.Shown();
+  return QRectF(QPointF(shown.left, shown.bottom), QPointF(shown.right, shown.top));
 }
 
 double LatitudeExaggeration(const QRectF& shown, const QRectF& plot) {
-  if (shown.width() <= 0 || shown.height() <= 0 || plot.width() <= 0 || plot.height() <= 0) return 1;
-  return (plot.height() / shown.height()) / (plot.width() / shown.width());
+  return LatitudeStretch({shown.left(), shown.right(), shown.top(), shown.bottom()}, plot.width(), plot.height());
 }
 
 void TSkyPathView::paintEvent(QPaintEvent*) {
@@ -144,7 +135,9 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   QString caption = path_->planet == QLatin1String("Mars")
                         ? QString::fromUtf8(TSkyWords::kCaption)
                         : QString::fromUtf8(TSkyWords::kCaptionMarsOnly).arg(path_->planet);
-  if (std::fabs(stretch - 1) > 0.05) caption += QString::fromUtf8(TSkyWords::kStretched).arg(stretch, 0, 'g', 2);
+  if (const auto times = StretchText(stretch)) {
+    caption += QString::fromUtf8(TSkyWords::kStretched).arg(QString::fromStdString(*times));
+  }
   p.drawText(QRectF(rect()).adjusted(em / 2, em / 4, -em / 2, 0), Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(caption, Qt::ElideRight, width() - em));
 }

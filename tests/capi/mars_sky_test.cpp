@@ -154,3 +154,36 @@ TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CSkyInterfaceTest, TheShownRectangleHoldsBothPaths) {
+  // Before any paths: the empty view's rectangle; after, every point of
+  // both paths inside it, the ecliptic in the middle.
+  const Model m(mars_model_create());
+  const double* empty = mars_sky_shown_rect(m.get());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty[MARS_SKY_RECT_LEFT], -0.5);
+  EXPECT_EQ(empty[MARS_SKY_RECT_RIGHT], 0.5);
+  ASSERT_EQ(mars_sky_paths(m.get(), mars::sky::JulianDay({2027, 2, 19})), MARS_OK);
+  const double* r = mars_sky_shown_rect(m.get());
+  EXPECT_EQ(r[MARS_SKY_RECT_BOTTOM], -r[MARS_SKY_RECT_TOP]);
+  EXPECT_GE(r[MARS_SKY_RECT_TOP], 0.575);
+  int finite = 0, inside = 0;
+  for (int path = 0; path < 2; ++path) {
+    for (int i = 0; i < mars_sky_path_count(m.get(), path); ++i) {
+      const double x = mars_sky_path_point(m.get(), path, i, 0), y = mars_sky_path_point(m.get(), path, i, 1);
+      if (!std::isfinite(x) || !std::isfinite(y)) continue;
+      ++finite;
+      if (r[MARS_SKY_RECT_LEFT] < x && x < r[MARS_SKY_RECT_RIGHT] && r[MARS_SKY_RECT_BOTTOM] < y &&
+          y < r[MARS_SKY_RECT_TOP]) {
+        ++inside;
+      }
+    }
+  }
+  EXPECT_GT(finite, 100);
+  EXPECT_EQ(inside, finite);
+  EXPECT_EQ(mars_sky_shown_rect(nullptr), nullptr);
+}
+
+}  // namespace

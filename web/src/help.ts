@@ -5,22 +5,24 @@ import helpHtml from "../../window/help/help.html?raw";
 import type { Model } from "./model";
 import { OrbitState, OrbitView } from "./orbit";
 
-// The default span's second station.
-const SECOND_STATION = 136;
-
 function illustration(model: Model, frame: 0 | 1, size: number, font: string, fontHeight: number): string {
   const defaults = model.withDefaults();
   try {
-    const state = new OrbitState();
-    const r1 = defaults.paramValue("r1"), r2 = defaults.paramValue("r2"), tetax0 = defaults.paramValue("tetax_0");
-    for (let position = 0; position <= SECOND_STATION; ++position) {
-      const r = defaults.evaluate(position);
-      if (typeof r !== "string") state.add({ position, planets: r.planets }, r.angle, r1, r2, tetax0);
+    const state = new OrbitState(defaults);
+    try {
+      const r1 = defaults.paramValue("r1"), r2 = defaults.paramValue("r2"), tetax0 = defaults.paramValue("tetax_0");
+      const last = defaults.helpLastPosition();
+      for (let position = 0; position <= last; ++position) {
+        const r = defaults.evaluate(position);
+        if (typeof r !== "string") state.add(position, r.planets, r.angle, r1, r2, tetax0);
+      }
+      const canvas = document.createElement("canvas");
+      const view = new OrbitView(canvas, state, defaults, font, fontHeight, { width: size, height: size });
+      if (view.frame !== frame) view.toggleFrame();
+      return canvas.toDataURL();
+    } finally {
+      state.dispose();
     }
-    const canvas = document.createElement("canvas");
-    const view = new OrbitView(canvas, state, defaults, font, fontHeight, { width: size, height: size });
-    if (view.frame !== frame) view.toggleFrame();
-    return canvas.toDataURL();
   } finally {
     defaults.dispose();
   }

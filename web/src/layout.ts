@@ -37,6 +37,8 @@ export interface Layout {
   client: { width: number; height: number };
   font: { family: string; pixelSize: number };
   thumbLength: number;
+  // The chart's axes as the window opens, before the parameters are applied.
+  chartRanges: Record<"horizontal" | "vertical", { minimum: number; maximum: number }>;
   // The orbit view: where the window has it, what it says, how it is drawn.
   orbitView: {
     x: number; y: number; width: number; height: number;

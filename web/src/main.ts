@@ -27,8 +27,8 @@ async function start(): Promise<void> {
   const fontHeight = layout.font.pixelSize + 2;
   const font = `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`;
   const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, font,
-                          fontHeight, planetText("Chart1", "Mars"), { minimum: -14, maximum: 14 },
-                          { minimum: -5, maximum: 5 });
+                          fontHeight, planetText("Chart1", "Mars"), { ...layout.chartRanges.horizontal },
+                          { ...layout.chartRanges.vertical });
   new ChartZoom(chart);
   // The chart's bubble, spoken as the angle field shows it, with the name
   // of the planet applied.
@@ -100,7 +100,7 @@ async function start(): Promise<void> {
       errorBox(r);
       return;
     }
-    chart.bubble = { x: r.angleValue, y: 0, radius: 0.5 };
+    chart.bubble = model.bubble();
     chart.paint();
     bubbleAngle = r.angle;
     describeChart();
@@ -114,14 +114,13 @@ async function start(): Promise<void> {
     // Said as the desktop says it: not at every step of an animation (no
     // reader keeps up), but after a move, and where an animation ended.
     if (!animating) {
-      const moment = `day ${r.time}, angle ${r.angle} degrees, angular diameter ${r.diameter} degrees`;
-      slider.element.setAttribute("aria-valuetext", moment);
-      announce(wasAnimating ? `Animation ended: ${moment}.` : `${moment}.`);
+      slider.element.setAttribute("aria-valuetext", model.moment());
+      announce(model.spokenMoment(wasAnimating));
     }
   };
   built.get("BitBtn2")!.addEventListener("click", () => {
     stop();
-    announce("Animation started.");
+    announce(model.animationStarted());
     orbits.restart();
     animating = true;
     restart();

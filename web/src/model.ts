@@ -117,6 +117,21 @@ export class Model {
         return text === 0 ? null : module.UTF8ToString(text);
       },
       setParamValue: c("mars_model_set_param_value", "number", ["number", "string", "number"]),
+      // The window's rules (capi/mars_window.h).
+      moment: c("mars_window_moment", "string", [n]),
+      spokenMoment: c("mars_window_spoken_moment", "string", [n, n]),
+      animationStarted: c("mars_window_animation_started", "string", []),
+      bubble: c("mars_window_bubble", n, [n]),
+      helpLastPosition: c("mars_window_help_last_position", n, []),
+      skyStretch: c("mars_window_sky_stretch", "string", [n, n, n, n, n, n, n]),
+      trailCreate: c("mars_trail_create", n, []),
+      trailDestroy: c("mars_trail_destroy", null, [n]),
+      trailClear: c("mars_trail_clear", null, [n]),
+      trailAdd: c("mars_trail_add", null, [n, n, n, n, n, n]),
+      trailCount: c("mars_trail_count", n, [n]),
+      trailGeneration: c("mars_trail_generation", n, [n]),
+      trailSamples: c("mars_trail_samples", n, [n, n]),
+      trailSamplesCount: c("mars_trail_samples_count", n, [n]),
     };
     if (withSky) {
       const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
@@ -136,6 +151,7 @@ export class Model {
         markIsStation: c("mars_sky_mark_is_station", n, [n, n]),
         markText: c("mars_sky_mark_text", "string", [n, n]),
         realAt: c("mars_sky_real_at", n, [n, n, n]),
+        shownRect: c("mars_sky_shown_rect", n, [n]),
       });
     }
     const handle = call.create();
@@ -194,6 +210,42 @@ export class Model {
     const first = this.call.orbitEast(this.handle, frame, width, height, r1, r2, tetax0, ...planets, textWidth, textHeight) / 8;
     const at = (i: number) => ({ x: this.heap().HEAPF64[first + i], y: this.heap().HEAPF64[first + i + 1] });
     return { tail: at(0), head: at(2), text: at(4) };
+  }
+
+  // The last evaluation's moment as the fields show it, and what is
+  // announced of it after the slider moved (after an animation, that it
+  // ended); "" after a failing evaluation.
+  moment(): string {
+    return this.call.moment(this.handle);
+  }
+  spokenMoment(animationEnded: boolean): string {
+    return this.call.spokenMoment(this.handle, animationEnded ? 1 : 0);
+  }
+  animationStarted(): string {
+    return this.call.animationStarted();
+  }
+
+  // The chart's bubble for the last evaluation: centre and radius.
+  bubble(): { x: number; y: number; radius: number } {
+    const first = this.call.bubble(this.handle) / 8;
+    const at = (i: number) => this.heap().HEAPF64[first + i];
+    return { x: at(0), y: at(1), radius: at(2) };
+  }
+
+  // The last position of the help's pictures (the default span's second station).
+  helpLastPosition(): number {
+    return this.call.helpLastPosition();
+  }
+
+  // The sky view's stretch as its caption says it ("2.5"), or "" when its
+  // latitude is to scale.
+  skyStretch(shown: SkyRect, plotWidth: number, plotHeight: number): string {
+    return this.call.skyStretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth, plotHeight);
+  }
+
+  // An orbit trail of the module's own (capi/mars_window.h); dispose() gives it back.
+  trail(): Trail {
+    return new Trail(this.call, this.heap);
   }
 
   paramText(field: string): string {
@@ -262,7 +314,9 @@ export class Model {
       const marks = Array.from({ length: this.call.markCount(h) }, (_, i) => ({
         index: this.call.markIndex(h, i), text: this.call.markText(h, i), station: this.call.markIsStation(h, i) === 1,
       }));
-      return { model: path(0), real: path(1), marks };
+      const rect = this.call.shownRect(h) / 8;
+      const [left, right, bottom, top] = [0, 1, 2, 3].map((i) => this.heap().HEAPF64[rect + i]);
+      return { model: path(0), real: path(1), marks, shown: { left, right, bottom, top } };
     },
     realAt: (time: number) => ({ x: this.call.realAt(this.handle, time, 0), y: this.call.realAt(this.handle, time, 1) }),
   };
@@ -272,4 +326,70 @@ export interface SkyPaths {
   model: { x: number; y: number }[];  // degrees: longitude across, latitude up
   real: { x: number; y: number }[];
   marks: { index: number; text: string; station: boolean }[];  // along the real path: months and stations
+  shown: SkyRect;  // the rectangle the sky view shows of them
+}
+
+// A rectangle of the sky, degrees: longitude across, latitude up.
+export interface SkyRect {
+  left: number;
+  right: number;
+  bottom: number;
+  top: number;
+}
+
+// One position the slider showed, as the trail keeps it.
+export interface TrailSample {
+  position: number;
+  planets: [number, number, number, number];  // Earth x, y, Mars x, y
+  joined: boolean;  // the trail's line joins it to the sample before it
+}
+
+// The orbit view's trail, kept by the model's module: the positions shown
+// since the last "Animate" or Change, oldest first, within its limit; its
+// generation changes whenever samples are taken away.
+export class Trail {
+  private readonly handle: number;
+
+  constructor(private readonly call: Record<string, (...args: any[]) => any>,
+              private readonly heap: () => { HEAPF64: Float64Array }) {
+    this.handle = call.trailCreate();
+    if (this.handle === 0) throw new Error("Out of memory");
+  }
+
+  dispose(): void {
+    this.call.trailDestroy(this.handle);
+  }
+
+  clear(): void {
+    this.call.trailClear(this.handle);
+  }
+
+  add(position: number, planets: [number, number, number, number]): void {
+    this.call.trailAdd(this.handle, position, ...planets);
+  }
+
+  get count(): number {
+    return this.call.trailCount(this.handle);
+  }
+
+  get generation(): number {
+    return this.call.trailGeneration(this.handle);
+  }
+
+  // The samples from `first` on.
+  samples(first: number): TrailSample[] {
+    const at = this.call.trailSamples(this.handle, first) / 8;
+    const count = this.call.trailSamplesCount(this.handle);
+    const heap = this.heap().HEAPF64;
+    return Array.from({ length: count }, (_, i) => {
+      const e = at + i * 6;
+      return { position: heap[e], planets: [heap[e + 1], heap[e + 2], heap[e + 3], heap[e + 4]], joined: heap[e + 5] === 1 };
+    });
+  }
+
+  // The newest sample.
+  get current(): TrailSample | undefined {
+    const count = this.count;
+    return count === 0 ? undefined : this.samples(count - 1)[0];
+  }
 }

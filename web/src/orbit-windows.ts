@@ -10,7 +10,7 @@ import { onClickOrDouble } from "./page";
 import { SkyView } from "./sky";
 
 export class OrbitWindows {
-  readonly state = new OrbitState();
+  readonly state: OrbitState;
   readonly inset: OrbitView;
   private readonly window = document.getElementById("orbit-window") as HTMLDialogElement;
   private windowView: OrbitView | null = null;
@@ -20,6 +20,7 @@ export class OrbitWindows {
 
   constructor(private readonly model: Model, inset: HTMLCanvasElement, private readonly font: string,
               private readonly fontHeight: number) {
+    this.state = new OrbitState(model);
     this.parametersChanged();
     this.inset = new OrbitView(inset, this.state, model, font, fontHeight);
     inset.title = layout.orbitView.toolTip;
@@ -35,7 +36,7 @@ export class OrbitWindows {
   // The slider showed position `position`.
   show(r: Evaluation, position: number): void {
     const p = this.params;
-    this.state.add({ position, planets: r.planets }, r.angle, p.r1, p.r2, p.tetax0);
+    this.state.add(position, r.planets, r.angle, p.r1, p.r2, p.tetax0);
     if (this.sky?.paths) {
       this.sky.realNow = this.model.sky.realAt(r.timeValue);
       this.sky.modelNow = { x: r.angleValue, y: 0 };
@@ -76,7 +77,7 @@ export class OrbitWindows {
     if (!this.sky) {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
-      this.sky = new SkyView(canvas, this.font, this.fontHeight);
+      this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);

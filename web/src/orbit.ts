@@ -6,55 +6,48 @@
 // C interface); its words, colours and sizes from the window's layout. Here
 // it is only drawn.
 import { layout } from "./layout";
-import { ORBIT, type Model, type OrbitPoints } from "./model";
-
-export interface OrbitSample {
-  position: number;
-  planets: [number, number, number, number];  // Earth x, y, Mars x, y
-}
+import { ORBIT, type Model, type OrbitPoints, type Trail, type TrailSample } from "./model";
 
 // What every view of the orbits shows: the parameters of the samples, the
-// last one and the trail (oldest first, at most LIMIT).
+// last one and the trail (the model's, kept in its module).
 export class OrbitState {
-  static readonly LIMIT = 20000;
   r1 = 0;
   r2 = 0;
   tetax0 = 0;
-  samples: OrbitSample[] = [];
   angleText: string | null = null;  // the angle field's text for the last sample
   planet = "Mars";  // the planet the parameters were applied for
-  generation = 0;  // changes whenever samples are taken away
+  readonly trail: Trail;
   readonly views = new Set<OrbitView>();
 
+  constructor(model: Model) {
+    this.trail = model.trail();
+  }
+
+  dispose(): void {
+    this.trail.dispose();
+  }
+
   restart(): void {
-    this.samples = [];
+    this.trail.clear();
     this.angleText = null;
-    ++this.generation;
     this.changed();
   }
 
-  add(sample: OrbitSample, angleText: string, r1: number, r2: number, tetax0: number): void {
+  add(position: number, planets: TrailSample["planets"], angleText: string, r1: number, r2: number,
+      tetax0: number): void {
     Object.assign(this, { r1, r2, tetax0, angleText });
-    if (this.samples.length >= OrbitState.LIMIT) {
-      this.samples.splice(0, OrbitState.LIMIT / 2);
-      ++this.generation;
-    }
-    this.samples.push(sample);
+    this.trail.add(position, planets);
     this.changed();
   }
 
-  get current(): OrbitSample | undefined {
-    return this.samples[this.samples.length - 1];
+  get current(): TrailSample | undefined {
+    return this.trail.current;
   }
 
   changed(): void {
     for (const view of this.views) view.stateChanged();
   }
 }
-
-// Only neighbouring slider positions are joined on the trail: a jump (End,
-// then Home) leaves a gap instead of a chord across the ring.
-const joined = (a: OrbitSample, b: OrbitSample) => Math.abs(b.position - a.position) <= 1;
 
 type Point = { x: number; y: number };
 const style = layout.orbitView.style;
@@ -66,7 +59,7 @@ export class OrbitView {
   private readonly context: CanvasRenderingContext2D;
   private readonly layer = document.createElement("canvas");
   private layerKey = "";
-  private trail = { generation: -1, drawn: 0, last: null as OrbitSample | null, ring: null as Point | null, loop: null as Point | null };
+  private trail = { generation: -1, drawn: 0, ring: null as Point | null, loop: null as Point | null };
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -101,12 +94,12 @@ export class OrbitView {
     const s = this.state;
     const frame = this.frame === ORBIT.FRAME_SUN ? words.seenSun : words.seenEarth;
     if (!s.current) return `${frame}${words.nothingYet.replace("%1", s.planet)} ${words.notToScale}`;
-    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.samples.length))
+    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.trail.count))
       .replace("%3", s.planet);
     return `${frame}${sight} ${words.notToScale}`;
   }
 
-  private points(sample: OrbitSample | undefined, width: number, height: number): OrbitPoints {
+  private points(sample: TrailSample | undefined, width: number, height: number): OrbitPoints {
     const s = this.state;
     const [ex, ey, mx, my] = sample?.planets ?? [0, s.r1, 0, s.r2];
     return this.model.orbitView(this.frame, width, height, s.r1, s.r2, s.tetax0, ex, ey, mx, my);
@@ -120,14 +113,14 @@ export class OrbitView {
     const s = this.state;
     const key = [width, height, ratio, this.frame, s.r1, s.r2, s.tetax0].join();
     const t = this.trail;
-    if (key !== this.layerKey || t.generation !== s.generation) {
+    if (key !== this.layerKey || t.generation !== s.trail.generation) {
       this.layerKey = key;
       this.layer.width = Math.round(width * ratio);
       this.layer.height = Math.round(height * ratio);
       const c = this.layer.getContext("2d")!;
       c.setTransform(ratio, 0, 0, ratio, 0, 0);
       this.paintBackground(c, width, height);
-      Object.assign(t, { generation: s.generation, drawn: 0, last: null, ring: null, loop: null });
+      Object.assign(t, { generation: s.trail.generation, drawn: 0, ring: null, loop: null });
     }
     const c = this.layer.getContext("2d")!;
     c.lineCap = "round";
@@ -150,10 +143,9 @@ export class OrbitView {
       c.stroke();
       return p;
     };
-    for (; t.drawn < s.samples.length; ++t.drawn) {
-      const sample = s.samples[t.drawn];
-      if (t.last && !joined(t.last, sample)) t.ring = t.loop = null;  // a jump: a new line
-      t.last = sample;
+    for (const sample of s.trail.samples(t.drawn)) {
+      ++t.drawn;
+      if (!sample.joined) t.ring = t.loop = null;  // a jump: a new line
       const p = this.points(sample, width, height);
       t.ring = extend(t.ring, p.star, style.trail, 2);
       if (this.frame === ORBIT.FRAME_EARTH) t.loop = extend(t.loop, p.mars, style.marsOrbit, 1);

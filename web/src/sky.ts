@@ -8,28 +8,11 @@
 // only drawn.
 import { axisTicks } from "./chart";
 import { layout } from "./layout";
-import type { SkyPaths } from "./model";
+import type { Model, SkyPaths } from "./model";
 
 type Point = { x: number; y: number };
 const style = layout.orbitView.style;
 const words = layout.skyWords;
-
-// The data rectangle shown, degrees: every point of both paths with a
-// margin, at least a degree high.
-function shownRect(paths: SkyPaths): { left: number; right: number; top: number; bottom: number } {
-  let left = 0, right = 0, top = 0.5, any = false;
-  for (const p of [...paths.real, ...paths.model]) {
-    if (!isFinite(p.x) || !isFinite(p.y)) continue;
-    if (!any) left = right = p.x;
-    any = true;
-    left = Math.min(left, p.x);
-    right = Math.max(right, p.x);
-    top = Math.max(top, Math.abs(p.y));
-  }
-  top = Math.max(top, 0.5) * 1.15;
-  const margin = Math.max(0.5, (right - left) * 0.05);
-  return { left: left - margin, right: right + margin, top, bottom: -top };
-}
 
 // A degree value as the desktop labels it: up to four significant digits.
 const degrees = (v: number) => `${Number(v.toPrecision(4))}\u00B0`;
@@ -41,7 +24,8 @@ export class SkyView {
   planet = "Mars";  // whose circular model the model's path is (the real path is Mars's)
   private readonly context: CanvasRenderingContext2D;
 
-  constructor(readonly canvas: HTMLCanvasElement, private readonly font: string, private readonly fontHeight: number) {
+  constructor(readonly canvas: HTMLCanvasElement, private readonly model: Model, private readonly font: string,
+              private readonly fontHeight: number) {
     this.context = canvas.getContext("2d")!;
     canvas.setAttribute("role", "img");
     canvas.setAttribute("aria-label", words.name);
@@ -70,13 +54,14 @@ export class SkyView {
     const em = this.fontHeight;
     c.font = this.font;
     const paths = this.paths;
-    const shown = shownRect(paths);
+    const shown = paths.shown;
     // Room for the caption above, the longitudes below and the latitudes left.
     const labelWidth = c.measureText("-00.0\u00B0").width + em / 2;
     const plot = { left: labelWidth, top: 1.5 * em, right: width - em, bottom: height - 1.5 * em };
     const plotWidth = plot.right - plot.left, plotHeight = plot.bottom - plot.top;
     if (plotWidth < 2 || plotHeight < 2) return;
     const shownWidth = shown.right - shown.left, shownHeight = shown.top - shown.bottom;
+    const stretch = this.model.skyStretch(shown, plotWidth, plotHeight);
     // Longitude grows to the right, as the chart's angle does; latitude up.
     const toPixel = (d: Point): Point => ({
       x: plot.left + ((d.x - shown.left) / shownWidth) * plotWidth,
@@ -157,10 +142,9 @@ export class SkyView {
       c.arc(at.x, at.y, 0.3 * em, 0, 2 * Math.PI);
       c.fill();
     }
-    // How many times taller than wide a degree is drawn.
-    const stretch = plotHeight / shownHeight / (plotWidth / shownWidth);
+    // How many times taller than wide a degree is drawn, when it is.
     let caption = this.planet === "Mars" ? words.caption : words.captionMarsOnly.replace("%1", this.planet);
-    if (Math.abs(stretch - 1) > 0.05) caption += words.stretched.replace("%1", String(Number(stretch.toPrecision(2))));
+    if (stretch !== "") caption += words.stretched.replace("%1", stretch);
     c.fillStyle = style.text;
     c.textBaseline = "top";
     c.fillText(caption, em / 2, em / 4, width - em);

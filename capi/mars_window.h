@@ -1,0 +1,83 @@
+/* What the window decides beside the model, through the C interface: the
+ * words a screen reader hears of the slider's moment, the orbit view's
+ * trail, the sky view's stretch and the chart's bubble, so that the web page
+ * says and draws what the desktop's window does (core/ holds the rules).
+ *
+ * Texts returned belong to the model (or trail) and stay valid until the
+ * next call on it. A NULL model or trail is as capi/mars_model.h says: a
+ * text NULL, a number NaN, a count 0, a call without an answer does nothing.
+ */
+#ifndef MARS_CAPI_MARS_WINDOW_H
+#define MARS_CAPI_MARS_WINDOW_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "capi/mars_model.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The last evaluation's moment as the fields show it, "day 64, angle 7.962
+ * degrees, angular diameter 0.00361 degrees" ("" after a failing one), and
+ * what is announced of it after the slider moved: that and a full stop, or
+ * when `animation_ended` is not 0 "Animation ended: " before it ("" when
+ * there is no moment). */
+const char* mars_window_moment(MarsModel* model);
+const char* mars_window_spoken_moment(MarsModel* model, int animation_ended);
+/* What is announced as an animation begins: "Animation started." */
+const char* mars_window_animation_started(void);
+
+/* The chart's bubble for the last evaluation: MARS_BUBBLE_COUNT entries,
+ * centre x and y in the axes' units and the radius in the vertical axis'
+ * (all 0 after a failing evaluation). */
+enum { MARS_BUBBLE_X, MARS_BUBBLE_Y, MARS_BUBBLE_RADIUS, MARS_BUBBLE_COUNT };
+const double* mars_window_bubble(MarsModel* model);
+
+/* The last position of the help's pictures of the orbits: they show the
+ * default parameters' trail from position 0 up to the second station. */
+int32_t mars_window_help_last_position(void);
+
+/* The sky view's caption: how many times its latitude is drawn taller than
+ * its longitude when the rectangle `left`..`right` x `bottom`..`top`
+ * (degrees) fills a plot of `plot_width` x `plot_height` pixels, with two
+ * significant digits ("2.5"), or "" when it is to scale within 5 %. */
+const char* mars_window_sky_stretch(MarsModel* model, double left, double right, double bottom, double top,
+                                    double plot_width, double plot_height);
+
+/* The orbit view's trail: the positions the slider showed since the last
+ * "Animate" or Change, oldest first, at most MARS_TRAIL_LIMIT (at the limit
+ * the older half goes). Its generation changes whenever samples are taken
+ * away (a clear, or the oldest going): whoever keeps something per sample
+ * (a drawing) starts again then. */
+typedef struct MarsTrail MarsTrail;
+enum { MARS_TRAIL_LIMIT = 20000 };
+/* An empty trail; NULL when memory runs out. */
+MarsTrail* mars_trail_create(void);
+void mars_trail_destroy(MarsTrail* trail);
+void mars_trail_clear(MarsTrail* trail);
+/* A position shown, with its planets (as mars_model_planet gives them). */
+void mars_trail_add(MarsTrail* trail, int32_t position, double earth_x, double earth_y, double mars_x,
+                    double mars_y);
+size_t mars_trail_count(const MarsTrail* trail);
+double mars_trail_generation(const MarsTrail* trail);
+/* The samples from `first` on (mars_trail_count() - first of them, none
+ * when `first` is past the last), MARS_TRAIL_ENTRIES entries each, in their
+ * order; MARS_TRAIL_JOINED is 1 where the trail's line joins the sample to
+ * the one before it (neighbouring positions: a jump leaves a gap), else 0.
+ * Valid until the next call on the trail; NULL for a NULL trail.
+ * mars_trail_samples_count() says how many samples the answer holds (0 when
+ * memory runs out). */
+enum {
+  MARS_TRAIL_POSITION, MARS_TRAIL_EARTH_X, MARS_TRAIL_EARTH_Y, MARS_TRAIL_MARS_X, MARS_TRAIL_MARS_Y,
+  MARS_TRAIL_JOINED, MARS_TRAIL_ENTRIES
+};
+const double* mars_trail_samples(MarsTrail* trail, size_t first);
+size_t mars_trail_samples_count(const MarsTrail* trail);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
