@@ -1,6 +1,8 @@
 #include "core/chart/chart_axis.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <string_view>
 #include <cmath>
 
@@ -63,17 +65,33 @@ std::vector<double> AxisTicks(double minimum, double maximum, int max_ticks) {
 
 namespace {
 
+// `value` in scientific notation with `precision` digits after the point
+// ('e'), or as printf's %.<precision>g ('g'), in no locale; the end of the
+// text written. Where the C++ library has no std::to_chars for doubles
+// (emscripten's), its C library's printf, whose numbers have no locale
+// but C's there.
+char* Write(char* first, char* last, double value, char format, int precision) {
+#if defined(__cpp_lib_to_chars)
+  const auto kind = format == 'e' ? std::chars_format::scientific : std::chars_format::general;
+  return std::to_chars(first, last, value, kind, precision).ptr;
+#else
+  const int n = std::snprintf(first, static_cast<std::size_t>(last - first), format == 'e' ? "%.*e" : "%.*g",
+                              precision, value);
+  return first + std::clamp(n, 0, static_cast<int>(last - first) - 1);
+#endif
+}
+
 // True when `value` lies exactly halfway between two numbers of ten
 // significant digits: its exact decimal expansion (at most 767 significant
 // digits) has eleven, the last a 5.
 bool IsTenDigitTie(double value) {
   char digits[800];
   // d.dddddddddd, and 6 more: a tie has "5000000" from the 11th on.
-  const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 16).ptr;
+  const char* end = Write(digits, digits + sizeof digits, value, 'e', 16);
   const std::string_view near(digits, static_cast<std::size_t>(end - digits));
   const std::size_t first = near.find_first_of("123456789");
   if (first == std::string_view::npos || near.substr(first + 11, 7) != "5000000") return false;
-  end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 766).ptr;
+  end = Write(digits, digits + sizeof digits, value, 'e', 766);
   const std::string_view exact(digits, static_cast<std::size_t>(end - digits));
   const std::size_t tail = first + 12;
   const std::size_t exponent = exact.find('e');
@@ -90,8 +108,7 @@ std::string TickLabel(double value) {
   // Past a tie, the next double away from zero rounds the same way up.
   if (IsTenDigitTie(value)) value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 10).ptr;
-  return std::string(text, end);
+  return std::string(text, Write(text, text + sizeof text, value, 'g', 10));
 }
 
 }  // namespace core
