@@ -1,11 +1,12 @@
 // The chart as the desktop draws it: a title, a white plot with a grey grid,
 // ticks and labels on the bottom and left axes, and the red bubble of
 // Mars's place (radius half a unit of the vertical axis, a circle); the
-// zoom and scroll are chart-zoom.ts's.
-export interface Range {
-  minimum: number;
-  maximum: number;
-}
+// zoom and scroll are chart-zoom.ts's. The axes' ranges, ticks, labels and
+// the mapping between values and pixels are the desktop's (ChartAxes);
+// here they are laid out and drawn.
+import type { ChartAxes, Range, Rect } from "./model";
+
+export type { Range, Rect };
 
 const style = {
   background: "#ffffff",
@@ -22,39 +23,6 @@ const style = {
   zoomRect: "#000000",
 };
 
-// Round tick values from minimum to maximum: steps of 1, 2 or 5 times a
-// power of ten, at most about maxTicks of them.
-export function axisTicks(minimum: number, maximum: number, maxTicks: number): number[] {
-  if (!(maximum > minimum) || maxTicks < 1 || !isFinite(minimum) || !isFinite(maximum)) return [minimum];
-  const raw = (maximum - minimum) / maxTicks;
-  let k = Math.floor(Math.log10(raw));
-  while (10 ** k > raw) --k;
-  while (10 ** (k + 1) <= raw) ++k;
-  const magnitude = 10 ** k;
-  let step = magnitude;
-  for (const factor of [1, 2, 5, 10]) {
-    step = factor * magnitude;
-    if (step >= raw) break;
-  }
-  const ticks: number[] = [];
-  const quotient = minimum / step;
-  let first = Math.round(quotient);
-  if (first < quotient) first += 1;
-  const end = maximum + step * 1e-9;
-  for (let n = first; ticks.length <= maxTicks + 1; n += 1) {
-    const value = n * step;
-    if (value > end) break;
-    ticks.push(value === 0 ? 0 : value);
-  }
-  if (ticks.length === 0) ticks.push(minimum);
-  return ticks;
-}
-
-// A tick's label: up to ten significant digits, as the desktop writes it.
-export function tickLabel(value: number): string {
-  return String(Number(value.toPrecision(10)));
-}
-
 interface Tick {
   value: number;
   label: string;
@@ -64,8 +32,6 @@ interface Tick {
 
 export class Chart {
   title: string;
-  bottom: Range;
-  left: Range;
   bubble: { x: number; y: number; radius: number } | null = null;
   dragged: Rect | null = null;  // the zoom rectangle being dragged
   private readonly context: CanvasRenderingContext2D;
@@ -76,6 +42,7 @@ export class Chart {
 
   constructor(
     readonly canvas: HTMLCanvasElement,
+    readonly axes: ChartAxes,
     private readonly font: string,
     private readonly fontHeight: number,
     title: string,
@@ -83,8 +50,7 @@ export class Chart {
     left: Range,
   ) {
     this.title = title;
-    this.bottom = bottom;
-    this.left = left;
+    axes.setRanges(bottom, left);
     this.context = canvas.getContext("2d")!;
     // Drawn again when its size changes, and when its page shows again.
     new ResizeObserver(() => this.paint()).observe(canvas);
@@ -100,8 +66,7 @@ export class Chart {
     const bottom = Math.max(top + 1, height - style.margin - fh - style.tickLength - style.labelGap);
     const vCount = Math.max(1, Math.trunc((bottom - top) / (2 * fh)));
     let widestV = labelWidth("-00.00");
-    const vertical: Tick[] = axisTicks(this.left.minimum, this.left.maximum, vCount).map((value) => {
-      const label = tickLabel(value);
+    const vertical: Tick[] = this.axes.ticks(this.left.minimum, this.left.maximum, vCount).map(({ value, label }) => {
       widestV = Math.max(widestV, labelWidth(label));
       return { value, label, x: 0, y: 0 };
     });
@@ -116,8 +81,7 @@ export class Chart {
       const hCount = Math.max(1, Math.trunc((right - left) / style.minTickSpacing));
       let needLeft = 0;
       let needRight = 0;
-      horizontal = axisTicks(this.bottom.minimum, this.bottom.maximum, hCount).map((value) => {
-        const label = tickLabel(value);
+      horizontal = this.axes.ticks(this.bottom.minimum, this.bottom.maximum, hCount).map(({ value, label }) => {
         const half = labelWidth(label) / 2;
         const x = this.toX(value, plot);
         needLeft = Math.max(needLeft, half - (x - plot.left));
@@ -192,14 +156,19 @@ export class Chart {
     return { left: p.left, top: p.top, right: p.right, bottom: p.bottom };
   }
 
+  get bottom(): Range {
+    return this.axes.bottom;
+  }
+  get left(): Range {
+    return this.axes.left;
+  }
+
   private toX(value: number, plot: { left: number; right: number }): number {
-    const span = this.bottom.maximum - this.bottom.minimum;
-    return plot.left + ((value - this.bottom.minimum) / span) * (plot.right - plot.left);
+    return this.axes.toPixel(this.bottom, plot.left, plot.right, value);
   }
 
   private toY(value: number, plot: { top: number; bottom: number }): number {
-    const span = this.left.maximum - this.left.minimum;
-    return plot.bottom - ((value - this.left.minimum) / span) * (plot.bottom - plot.top);
+    return this.axes.toPixel(this.left, plot.bottom, plot.top, value);
   }
 
   paint(): void {
@@ -248,11 +217,4 @@ export class Chart {
       c.setLineDash([]);
     }
   }
-}
-
-export interface Rect {
-  left: number;
-  top: number;
-  right: number;
-  bottom: number;
 }
