@@ -1,5 +1,6 @@
 #include "capi/mars_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
@@ -52,7 +53,7 @@ void mars_chart_destroy(MarsChart* chart) { delete chart; }
 int32_t mars_chart_ticks(MarsChart* chart, double minimum, double maximum, int32_t max_ticks) {
   if (chart == nullptr) return 0;
   try {
-    chart->ticks = core::AxisTicks(minimum, maximum, max_ticks);
+    chart->ticks = core::AxisTicks(minimum, maximum, std::min<int32_t>(max_ticks, MARS_CHART_MAX_TICKS));
     chart->labels.clear();
     for (const double t : chart->ticks) chart->labels.push_back(core::TickLabel(t));
   } catch (const std::bad_alloc&) {

@@ -30,9 +30,11 @@ MarsChart* mars_chart_create(void);
 void mars_chart_destroy(MarsChart* chart);
 
 /* Round tick values from minimum to maximum, at most about max_ticks of them
- * (an empty or invalid range gives its minimum only): their count, the
- * values through mars_chart_tick_values() and each one's label through
- * mars_chart_tick_label() (NULL for an index out of range). */
+ * (an empty or invalid range gives its minimum only; a max_ticks above
+ * MARS_CHART_MAX_TICKS counts as that many, which no screen needs): their
+ * count, the values through mars_chart_tick_values() and each one's label
+ * through mars_chart_tick_label() (NULL for an index out of range). */
+enum { MARS_CHART_MAX_TICKS = 10000 };
 int32_t mars_chart_ticks(MarsChart* chart, double minimum, double maximum, int32_t max_ticks);
 const double* mars_chart_tick_values(const MarsChart* chart);
 const char* mars_chart_tick_label(const MarsChart* chart, int32_t index);

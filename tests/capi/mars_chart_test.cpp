@@ -45,6 +45,10 @@ TEST(ChartInterfaceTest, TicksAndLabelsAreTheCores) {
       }
     }
   }
+  // However many are asked for, no more than a screen could need.
+  const int32_t most = mars_chart_ticks(chart.get(), 0, 1, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(most, static_cast<int32_t>(core::AxisTicks(0, 1, MARS_CHART_MAX_TICKS).size()));
+  EXPECT_LE(most, MARS_CHART_MAX_TICKS + 2);
   for (const double v : {1e10, 1e-5, 0.00001, 1.23456789012e11, -0.0, 10000000005.0, kNaN, -kInf}) {
     EXPECT_EQ(mars_chart_label(chart.get(), v), core::TickLabel(v));
   }
