@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "capi/mars_chart.h"
 #include "capi/mars_model.h"
 #include "capi/mars_window.h"
 #include "model/orbit/param_fields.h"
@@ -83,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MarsModel* model = mars_model_create();
   if (model == nullptr) return 0;
   MarsTrail* trail = mars_trail_create();
+  MarsChart* const chart = mars_chart_create();
   for (int calls = 0; calls < 64 && !in.Empty(); ++calls) {
     const std::uint8_t call = in.Byte();
     // Every call may also be made on no model.
@@ -217,6 +219,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read > 0) Check(samples[(read - 1) * MARS_TRAIL_ENTRIES + MARS_TRAIL_JOINED] <= 1);
         break;
       }
+      case 17: {
+        // The chart's axes, on the chart or on none.
+        MarsChart* const c = call & 0x80 ? nullptr : chart;
+        const double a = in.Double(), b = in.Double();
+        switch (in.Byte() % 6) {
+          case 0: {
+            const int32_t count = mars_chart_ticks(c, a, b, in.Int());
+            Check(c == nullptr ? count == 0 : count >= 1 && count <= MARS_CHART_MAX_TICKS + 2);
+            for (int32_t i = 0; i < count; ++i) Check(mars_chart_tick_label(c, i) != nullptr);
+            Check(mars_chart_tick_label(c, count) == nullptr);
+            break;
+          }
+          case 1:
+            Check(mars_chart_minimum_refusal(a, b) != nullptr && mars_chart_maximum_refusal(a, b) != nullptr);
+            (void)mars_chart_to_pixel(a, b, in.Double(), in.Double(), in.Double());
+            (void)mars_chart_to_value(a, b, in.Double(), in.Double(), in.Double());
+            break;
+          case 2:
+            mars_chart_set_ranges(c, a, b, in.Double(), in.Double());
+            mars_chart_set_plot(c, in.Double(), in.Double(), in.Double(), in.Double());
+            break;
+          case 3:
+            mars_chart_zoom_begin(c, a, b);
+            mars_chart_zoom_move(c, in.Double(), in.Double());
+            (void)mars_chart_dragged(c);
+            (void)mars_chart_zoom_end(c, in.Double(), in.Double());
+            break;
+          case 4:
+            mars_chart_scroll_begin(c, a, b);
+            (void)mars_chart_scroll_move(c, in.Double(), in.Double());
+            if (in.Byte() & 1) mars_chart_scroll_end(c);
+            break;
+          default:
+            mars_chart_cancel(c);
+            Check(c == nullptr ? mars_chart_label(c, a) == nullptr : mars_chart_label(c, a) != nullptr);
+            break;
+        }
+        Check((mars_chart_ranges(c) == nullptr) == (c == nullptr));
+        break;
+      }
 #ifdef MARS_FUZZ_SKY
       case 9: {
         const double day = in.Double();
@@ -255,6 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   mars_trail_destroy(trail);
+  mars_chart_destroy(chart);
   mars_model_destroy(model);
   return 0;
 }

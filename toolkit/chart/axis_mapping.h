@@ -1,7 +1,10 @@
 #pragma once
-// The one mapping between an axis' values and pixels.
+// The one mapping between an axis' values and pixels, on the toolkit's
+// rectangles: the core's (core/chart/axis_mapping.h).
 
 #include <QRectF>
+
+#include "core/chart/axis_mapping.h"
 
 namespace tk {
 
@@ -22,11 +25,13 @@ struct AxisMapping {
 
   // Pixel of a value, computed in extended precision so no finite range
   // overflows; an empty range maps everything to the middle.
-  double ToPixel(double value) const;
+  double ToPixel(double value) const { return Core().ToPixel(value); }
   // Value at a pixel; an empty range gives its minimum.
-  double ToValue(double pixel) const;
+  double ToValue(double pixel) const { return Core().ToValue(pixel); }
   // Pixels per value unit (0 for an empty range).
-  double PixelsPerUnit() const;
+  double PixelsPerUnit() const { return Core().PixelsPerUnit(); }
+
+  core::AxisMapping Core() const { return {minimum, maximum, pixel_start, pixel_end}; }
 };
 
 }  // namespace tk

@@ -16,7 +16,7 @@ namespace {
 // coordinates of far-away points in the painter's safe range.
 constexpr double kFarAway = 1e6;
 
-QString TickLabel(double value) { return QString::number(value, 'g', 10); }
+QString TickLabel(double value) { return QString::fromLatin1(core::TickLabel(value)); }
 
 // True when every corner of `rect` lies inside the circle inscribed in `bounds`.
 bool CircleContains(const QRectF& bounds, const QRectF& rect) {
@@ -290,29 +290,14 @@ void TChart::mouseMoveEvent(QMouseEvent* event) {
     update();
   }
   if (zoom_.Scrolling()) {
-    const QRectF plot = PlotRect();
-    if (const auto delta = zoom_.MoveScroll(event->position(), plot)) {
-      zoom_.SaveOnce(Ranges());
-      SetRanges(ScrolledRanges(Ranges(), plot, *delta));
-    }
+    if (const auto ranges = zoom_.ScrollTo(event->position(), Ranges(), PlotRect())) SetRanges(*ranges);
   }
   event->accept();
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && zoom_.Zooming()) {
-    QRectF rect;
-    switch (zoom_.EndZoom(event->position(), &rect)) {
-      case ChartZoom::Outcome::kZoom:
-        zoom_.SaveOnce(Ranges());
-        SetRanges(ZoomedRanges(Ranges(), PlotRect(), rect));
-        break;
-      case ChartZoom::Outcome::kRestore:
-        if (const auto saved = zoom_.TakeSaved()) SetRanges(*saved);
-        break;
-      case ChartZoom::Outcome::kNothing:
-        break;
-    }
+    if (const auto ranges = zoom_.FinishZoom(event->position(), Ranges(), PlotRect())) SetRanges(*ranges);
     update();
   } else if (event->button() == Qt::RightButton) {
     zoom_.EndScroll();

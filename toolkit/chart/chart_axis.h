@@ -1,9 +1,11 @@
 #pragma once
-// One axis of a chart: its range, its range checks and its tick values.
-// No painting here.
+// One axis of a chart: its range, its range checks and its tick values
+// (the rules are the core's, core/chart/chart_axis.h). No painting here.
 
 #include <functional>
 #include <vector>
+
+#include "core/chart/chart_axis.h"
 
 namespace tk {
 
@@ -36,6 +38,6 @@ class TChartAxis {
 // Round tick values from minimum to maximum, steps of 1, 2 or 5 times a power
 // of ten, at most about `max_ticks` of them; an empty or invalid range gives
 // its minimum only.
-std::vector<double> AxisTicks(double minimum, double maximum, int max_ticks);
+using core::AxisTicks;
 
 }  // namespace tk

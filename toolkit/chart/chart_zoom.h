@@ -1,50 +1,38 @@
 #pragma once
-// Mouse zoom and scroll of a chart, as plain state and pure functions.
-//
-//  - A left-button drag that ends more than 16 pixels away from its start both
-//    horizontally and vertically zooms when it ends to the right of its
-//    start (every axis takes the range of the dragged rectangle); otherwise
-//    the ranges saved at the first zoom or scroll come back, if any. Shorter
-//    drags change nothing.
-//  - A right-button drag scrolls all axes so that the plot follows the
-//    pointer, while the pointer is inside the plotting area.
-//  - The first zoom or scroll after start-up, or after saved ranges came
-//    back, saves the ranges of all axes.
+// Mouse zoom and scroll of a chart, on the toolkit's points and rectangles:
+// the core's state and rules (core/chart/chart_zoom.h says what they do).
 
 #include <QPointF>
 #include <QRectF>
 #include <optional>
 
+#include "core/chart/chart_zoom.h"
 #include "toolkit/chart/axis_mapping.h"
+#include "toolkit/chart/core_geometry.h"
 
 namespace tk {
 
-struct AxisRange {
-  double minimum = 0;
-  double maximum = 0;
-  bool operator==(const AxisRange&) const = default;
-};
-
-// Ranges of the four axes.
-struct ChartRanges {
-  AxisRange left, right, top, bottom;
-  bool operator==(const ChartRanges&) const = default;
-};
+using core::AxisRange;
+using core::ChartRanges;
 
 // The ranges that show the pixel rectangle `rect` of the plot area `plot`.
-ChartRanges ZoomedRanges(const ChartRanges& ranges, const QRectF& plot, const QRectF& rect);
+inline ChartRanges ZoomedRanges(const ChartRanges& ranges, const QRectF& plot, const QRectF& rect) {
+  return core::ZoomedRanges(ranges, ToCore(plot), ToCore(rect));
+}
 // The ranges moved so that the plot follows a pointer that moved by `delta` pixels.
-ChartRanges ScrolledRanges(const ChartRanges& ranges, const QRectF& plot, QPointF delta);
+inline ChartRanges ScrolledRanges(const ChartRanges& ranges, const QRectF& plot, QPointF delta) {
+  return core::ScrolledRanges(ranges, ToCore(plot), ToCore(delta));
+}
 
 class ChartZoom {
  public:
-  static constexpr double kMinimumDrag = 16;
+  static constexpr double kMinimumDrag = core::ChartZoom::kMinimumDrag;
 
-  enum class Outcome { kNothing, kZoom, kRestore };
+  using Outcome = core::ChartZoom::Outcome;
 
   // Left button.
-  void BeginZoom(QPointF at);
-  void MoveZoom(QPointF to);
+  void BeginZoom(QPointF at) { core_.BeginZoom(ToCore(at)); }
+  void MoveZoom(QPointF to) { core_.MoveZoom(ToCore(to)); }
   // Ends the drag and says what it does; `zoom_rect` receives the rectangle.
   Outcome EndZoom(QPointF at, QRectF* zoom_rect);
   // The rectangle being dragged, for drawing.
@@ -52,24 +40,47 @@ class ChartZoom {
 
   // Right button: returns the pointer's move since the last step while it
   // stays inside `plot`, or nothing.
-  void BeginScroll(QPointF at);
+  void BeginScroll(QPointF at) { core_.BeginScroll(ToCore(at)); }
   std::optional<QPointF> MoveScroll(QPointF to, const QRectF& plot);
-  void EndScroll();
+  void EndScroll() { core_.EndScroll(); }
 
-  bool Zooming() const { return zoom_start_.has_value(); }
-  bool Scrolling() const { return scroll_last_.has_value(); }
+  // What the drag ending at `at`, or the scroll's step to `to`, does to
+  // ranges showing `current` in `plot` (see core::ChartZoom).
+  std::optional<ChartRanges> FinishZoom(QPointF at, const ChartRanges& current, const QRectF& plot) {
+    return core_.FinishZoom(ToCore(at), current, ToCore(plot));
+  }
+  std::optional<ChartRanges> ScrollTo(QPointF to, const ChartRanges& current, const QRectF& plot) {
+    return core_.ScrollTo(ToCore(to), current, ToCore(plot));
+  }
+
+  bool Zooming() const { return core_.Zooming(); }
+  bool Scrolling() const { return core_.Scrolling(); }
 
   // Saves `current` unless ranges are saved already (first zoom or scroll).
-  void SaveOnce(const ChartRanges& current);
+  void SaveOnce(const ChartRanges& current) { core_.SaveOnce(current); }
   // The saved ranges, forgotten by this call.
-  std::optional<ChartRanges> TakeSaved();
-  bool HasSaved() const { return saved_.has_value(); }
+  std::optional<ChartRanges> TakeSaved() { return core_.TakeSaved(); }
+  bool HasSaved() const { return core_.HasSaved(); }
 
  private:
-  std::optional<QPointF> zoom_start_;
-  QPointF zoom_end_;
-  std::optional<QPointF> scroll_last_;
-  std::optional<ChartRanges> saved_;
+  core::ChartZoom core_;
 };
+
+inline ChartZoom::Outcome ChartZoom::EndZoom(QPointF at, QRectF* zoom_rect) {
+  core::TRect rect;
+  const Outcome outcome = core_.EndZoom(ToCore(at), &rect);
+  if (outcome == Outcome::kZoom && zoom_rect != nullptr) *zoom_rect = FromCore(rect);
+  return outcome;
+}
+
+inline std::optional<QRectF> ChartZoom::DraggedRect() const {
+  if (const auto rect = core_.DraggedRect()) return FromCore(*rect);
+  return std::nullopt;
+}
+
+inline std::optional<QPointF> ChartZoom::MoveScroll(QPointF to, const QRectF& plot) {
+  if (const auto delta = core_.MoveScroll(ToCore(to), ToCore(plot))) return FromCore(*delta);
+  return std::nullopt;
+}
 
 }  // namespace tk

@@ -1,11 +1,12 @@
 // The chart as the desktop draws it: a title, a white plot with a grey grid,
 // ticks and labels on the bottom and left axes, and the red bubble of
 // Mars's place (radius half a unit of the vertical axis, a circle); the
-// zoom and scroll are chart-zoom.ts's.
-export interface Range {
-  minimum: number;
-  maximum: number;
-}
+// zoom and scroll are chart-zoom.ts's. The axes' ranges, ticks, labels and
+// the mapping between values and pixels are the desktop's (ChartAxes);
+// here they are laid out and drawn.
+import type { ChartAxes, Range, Rect } from "./model";
+
+export type { Range, Rect };
 
 const style = {
   background: "#ffffff",
@@ -22,62 +23,6 @@ const style = {
   zoomRect: "#000000",
 };
 
-// Round tick values from minimum to maximum: steps of 1, 2 or 5 times a
-// power of ten, at most about maxTicks of them. A span beyond the largest
-// number (from -1e308 to 1e308, say) is worked in halves: every quantity
-// below but the ticks themselves is half its value (halving is exact), so
-// nothing overflows.
-export function axisTicks(minimum: number, maximum: number, maxTicks: number): number[] {
-  if (!(maximum > minimum) || maxTicks < 1 || !isFinite(minimum) || !isFinite(maximum)) return [minimum];
-  const scale = isFinite(maximum - minimum) ? 1 : 0.5;
-  const raw = (maximum * scale - minimum * scale) / maxTicks;
-  if (!(raw > 0)) return [minimum];  // a span too small for a step between its ends
-  let k = Math.floor(Math.log10(raw) - Math.log10(scale));
-  while (10 ** k * scale > raw) --k;
-  while (10 ** (k + 1) * scale <= raw) ++k;
-  const magnitude = 10 ** k * scale;
-  if (!(magnitude > 0)) return [minimum];
-  let step = magnitude;
-  for (const factor of [1, 2, 5, 10]) {
-    step = factor * magnitude;
-    if (step >= raw) break;
-  }
-  // A step wider than any number: zero is the only multiple of it there.
-  if (!isFinite(step)) return minimum <= 0 && maximum >= 0 ? [0] : [minimum];
-  const ticks: number[] = [];
-  const quotient = (minimum * scale) / step;
-  let first = Math.round(quotient);
-  if (first < quotient) first += 1;
-  const end = maximum * scale + step * 1e-9;
-  for (let n = first; ticks.length <= maxTicks + 1; n += 1) {
-    const value = n * step;
-    if (value > end || !isFinite(value / scale)) break;
-    ticks.push(value === 0 ? 0 : value / scale);
-  }
-  if (ticks.length === 0) ticks.push(minimum);
-  return ticks;
-}
-
-// Where a value lies from a range's minimum (0) to its maximum (1); worked
-// in halves where the span is beyond the largest number.
-export function fraction(value: number, r: Range): number {
-  const span = r.maximum - r.minimum;
-  if (isFinite(span)) return (value - r.minimum) / span;
-  return (value / 2 - r.minimum / 2) / (r.maximum / 2 - r.minimum / 2);
-}
-
-// The value at a fraction of a range (see fraction()).
-export function valueAt(f: number, r: Range): number {
-  const span = r.maximum - r.minimum;
-  if (isFinite(span)) return r.minimum + f * span;
-  return 2 * (r.minimum / 2 + f * (r.maximum / 2 - r.minimum / 2));
-}
-
-// A tick's label: up to ten significant digits, as the desktop writes it.
-export function tickLabel(value: number): string {
-  return String(Number(value.toPrecision(10)));
-}
-
 interface Tick {
   value: number;
   label: string;
@@ -87,8 +32,6 @@ interface Tick {
 
 export class Chart {
   title: string;
-  bottom: Range;
-  left: Range;
   bubble: { x: number; y: number; radius: number } | null = null;
   dragged: Rect | null = null;  // the zoom rectangle being dragged
   private readonly context: CanvasRenderingContext2D;
@@ -99,6 +42,7 @@ export class Chart {
 
   constructor(
     readonly canvas: HTMLCanvasElement,
+    readonly axes: ChartAxes,
     private readonly font: string,
     private readonly fontHeight: number,
     title: string,
@@ -106,8 +50,7 @@ export class Chart {
     left: Range,
   ) {
     this.title = title;
-    this.bottom = bottom;
-    this.left = left;
+    axes.setRanges(bottom, left);
     this.context = canvas.getContext("2d")!;
     // Drawn again when its size changes, and when its page shows again.
     new ResizeObserver(() => this.paint()).observe(canvas);
@@ -123,8 +66,7 @@ export class Chart {
     const bottom = Math.max(top + 1, height - style.margin - fh - style.tickLength - style.labelGap);
     const vCount = Math.max(1, Math.trunc((bottom - top) / (2 * fh)));
     let widestV = labelWidth("-00.00");
-    const vertical: Tick[] = axisTicks(this.left.minimum, this.left.maximum, vCount).map((value) => {
-      const label = tickLabel(value);
+    const vertical: Tick[] = this.axes.ticks(this.left.minimum, this.left.maximum, vCount).map(({ value, label }) => {
       widestV = Math.max(widestV, labelWidth(label));
       return { value, label, x: 0, y: 0 };
     });
@@ -139,8 +81,7 @@ export class Chart {
       const hCount = Math.max(1, Math.trunc((right - left) / style.minTickSpacing));
       let needLeft = 0;
       let needRight = 0;
-      horizontal = axisTicks(this.bottom.minimum, this.bottom.maximum, hCount).map((value) => {
-        const label = tickLabel(value);
+      horizontal = this.axes.ticks(this.bottom.minimum, this.bottom.maximum, hCount).map(({ value, label }) => {
         const half = labelWidth(label) / 2;
         const x = this.toX(value, plot);
         needLeft = Math.max(needLeft, half - (x - plot.left));
@@ -215,12 +156,19 @@ export class Chart {
     return { left: p.left, top: p.top, right: p.right, bottom: p.bottom };
   }
 
+  get bottom(): Range {
+    return this.axes.bottom;
+  }
+  get left(): Range {
+    return this.axes.left;
+  }
+
   private toX(value: number, plot: { left: number; right: number }): number {
-    return plot.left + fraction(value, this.bottom) * (plot.right - plot.left);
+    return this.axes.toPixel(this.bottom, plot.left, plot.right, value);
   }
 
   private toY(value: number, plot: { top: number; bottom: number }): number {
-    return plot.bottom - fraction(value, this.left) * (plot.bottom - plot.top);
+    return this.axes.toPixel(this.left, plot.bottom, plot.top, value);
   }
 
   paint(): void {
@@ -269,11 +217,4 @@ export class Chart {
       c.setLineDash([]);
     }
   }
-}
-
-export interface Rect {
-  left: number;
-  top: number;
-  right: number;
-  bottom: number;
 }

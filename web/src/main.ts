@@ -26,7 +26,7 @@ async function start(): Promise<void> {
   const slider = new Slider(built.get("TrackBar1")!, layout.thumbLength);
   const fontHeight = layout.font.pixelSize + 2;
   const font = `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`;
-  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, font,
+  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, model.chartAxes(), font,
                           fontHeight, planetText("Chart1", "Mars"), { ...layout.chartRanges.horizontal },
                           { ...layout.chartRanges.vertical });
   new ChartZoom(chart);
@@ -142,17 +142,15 @@ async function start(): Promise<void> {
         break;
       case "verticalMinimum":
       case "horizontalMinimum": {
-        const axis = row.apply === "verticalMinimum" ? chart.left : chart.bottom;
-        if (value > axis.maximum) return "Axis Minimum Value must be <= Maximum";
-        axis.minimum = value;
+        const refusal = chart.axes.setMinimum(row.apply === "verticalMinimum" ? "left" : "bottom", value);
+        if (refusal !== null) return refusal;
         chart.paint();
         break;
       }
       case "verticalMaximum":
       case "horizontalMaximum": {
-        const axis = row.apply === "verticalMaximum" ? chart.left : chart.bottom;
-        if (value < axis.minimum) return "Axis Maximum Value must be >= Minimum";
-        axis.maximum = value;
+        const refusal = chart.axes.setMaximum(row.apply === "verticalMaximum" ? "left" : "bottom", value);
+        if (refusal !== null) return refusal;
         chart.paint();
         break;
       }

@@ -132,6 +132,26 @@ export class Model {
       trailGeneration: c("mars_trail_generation", n, [n]),
       trailSamples: c("mars_trail_samples", n, [n, n]),
       trailSamplesCount: c("mars_trail_samples_count", n, [n]),
+      // The chart's axes (capi/mars_chart.h).
+      chartCreate: c("mars_chart_create", n, []),
+      chartTicks: c("mars_chart_ticks", n, [n, n, n, n]),
+      chartTickValues: c("mars_chart_tick_values", n, [n]),
+      chartTickLabel: c("mars_chart_tick_label", "string", [n, n]),
+      chartMinimumRefusal: c("mars_chart_minimum_refusal", "string", [n, n]),
+      chartMaximumRefusal: c("mars_chart_maximum_refusal", "string", [n, n]),
+      chartToPixel: c("mars_chart_to_pixel", n, [n, n, n, n, n]),
+      chartToValue: c("mars_chart_to_value", n, [n, n, n, n, n]),
+      chartSetRanges: c("mars_chart_set_ranges", null, [n, n, n, n, n]),
+      chartRanges: c("mars_chart_ranges", n, [n]),
+      chartSetPlot: c("mars_chart_set_plot", null, [n, n, n, n, n]),
+      chartZoomBegin: c("mars_chart_zoom_begin", null, [n, n, n]),
+      chartZoomMove: c("mars_chart_zoom_move", null, [n, n, n]),
+      chartZoomEnd: c("mars_chart_zoom_end", n, [n, n, n]),
+      chartDragged: c("mars_chart_dragged", n, [n]),
+      chartScrollBegin: c("mars_chart_scroll_begin", null, [n, n, n]),
+      chartScrollMove: c("mars_chart_scroll_move", n, [n, n, n]),
+      chartScrollEnd: c("mars_chart_scroll_end", null, [n]),
+      chartCancel: c("mars_chart_cancel", null, [n]),
     };
     if (withSky) {
       const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
@@ -169,6 +189,13 @@ export class Model {
 
   dispose(): void {
     this.call.destroy(this.handle);
+  }
+
+  // A chart's axes with the desktop's rules, in the same module.
+  chartAxes(): ChartAxes {
+    const handle = this.call.chartCreate();
+    if (handle === 0) throw new Error("Out of memory");
+    return new ChartAxes(handle, this.call, this.heap);
   }
 
   // The slider position's texts and values, or the error box's message.
@@ -391,5 +418,114 @@ export class Trail {
   get current(): TrailSample | undefined {
     const count = this.count;
     return count === 0 ? undefined : this.samples(count - 1)[0];
+  }
+}
+
+export interface Range {
+  minimum: number;
+  maximum: number;
+}
+
+export interface Rect {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+
+// A chart's bottom and left axes as the desktop's chart has them
+// (capi/mars_chart.h): their ticks and labels, where a value is drawn, the
+// refusals of a limit, and what a zoom or a scroll does to the ranges.
+export class ChartAxes {
+  constructor(
+    private readonly handle: number,
+    private readonly call: Record<string, (...args: any[]) => any>,
+    private readonly heap: () => { HEAPF64: Float64Array },
+  ) {}
+
+  // Round ticks from minimum to maximum, at most about maxTicks of them,
+  // with their labels.
+  ticks(minimum: number, maximum: number, maxTicks: number): { value: number; label: string }[] {
+    const count = this.call.chartTicks(this.handle, minimum, maximum, maxTicks);
+    const first = this.call.chartTickValues(this.handle) / 8;
+    return Array.from({ length: count }, (_, i) => ({
+      value: this.heap().HEAPF64[first + i], label: this.call.chartTickLabel(this.handle, i),
+    }));
+  }
+
+  // The pixel of a value on an axis from minimum (at pixel start) to
+  // maximum (at end).
+  toPixel(r: Range, start: number, end: number, value: number): number {
+    return this.call.chartToPixel(r.minimum, r.maximum, start, end, value);
+  }
+
+  get bottom(): Range {
+    return this.range(0);
+  }
+  get left(): Range {
+    return this.range(2);
+  }
+  setRanges(bottom: Range, left: Range): void {
+    this.call.chartSetRanges(this.handle, bottom.minimum, bottom.maximum, left.minimum, left.maximum);
+  }
+  private range(first: number): Range {
+    const at = this.call.chartRanges(this.handle) / 8 + first;
+    return { minimum: this.heap().HEAPF64[at], maximum: this.heap().HEAPF64[at + 1] };
+  }
+
+  // A new limit of the bottom or the left axis, taken as the desktop's axis
+  // takes it: null, or the refusal as the error box shows it.
+  setMinimum(axis: "bottom" | "left", value: number): string | null {
+    const r = this[axis];
+    const refusal: string = this.call.chartMinimumRefusal(value, r.maximum);
+    if (refusal !== "") return refusal;
+    this.setAxis(axis, { minimum: value, maximum: r.maximum });
+    return null;
+  }
+  setMaximum(axis: "bottom" | "left", value: number): string | null {
+    const r = this[axis];
+    const refusal: string = this.call.chartMaximumRefusal(value, r.minimum);
+    if (refusal !== "") return refusal;
+    this.setAxis(axis, { minimum: r.minimum, maximum: value });
+    return null;
+  }
+  private setAxis(axis: "bottom" | "left", r: Range): void {
+    if (axis === "bottom") this.setRanges(r, this.left);
+    else this.setRanges(this.bottom, r);
+  }
+
+  // The zoom (a left-button drag) and the scroll (a right-button drag) in
+  // the plot area `plot`; the ends and steps say whether the ranges changed.
+  setPlot(plot: Rect): void {
+    this.call.chartSetPlot(this.handle, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+  }
+  zoomBegin(x: number, y: number): void {
+    this.call.chartZoomBegin(this.handle, x, y);
+  }
+  zoomMove(x: number, y: number): void {
+    this.call.chartZoomMove(this.handle, x, y);
+  }
+  zoomEnd(x: number, y: number): boolean {
+    return this.call.chartZoomEnd(this.handle, x, y) === 1;
+  }
+  // The rectangle being dragged, or null.
+  dragged(): Rect | null {
+    const pointer = this.call.chartDragged(this.handle);
+    if (pointer === 0) return null;
+    const [left, top, width, height] = this.heap().HEAPF64.subarray(pointer / 8, pointer / 8 + 4);
+    return { left, top, right: left + width, bottom: top + height };
+  }
+  scrollBegin(x: number, y: number): void {
+    this.call.chartScrollBegin(this.handle, x, y);
+  }
+  scrollMove(x: number, y: number): boolean {
+    return this.call.chartScrollMove(this.handle, x, y) === 1;
+  }
+  scrollEnd(): void {
+    this.call.chartScrollEnd(this.handle);
+  }
+  // Ends a drag and a scroll without a change.
+  cancel(): void {
+    this.call.chartCancel(this.handle);
   }
 }

@@ -6,9 +6,8 @@
 // real path, the present moment on both, and how much latitude is stretched
 // said when it is. The points come from the model's real sky; here they are
 // only drawn.
-import { axisTicks } from "./chart";
 import { layout } from "./layout";
-import type { Model, SkyPaths } from "./model";
+import type { ChartAxes, Model, SkyPaths } from "./model";
 
 type Point = { x: number; y: number };
 const style = layout.orbitView.style;
@@ -24,7 +23,9 @@ export class SkyView {
   planet = "Mars";  // whose circular model the model's path is (the real path is Mars's)
   private readonly context: CanvasRenderingContext2D;
 
-  constructor(readonly canvas: HTMLCanvasElement, private readonly model: Model, private readonly font: string,
+  // `model` gives the stretch, `axes` the scales' ticks, as the desktop has them.
+  constructor(readonly canvas: HTMLCanvasElement, private readonly model: Model, private readonly axes: ChartAxes,
+              private readonly font: string,
               private readonly fontHeight: number) {
     this.context = canvas.getContext("2d")!;
     canvas.setAttribute("role", "img");
@@ -79,7 +80,7 @@ export class SkyView {
     c.fillStyle = style.text;
     c.textBaseline = "top";
     c.textAlign = "center";
-    for (const x of axisTicks(shown.left, shown.right, Math.max(2, Math.trunc(plotWidth / (4 * em))))) {
+    for (const { value: x } of this.axes.ticks(shown.left, shown.right, Math.max(2, Math.trunc(plotWidth / (4 * em))))) {
       const at = toPixel({ x, y: shown.top });
       c.strokeStyle = grid;
       line({ x: at.x, y: plot.top }, { x: at.x, y: plot.bottom });
@@ -87,7 +88,7 @@ export class SkyView {
     }
     c.textBaseline = "middle";
     c.textAlign = "right";
-    for (const y of axisTicks(shown.bottom, shown.top, Math.max(3, Math.trunc(plotHeight / (1.5 * em))))) {
+    for (const { value: y } of this.axes.ticks(shown.bottom, shown.top, Math.max(3, Math.trunc(plotHeight / (1.5 * em))))) {
       const at = toPixel({ x: shown.left, y });
       c.strokeStyle = grid;
       line({ x: plot.left, y: at.y }, { x: plot.right, y: at.y });

@@ -150,6 +150,37 @@ for (const ratio of [1, 2]) {
   });
 }
 
+test("an axis refuses a range with the desktop's text, and any range of doubles is drawn", async () => {
+  // The texts the desktop's error box shows (tests/window/supervisor_page_test.cpp).
+  const cases = [
+    [["tetax_min", "20"]], "Axis Minimum Value must be <= Maximum.",
+    [["tetay_Max", "-6"]], "Axis Maximum Value must be >= Minimum.",
+  ];
+  for (let i = 0; i < cases.length; i += 2) {
+    const page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    for (const [field, text] of cases[i]) await page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`).fill(text);
+    await page.locator("#BitBtn1").click();
+    await page.locator("#error-box").waitFor({ state: "visible" });
+    assert.equal(await page.locator("#error-text").textContent(), cases[i + 1]);
+    await page.keyboard.press("Enter");
+    await page.locator("#error-box").waitFor({ state: "hidden" });
+    await page.close();
+  }
+  // The widest ranges: the chart is drawn with them and the page answers.
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  for (const [field, text] of [["tetax_min", "-1.7976931348623157e308"], ["tetax_Max", "1.7976931348623157e308"],
+                               ["tetay_min", "-1e308"], ["tetay_Max", "1e308"]]) {
+    await page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`).fill(text);
+  }
+  await page.locator("#BitBtn1").click();
+  await page.getByRole("tab", { name: "Chart" }).click();
+  assert.equal(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(1)))), 1);
+  assert.ok(await page.locator("#error-box").isHidden());
+  await page.close();
+});
+
 test("Change gives the desktop's error texts; a good Change takes effect", async () => {
   const cases = [["n_div", "2.5"], ["r1", "1e400"], ["tetax_min", "x"], ["t_min", ""], ["n_div", "99999999999"]];
   for (const [field, text] of cases) {

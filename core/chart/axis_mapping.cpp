@@ -1,10 +1,10 @@
-#include "toolkit/chart/axis_mapping.h"
+#include "core/chart/axis_mapping.h"
 
 #include <cmath>
 
 #include "model/numeric/extended.h"
 
-namespace tk {
+namespace core {
 namespace {
 
 using mars::Extended;
@@ -44,4 +44,4 @@ double AxisMapping::PixelsPerUnit() const {
   return mars::ToRealUnchecked(pixels / span);
 }
 
-}  // namespace tk
+}  // namespace core
