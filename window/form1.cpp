@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTimerEvent>
 #include <exception>
 #include <string_view>
 
@@ -206,40 +205,27 @@ void TForm1::ShowSupervisorPage() {
   BitBtn4->setAccessibleDescription(QStringLiteral("Opens the real sky beside the model, day t_0 on the date"));
   ComboBox2->OnChange = [this](QObject* sender) { ComboBox2Change(sender); };
   BitBtn4->OnClick = [this](QObject* sender) { BitBtn4Click(sender); };
-  oppositions_.emplace(sky::JulianDay({kFirstOppositionYear, 1, 1}));
-  opposition_fill_.start(0, this);
+  oppositions_ = new TOppositionList(
+      kFirstOppositionYear, kLastOppositionYear,
+      [this](double opposition, const std::string& text) {
+        const QString date = QString::fromStdString(text);
+        ComboBox2->addItem(date);
+        // The next opposition from today is chosen to begin with (unless
+        // the user got there first).
+        if (opposition >= sky::Today() && Edit19->Text().empty() && ComboBox2->currentIndex() == 0) {
+          ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+          Edit19->SetText(text);
+        }
+      },
+      this);
+  oppositions_->Start();
   for (const char* name : {"Label36", "ComboBox1", "BitBtn3", "Label37", "ComboBox2", "Edit19", "BitBtn4"}) {
     components_.Get<QWidget>(name)->show();
   }
 }
 
-bool TForm1::AddOpposition() {
-  if (!oppositions_) return false;
-  const double opposition = oppositions_->Next();
-  if (opposition >= sky::JulianDay({kLastOppositionYear + 1, 1, 1})) {
-    oppositions_.reset();
-    opposition_fill_.stop();
-    return false;
-  }
-  const QString date = QString::fromStdString(sky::DateText(opposition));
-  ComboBox2->addItem(date);
-  // The next opposition from today is chosen to begin with (unless the
-  // user got there first).
-  if (opposition >= sky::Today() && Edit19->Text().empty() && ComboBox2->currentIndex() == 0) {
-    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
-    Edit19->SetText(date.toStdString());
-  }
-  return true;
-}
-
 void TForm1::FinishOppositionList() {
-  while (AddOpposition()) {
-  }
-}
-
-void TForm1::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != opposition_fill_.timerId()) return tk::TForm::timerEvent(event);
-  AddOpposition();
+  if (oppositions_ != nullptr) oppositions_->Finish();
 }
 
 tk::TEdit* TForm1::EditOf(const TParamRow& row) const {

@@ -2,15 +2,12 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
-#include <QBasicTimer>
 #include <QPointer>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
-#include "sky/real_mars.h"
 #include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart/chart.h"
@@ -23,6 +20,7 @@
 #include "toolkit/track_bar.h"
 #include "window/form1_layout.h"
 #include "window/help_window.h"
+#include "window/opposition_list.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
 #include "window/param_rows.h"
@@ -164,7 +162,6 @@ class TForm1 : public tk::TForm {
   void ShowOrbit(const TApparentPosition& r);
   void RestartOrbit(bool parameters_change);
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
 
   tk::TComponents components_;
   QPointer<THelpWindow> help_;
@@ -177,9 +174,7 @@ class TForm1 : public tk::TForm {
   void SpeakMoment(bool animating) noexcept;
   QString planet_ = QStringLiteral("Mars");  // the planet the parameters were applied for
   void DescribeChart();
-  std::optional<sky::TOppositions> oppositions_;  // still to be listed
-  QBasicTimer opposition_fill_;
-  bool AddOpposition();
+  TOppositionList* oppositions_ = nullptr;  // supervisor mode's (a child)
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -284,7 +285,7 @@ TEST(CInterfaceTest, ACopyOfTheParametersWritesTheTableInParts) {
 // value; integer ones take every whole number in their range.
 TEST(CInterfaceTest, CopiedValuesMustFitTheirParameter) {
   const Model m = Create();
-  const double nan = std::nan(""), inf = HUGE_VAL;
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
   for (const auto& [name, value] :
        {std::pair{"r1", nan}, std::pair{"w2", inf}, std::pair{"t_0", -inf}, std::pair{"n_div", 2.5},
         std::pair{"n_div", 2147483648.0}, std::pair{"delay", -2147483649.0}, std::pair{"n_div", nan}}) {
