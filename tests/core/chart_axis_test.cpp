@@ -48,11 +48,27 @@ TEST(CoreAxisTicksTest, TicksOfRanges) {
       {-100, 100, 10, "-100 -80 -60 -40 -20 0 20 40 60 80 100"},
       {0.1, 0.7, 6, "0.2 0.3 0.4 0.5 0.6 0.7"},  // 0.1 lies below the first multiple of 10^-1 rounded down
       {0, 0.7, 7, "0 0.1 0.2 0.3 0.4 0.5 0.6 0.7"},
+      // Spans beyond the largest double, with few ticks (the page's own rule
+      // never returned for these).
+      {-1e308, 1e308, 4, "-1e+308 0 1e+308"},
+      {-kMax, kMax, 1, "0"},
+      {1e308, kMax, 1, "1e+308"},
+      {0, kMax, 1, "0"},
   };
   for (const Case& c : cases) {
     const std::vector<double> ticks = AxisTicks(c.minimum, c.maximum, c.max_ticks);
     EXPECT_EQ(Labels(ticks), c.labels) << c.minimum << ".." << c.maximum << " / " << c.max_ticks;
     EXPECT_LE(ticks.size(), static_cast<std::size_t>(std::max(c.max_ticks, 0)) + 2);
+  }
+}
+
+// Spans too small for a step between their ends: ticks, all within the range.
+TEST(CoreAxisTicksTest, SpansOfAFewSubnormalsGiveTicksInTheRange) {
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  for (const auto& [minimum, maximum] : {std::pair{0.0, 2 * tiny}, std::pair{0.0, tiny}, std::pair{-tiny, tiny}}) {
+    const std::vector<double> ticks = AxisTicks(minimum, maximum, 4);
+    ASSERT_FALSE(ticks.empty());
+    for (const double t : ticks) EXPECT_TRUE(t >= minimum && t <= maximum) << t;
   }
 }
 

@@ -9,9 +9,8 @@ import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { runInNewContext } from "node:vm";
 import { chromium } from "playwright-core";
-import { createServer, preview } from "vite";
+import { preview } from "vite";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
@@ -779,7 +778,8 @@ test("a series too long to save gets an error box saying why, and no file", asyn
   await page.close();
 });
 
-// ---- The chart's ticks, the real sky's list, the animation's timer, offline ----
+// ---- The chart's axes at the doubles' ends, the real sky's list, the animation's timer, offline ----
+// (The tick rule itself is the core's: tests/core/chart_axis_test.cpp, natively and under Node.js.)
 
 const edit = (page, field) => page.locator(`#${layout.paramRows.find((r) => r.field === field).edit}`);
 async function change(page, sets) {
@@ -787,38 +787,6 @@ async function change(page, sets) {
   for (const [field, text] of Object.entries(sets)) await edit(page, field).fill(text);
   await page.locator("#BitBtn1").click();
 }
-
-test("the chart's ticks: round steps for any finite range, as the desktop's rule gives them", async () => {
-  const vite = await createServer({ root: new URL("..", import.meta.url).pathname, logLevel: "silent",
-                                    server: { middlewareMode: true }, appType: "custom" });
-  const { axisTicks, tickLabel } = await vite.ssrLoadModule("/src/chart.ts");
-  await vite.close();
-  const max = Number.MAX_VALUE;
-  // minimum, maximum, at most about so many ticks: the labels of the ticks
-  const cases = [
-    [-14, 14, 7, ["-10", "-5", "0", "5", "10"]],
-    [-5, 5, 2, ["-5", "0", "5"]],
-    [0, 1, 5, ["0", "0.2", "0.4", "0.6", "0.8", "1"]],
-    [3, 3, 5, ["3"]],
-    // A span beyond the largest number.
-    [-1e308, 1e308, 4, ["-1e+308", "-5e+307", "0", "5e+307", "1e+308"]],
-    [-max, max, 10, ["-1.5e+308", "-1e+308", "-5e+307", "0", "5e+307", "1e+308", "1.5e+308"]],
-    [-max, max, 1, ["0"]],
-    [1e308, max, 1, ["1e+308"]],
-    [0, max, 1, ["0"]],
-  ];
-  // Each within seconds (a rule that loops for ever is stopped, and fails).
-  const ticks = (minimum, maximum, count) =>
-    runInNewContext("axisTicks(minimum, maximum, count)", { axisTicks, minimum, maximum, count }, { timeout: 10000 });
-  for (const [minimum, maximum, count, labels] of cases) {
-    assert.deepEqual(ticks(minimum, maximum, count).map(tickLabel), labels, `${minimum}..${maximum}, ${count}`);
-  }
-  // Spans too small for a step between their ends: a tick in the range.
-  for (const [minimum, maximum] of [[0, 1e-323], [0, 5e-324], [-5e-324, 5e-324]]) {
-    const found = ticks(minimum, maximum, 4);
-    assert.ok(found.length >= 1 && found.every((t) => t >= minimum && t <= maximum), `${minimum}..${maximum}: ${found}`);
-  }
-});
 
 test("an axis from -1e308 to 1e308 is drawn; the axes' errors read as the desktop's error box says them", { timeout: 60000 }, async () => {
   const page = await open("?supervisor");
