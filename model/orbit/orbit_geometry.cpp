@@ -82,16 +82,30 @@ TEastLabel EastLabel(const TOrbitMapping& m, const TViewRect& view, double tetax
   const double tx = uy, ty = -ux;
   const double w = std::isfinite(text_width) ? std::max(0.0, text_width) : 0;
   const double h = std::isfinite(text_height) ? std::max(0.0, text_height) : 0;
-  // Beyond Mars's mark (1.08 of the ring's radius).
+  // Beyond Mars's mark (1.08 of the ring's radius), the arrow as long as
+  // the word is high and a half; the word after its head.
   const double out = 1.08 * m.ring + 0.5 * h, half = 0.8 * h;
   const TViewPoint at{m.centre.x + out * ux, m.centre.y + out * uy};
   TEastLabel label;
   label.tail = {at.x - half * tx, at.y - half * ty};
   label.head = {at.x + half * tx, at.y + half * ty};
-  const double beyond = 0.3 * h + std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;
-  const auto clamp = [](double v, double low, double high) { return low > high ? (low + high) / 2 : std::clamp(v, low, high); };
-  label.text = {clamp(at.x + beyond * ux, view.left + w / 2, view.left + view.width - w / 2),
-                clamp(at.y + beyond * uy, view.top + h / 2, view.top + view.height - h / 2)};
+  const double after = 0.3 * h + std::fabs(tx) * w / 2 + std::fabs(ty) * h / 2;
+  label.text = {label.head.x + after * tx, label.head.y + after * ty};
+  // All of it within the view: the box round arrow and word, moved in.
+  const double left = std::min({label.tail.x, label.head.x, label.text.x - w / 2});
+  const double right = std::max({label.tail.x, label.head.x, label.text.x + w / 2});
+  const double top = std::min({label.tail.y, label.head.y, label.text.y - h / 2});
+  const double bottom = std::max({label.tail.y, label.head.y, label.text.y + h / 2});
+  const auto shift = [](double low, double high, double from, double to) {
+    if (!(high - low <= to - from)) return (from + to) / 2 - (low + high) / 2;  // larger than the view: centred
+    return low < from ? from - low : high > to ? to - high : 0.0;
+  };
+  const double dx = shift(left, right, view.left, view.left + view.width);
+  const double dy = shift(top, bottom, view.top, view.top + view.height);
+  for (TViewPoint* p : {&label.tail, &label.head, &label.text}) {
+    p->x += dx;
+    p->y += dy;
+  }
   return label;
 }
 

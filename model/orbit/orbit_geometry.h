@@ -97,8 +97,10 @@ std::optional<TViewPoint> StarMark(const TOrbitMapping& m, const TPlanePoint& ea
 // way Mars's mark moves when the chart's angle grows (the sight's direction
 // growing: counter-clockwise, so to the right at the bottom of the ring, as
 // for an outer planet near opposition, and to the left at the top, as for an
-// inner planet near inferior conjunction), and beyond it the centre of the
-// word's box (`text_width` x `text_height` pixels), kept within `view`.
+// inner planet near inferior conjunction), and after its head, the way it
+// points, the centre of the word's box (`text_width` x `text_height`
+// pixels). Arrow and word are moved together as far as it takes to keep both
+// within `view` (a small view leaves no room outside the ring at its edge).
 // Without a line of sight (the planets coincide), at the chart's angle 0.
 struct TEastLabel {
   TViewPoint tail, head;  // the arrow

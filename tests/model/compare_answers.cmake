@@ -16,5 +16,7 @@ if(NOT status EQUAL 0)
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files --ignore-eol "${ANSWERS}" "${OUTPUT}" RESULT_VARIABLE differ)
 if(NOT differ EQUAL 0)
-  message(FATAL_ERROR "The answers in ${OUTPUT} differ from the golden answers in ${ANSWERS}")
+  # The words first and short (cmake wraps a long message's words, not its
+  # paths): a test looks for them.
+  message(FATAL_ERROR "answers differ from the golden answers:\n${OUTPUT}\n${ANSWERS}")
 endif()

@@ -198,13 +198,27 @@ TEST(OrbitGeometryTest, TheEastArrowPointsTheWayTheMarkMovesAsTheAngleGrows) {
           ++checked;
           // Along the ring (the mark's step), the same way as the angle.
           EXPECT_GT((ax * mx + ay * my) * da, 0) << preset.name << " at " << position;
-          // Beside the mark, just outside the ring.
+          // Beside the mark: just outside the ring where the view has room
+          // there, moved in (by no more than the label's size) where not.
           const double middle_x = (east.head.x + east.tail.x) / 2, middle_y = (east.head.y + east.tail.y) / 2;
-          EXPECT_LT(std::hypot(middle_x - mark.x, middle_y - mark.y), 0.1 * m.ring + kHeight) << preset.name;
-          EXPECT_GT(std::hypot(middle_x - m.centre.x, middle_y - m.centre.y), m.ring) << preset.name;
-          EXPECT_TRUE(Inside(view, {east.text.x - kWord / 2, east.text.y - kHeight / 2}) &&
-                      Inside(view, {east.text.x + kWord / 2, east.text.y + kHeight / 2}))
-              << preset.name << " at " << position;
+          const double from_mark = std::hypot(middle_x - mark.x, middle_y - mark.y);
+          EXPECT_LT(from_mark, 0.1 * m.ring + 2 * kHeight + kWord) << preset.name;
+          if (view.width == kView.width) {
+            EXPECT_LT(from_mark, 0.1 * m.ring + kHeight) << preset.name;
+            EXPECT_GT(std::hypot(middle_x - m.centre.x, middle_y - m.centre.y), m.ring) << preset.name;
+          }
+          // All of it in the view, and the word clear of the arrow.
+          for (const TViewPoint& corner : {east.tail, east.head, TViewPoint{east.text.x - kWord / 2, east.text.y - kHeight / 2},
+                                      TViewPoint{east.text.x + kWord / 2, east.text.y + kHeight / 2}}) {
+            // (to a millionth of a pixel: moving the label in rounds)
+            const TViewRect grown{view.left - 1e-6, view.top - 1e-6, view.width + 2e-6, view.height + 2e-6};
+            EXPECT_TRUE(Inside(grown, corner)) << preset.name << " at " << position << ": " << corner.x << "," << corner.y;
+          }
+          for (double f = 0; f <= 1; f += 0.125) {
+            const double x = east.tail.x + f * ax, y = east.tail.y + f * ay;
+            EXPECT_FALSE(std::fabs(x - east.text.x) < kWord / 2 && std::fabs(y - east.text.y) < kHeight / 2)
+                << preset.name << " at " << position << ": the arrow runs into the word";
+          }
         }
         EXPECT_GT(checked, p.n_div / 2) << preset.name;
       }
