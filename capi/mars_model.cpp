@@ -32,6 +32,24 @@ const mars::TParamField* Field(std::optional<std::string_view> name) {
   return name ? mars::FindParamField(*name) : nullptr;
 }
 
+// The text `write` gives, kept in the model's table; NULL (and the memory
+// given back) when memory runs out.
+template <typename Write>
+const char* TableText(MarsModel& model, const Write& write) {
+  try {
+    model.table.clear();
+    write([&](std::string_view piece) {
+      model.table.append(piece);
+      return true;
+    });
+    return model.table.c_str();
+  } catch (const std::bad_alloc&) {
+    model.table.clear();
+    model.table.shrink_to_fit();
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -173,36 +191,14 @@ int mars_model_derive_mars_rate(MarsModel* model) {
 
 const char* mars_model_table(MarsModel* model) {
   if (model == nullptr) return nullptr;
-  try {
-    model->table.clear();
-    mars::WriteSeriesTable(model->params, [&](std::string_view piece) {
-      model->table.append(piece);
-      return true;
-    });
-    return model->table.c_str();
-  } catch (const std::bad_alloc&) {
-    model->table.clear();
-    model->table.shrink_to_fit();
-    return nullptr;
-  }
+  return TableText(*model, [&](const mars::TTextSink& sink) { mars::WriteSeriesTable(model->params, sink); });
 }
 
 // The series in parts, and the parameters copied.
 
 const char* mars_model_table_rows(MarsModel* model, int32_t first, int32_t count) {
   if (model == nullptr) return nullptr;
-  try {
-    model->table.clear();
-    mars::WriteSeriesPart(model->params, first, count, [&](std::string_view piece) {
-      model->table.append(piece);
-      return true;
-    });
-    return model->table.c_str();
-  } catch (const std::bad_alloc&) {
-    model->table.clear();
-    model->table.shrink_to_fit();
-    return nullptr;
-  }
+  return TableText(*model, [&](const mars::TTextSink& sink) { mars::WriteSeriesPart(model->params, first, count, sink); });
 }
 
 int mars_model_set_param_value(MarsModel* model, const char* name, double value) {
