@@ -210,9 +210,11 @@ void TForm1::ShowSupervisorPage() {
       [this](double opposition, const std::string& text) {
         const QString date = QString::fromStdString(text);
         ComboBox2->addItem(date);
-        // The next opposition from today is chosen to begin with (unless
-        // the user got there first).
-        if (opposition >= sky::Today() && Edit19->Text().empty() && ComboBox2->currentIndex() == 0) {
+        // The next opposition from today is chosen to begin with, unless
+        // the user got there first: picked one, typed a date, or is in the
+        // date field (what they type next must not land after our date).
+        if (opposition >= sky::Today() && Edit19->Text().empty() && !Edit19->hasFocus() &&
+            ComboBox2->currentIndex() == 0) {
           ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
           Edit19->SetText(text);
         }

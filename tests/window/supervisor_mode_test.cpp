@@ -197,6 +197,26 @@ TEST_F(SupervisorModeExtrasTest, AFieldTooNarrowForItsTextShowsItWholeInItsToolt
   EXPECT_TRUE(f->Edit5->WholeTextTip().isEmpty());
 }
 
+// While the user is in the empty date field the list does not put its
+// pick there: a date typed next would otherwise land after it. Once they
+// leave the field empty, the next opposition from today goes in as usual.
+TEST_F(SupervisorModeExtrasTest, TheListLeavesTheDateFieldToAUserInIt) {
+  QApplication::setActiveWindow(f);
+  f->Edit19->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(f->Edit19->hasFocus());
+  ASSERT_TRUE(f->Edit19->Text().empty()) << "the list got there before the test";
+  f->FinishOppositionList();
+  EXPECT_TRUE(f->Edit19->Text().empty()) << f->Edit19->Text();
+  EXPECT_EQ(f->ComboBox2->currentIndex(), 0);
+  QTest::keyClicks(f->Edit19, "2025-01-16");
+  EXPECT_EQ(f->Edit19->Text(), "2025-01-16");
+  f->BitBtn4->click();
+  ASSERT_TRUE(TakeReports().empty());
+  ASSERT_NE(f->SkyPathView(), nullptr);
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
 // Every opposition from 1900 to 2100 in order, some 26 months apart; one
 // picked goes into the date field, and "Show" opens the real sky there.
 TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {

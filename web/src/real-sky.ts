@@ -29,7 +29,8 @@ export class RealSky {
         if (!(opposition < end)) return;
         const date = sky.dateText(opposition);
         list.add(new Option(date, date));
-        if (opposition >= today && dateField.value === "" && list.selectedIndex === 0) {
+        if (opposition >= today && dateField.value === "" && document.activeElement !== dateField &&
+            list.selectedIndex === 0) {
           list.selectedIndex = list.length - 1;
           dateField.value = date;
         }

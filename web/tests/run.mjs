@@ -826,6 +826,23 @@ test("the list of oppositions completes also when the Supervisor page is opened 
   }
 });
 
+// While the user is in the empty date field the list does not put its
+// pick there: a date typed next would otherwise land after it.
+test("the list of oppositions leaves the date field to a user in it", async () => {
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator("#Edit19").focus();
+  assert.equal(await page.locator("#Edit19").inputValue(), "", "the list got there before the test");
+  await page.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null,
+                             { polling: 250, timeout: 30000 });
+  assert.equal(await page.locator("#Edit19").inputValue(), "");
+  assert.equal(await page.locator("#ComboBox2").evaluate((list) => list.selectedIndex), 0);
+  await page.keyboard.type("2025-01-16");
+  await page.getByRole("button", { name: "Show" }).click();
+  assert.ok((await page.locator("#orbit-window canvas.sky").getAttribute("aria-description")).includes("station 2024-12-0"));
+  await page.close();
+});
+
 test("the animation's timer steps at the desktop's period for every delay the edit takes", async () => {
   const longest = 2 ** 31 - 1;  // the longest a system timer waits; longer delays run at it
   // The delay typed, the period (0: no steps at all).
