@@ -34,7 +34,8 @@ enum {
   MARS_OVERFLOW = 4,      /* "Floating point overflow" */
   MARS_NO_FIELD = 5,      /* no parameter of that name (or w2, which is derived) */
   MARS_NO_MODEL = 6,      /* the model is NULL */
-  MARS_NO_DATE = 7        /* a Julian day without a calendar date (capi/mars_sky.h) */
+  MARS_NO_DATE = 7,       /* a Julian day without a calendar date (capi/mars_sky.h) */
+  MARS_FAILED = 8         /* any other failure (memory ran out, ...): the message says which */
 };
 
 /* A model with every parameter at its default (pi, deg and w2 derived);

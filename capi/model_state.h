@@ -2,6 +2,7 @@
 // What one MarsModel of the C interface holds, for the files that implement
 // the interface (the model's, and the real sky's where it is built).
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,19 @@ inline int StatusOf(const Exception& e) {
   return MARS_INVALID_OP;
 }
 
+// What a failure of a step says, as the error box shows it: a model's
+// message whole, any other exception's what(), and "Unknown error" for
+// anything else, as the desktop's window reports them.
+inline void ShowFailure(MarsModel& model, std::string_view message) {
+  try {
+    model.error = ShownMessage(message);
+  } catch (...) {
+    model.error.clear();  // no memory left for the message: the status says it
+  }
+}
+
 // Runs a step of the model, turning its failure into a status and the
-// message the error box shows; nothing the model throws crosses the C
-// boundary.
+// message the error box shows; nothing it throws crosses the C boundary.
 template <typename Step>
 int Run(MarsModel& model, Step step) {
   model.error.clear();
@@ -57,8 +68,14 @@ int Run(MarsModel& model, Step step) {
     step();
     return MARS_OK;
   } catch (const Exception& e) {
-    model.error = e.ShownText();
+    ShowFailure(model, e.Message());
     return StatusOf(e);
+  } catch (const std::exception& e) {
+    ShowFailure(model, e.what());
+    return MARS_FAILED;
+  } catch (...) {
+    ShowFailure(model, "Unknown error");
+    return MARS_FAILED;
   }
 }
 

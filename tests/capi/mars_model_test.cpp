@@ -3,17 +3,24 @@
 // values kept on failure.
 #include "capi/mars_model.h"
 
+#include "capi/model_state.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "model/errors.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "model/orbit/param_fields.h"
@@ -136,6 +143,45 @@ TEST(CInterfaceTest, FailuresGiveTheirStatusAndMessageAndKeepTheValue) {
   EXPECT_EQ(mars_model_set_param(m.get(), "w2", "1"), MARS_NO_FIELD);
   EXPECT_EQ(mars_model_set_param(m.get(), "pi", "3"), MARS_NO_FIELD);
   EXPECT_EQ(mars_model_param_text(m.get(), "pi"), nullptr);
+}
+
+// Whatever a step throws stays on this side of the C boundary: the model's
+// failures keep their statuses, any other exception is MARS_FAILED with its
+// text as the error box shows it, and anything else too.
+TEST(CInterfaceTest, EveryFailureOfAStepIsAStatusWithTheErrorBoxsText) {
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"model", [] { throw mars::EOverflow(); }, MARS_OVERFLOW, "Floating point overflow."},
+      {"length", [] { std::string().resize(std::string().max_size() + 1); }, MARS_FAILED, nullptr},
+      {"memory", [] { throw std::bad_alloc(); }, MARS_FAILED, nullptr},
+      {"range", [] { (void)std::vector<int>().at(1); }, MARS_FAILED, nullptr},
+      {"runtime", [] { throw std::runtime_error("disk full"); }, MARS_FAILED, "disk full."},
+      {"stopped", [] { throw std::runtime_error("stopped."); }, MARS_FAILED, "stopped."},
+      {"other", [] { throw 42; }, MARS_FAILED, "Unknown error."},
+  };
+  const Model m = Create();
+  for (const Case& c : cases) {
+    std::string expected;
+    if (c.message != nullptr) {
+      expected = c.message;
+    } else {
+      try {
+        c.step();
+      } catch (const std::exception& e) {
+        expected = mars::ShownMessage(e.what());
+      }
+      ASSERT_FALSE(expected.empty()) << c.what;
+    }
+    EXPECT_EQ(mars::capi::Run(*m, c.step), c.status) << c.what;
+    EXPECT_EQ(mars_model_error(m.get()), expected) << c.what;
+    EXPECT_EQ(mars::capi::Run(*m, [] {}), MARS_OK) << c.what;
+    EXPECT_STREQ(mars_model_error(m.get()), "") << c.what;
+  }
 }
 
 // The presets as the Supervisor page offers them: each one's texts for the
