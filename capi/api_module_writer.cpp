@@ -99,7 +99,8 @@ std::string HandleOf(const std::string& type) {
 }
 
 // One parameter as the page passes it: a number, a handle, or a text (with
-// its length in bytes when the next parameter is `<name>_length`).
+// its length in bytes when the next parameter is a size_t `<name>_length`
+// or `length`).
 struct Argument {
   enum Kind { kNumber, kHandle, kText, kTextWithLength } kind;
   std::string name, handle;
@@ -116,7 +117,7 @@ std::vector<Argument> Arguments(const Function& f) {
       out.push_back({Argument::kHandle, p.name, HandleOf(p.type)});
     } else if (p.type == "const char*") {
       const bool with_length = i + 1 < parameters.size() && parameters[i + 1].type == "size_t" &&
-                               parameters[i + 1].name == p.name + "_length";
+                               (parameters[i + 1].name == p.name + "_length" || parameters[i + 1].name == "length");
       out.push_back({with_length ? Argument::kTextWithLength : Argument::kText, p.name, ""});
       if (with_length) ++i;
     } else {

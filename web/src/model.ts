@@ -4,11 +4,17 @@
 // (libnova's planetary theory, more than twice the size), which only
 // supervisor mode loads.
 import MarsModelFactory from "./generated/mars_model_web.mjs";
+import {
+  bindMarsChartApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle, type MarsChartApi,
+  type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi, MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
+  MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
+  MARS_TRAIL_ENTRIES,
+} from "./generated/mars_api";
 
-export const MARS_OK = 0;
+export { MARS_OK };
 
 // The orbit view's frames and the entries of its drawing (capi/mars_model.h).
-export const ORBIT = { FRAME_SUN: 0, FRAME_EARTH: 1 } as const;
+export const ORBIT = { FRAME_SUN: MARS_FRAME_SUN, FRAME_EARTH: MARS_FRAME_EARTH } as const;
 const ENTRY = { centre: 0, ring: 2, sun: 3, earthOrbit: 5, marsOrbit: 6, earth: 7, mars: 9, star: 11, sight: 13, zero: 15 };
 
 type Point = { x: number; y: number };
@@ -36,179 +42,80 @@ export interface Evaluation {
   planets: [number, number, number, number];  // Earth x, y, Mars x, y in the orbits' plane
 }
 
+// The C interface's calls of one module (web/src/generated/mars_api.ts), and
+// the module whose memory its arrays are read from.
+type Api = MarsModelApi & MarsWindowApi & MarsChartApi;
+interface Interface {
+  api: Api;
+  sky: MarsSkyApi | null;  // only where the model was loaded with the real sky
+  module: MarsRuntime;
+}
+
 export class Model {
   private constructor(
-    private readonly handle: number,
-    private readonly call: Record<string, (...args: any[]) => any>,
-    // The module (its memory may grow, so its views are taken afresh).
-    private readonly heap: () => { HEAPF64: Float64Array },
+    private readonly handle: Handle<"MarsModel">,
+    private readonly c: Interface,
     readonly hasSky: boolean,
   ) {}
 
   static async load(withSky: boolean): Promise<Model> {
-    const factory = withSky ? (await import("./generated/mars_sky_web.mjs")).default : MarsModelFactory;
-    const module = await factory();
-    const c = (name: string, returns: string | null, args: string[]) => module.cwrap(name, returns, args);
-    const n = "number";
-    // Texts go to the model on its heap with their length in bytes, never
-    // as cwrap's "string" arguments, which are copied onto the module's
-    // small stack (a pasted text of a million characters overran it and
-    // broke the module until a reload): a text of any size, NUL characters
-    // included. `use` gets each text's pointer and length.
-    const onHeap = <T>(texts: string[], use: (...pointersAndLengths: number[]) => T): T => {
-      const args: number[] = [];
-      try {
-        for (const text of texts) {
-          const length = module.lengthBytesUTF8(text);
-          const pointer = module._malloc(length + 1);
-          if (pointer === 0) throw new Error("Out of memory");
-          args.push(pointer, length);
-          module.stringToUTF8(text, pointer, length + 1);
-        }
-        return use(...args);
-      } finally {
-        for (let i = 0; i < args.length; i += 2) module._free(args[i]);
-      }
-    };
-    // The message whole, by its length (a NUL of the text read is in it).
-    const errorPointer = c("mars_model_error", n, [n]);
-    const errorLength = c("mars_model_error_length", n, [n]);
-    const decoder = new TextDecoder();
-    const paramTextN = c("mars_model_param_text_n", "string", [n, n, n]);
-    const paramValueN = c("mars_model_param_value_n", n, [n, n, n]);
-    const setParamN = c("mars_model_set_param_n", n, [n, n, n, n, n]);
-    const presetTextN = c("mars_model_preset_text_n", n, [n, n, n, n]);
-    const tableRowsPointer = c("mars_model_table_rows", n, [n, n, n]);
-    const call = {
-      create: c("mars_model_create", n, []),
-      destroy: c("mars_model_destroy", null, [n]),
-      error: (h: number): string => {
-        const pointer = errorPointer(h);
-        return decoder.decode(module.HEAPU8.subarray(pointer, pointer + errorLength(h)));
-      },
-      separator: c("mars_model_set_decimal_separator", null, [n]),
-      evaluate: c("mars_model_evaluate", n, [n, n]),
-      timeText: c("mars_model_time_text", "string", [n]),
-      angleText: c("mars_model_angle_text", "string", [n]),
-      diameterText: c("mars_model_diameter_text", "string", [n]),
-      angle: c("mars_model_angle", n, [n]),
-      time: c("mars_model_time", n, [n]),
-      planet: c("mars_model_planet", n, [n, n]),
-      orbitView: c("mars_model_orbit_view", null, [n, ...Array(10).fill(n)]),
-      orbitPoints: c("mars_model_orbit_points", n, [n]),
-      orbitEast: c("mars_model_orbit_east", n, [n, ...Array(12).fill(n)]),
-      paramText: (h: number, field: string): string | null => onHeap([field], (f, fl) => paramTextN(h, f, fl)),
-      paramValue: (h: number, field: string): number => onHeap([field], (f, fl) => paramValueN(h, f, fl)),
-      setParam: (h: number, field: string, text: string): number =>
-        onHeap([field, text], (f, fl, t, tl) => setParamN(h, f, fl, t, tl)),
-      derive: c("mars_model_derive_mars_rate", n, [n]),
-      presetCount: c("mars_model_preset_count", n, []),
-      presetName: c("mars_model_preset_name", "string", [n, n]),
-      // (A pointer: the C interface's NULL, "the preset leaves the field", is
-      // no text at all, where cwrap would give an empty string.)
-      presetText: (h: number, preset: number, field: string): string | null => {
-        const text = onHeap([field], (f, fl) => presetTextN(h, preset, f, fl));
-        return text === 0 ? null : module.UTF8ToString(text);
-      },
-      // The series in parts (a pointer: NULL when memory runs out), and a
-      // parameter's value copied.
-      tableRows: (h: number, first: number, count: number) => {
-        const text = tableRowsPointer(h, first, count);
-        return text === 0 ? null : module.UTF8ToString(text);
-      },
-      setParamValue: c("mars_model_set_param_value", "number", ["number", "string", "number"]),
-      // The window's rules (capi/mars_window.h).
-      moment: c("mars_window_moment", "string", [n]),
-      spokenMoment: c("mars_window_spoken_moment", "string", [n, n]),
-      animationStarted: c("mars_window_animation_started", "string", []),
-      bubble: c("mars_window_bubble", n, [n]),
-      helpLastPosition: c("mars_window_help_last_position", n, []),
-      skyStretch: c("mars_window_sky_stretch", "string", [n, n, n, n, n, n, n]),
-      trailCreate: c("mars_trail_create", n, []),
-      trailDestroy: c("mars_trail_destroy", null, [n]),
-      trailClear: c("mars_trail_clear", null, [n]),
-      trailAdd: c("mars_trail_add", null, [n, n, n, n, n, n]),
-      trailCount: c("mars_trail_count", n, [n]),
-      trailGeneration: c("mars_trail_generation", n, [n]),
-      trailSamples: c("mars_trail_samples", n, [n, n]),
-      trailSamplesCount: c("mars_trail_samples_count", n, [n]),
-      // The chart's axes (capi/mars_chart.h).
-      chartCreate: c("mars_chart_create", n, []),
-      chartTicks: c("mars_chart_ticks", n, [n, n, n, n]),
-      chartTickValues: c("mars_chart_tick_values", n, [n]),
-      chartTickLabel: c("mars_chart_tick_label", "string", [n, n]),
-      chartMinimumRefusal: c("mars_chart_minimum_refusal", "string", [n, n]),
-      chartMaximumRefusal: c("mars_chart_maximum_refusal", "string", [n, n]),
-      chartToPixel: c("mars_chart_to_pixel", n, [n, n, n, n, n]),
-      chartToValue: c("mars_chart_to_value", n, [n, n, n, n, n]),
-      chartSetRanges: c("mars_chart_set_ranges", null, [n, n, n, n, n]),
-      chartRanges: c("mars_chart_ranges", n, [n]),
-      chartSetPlot: c("mars_chart_set_plot", null, [n, n, n, n, n]),
-      chartZoomBegin: c("mars_chart_zoom_begin", null, [n, n, n]),
-      chartZoomMove: c("mars_chart_zoom_move", null, [n, n, n]),
-      chartZoomEnd: c("mars_chart_zoom_end", n, [n, n, n]),
-      chartDragged: c("mars_chart_dragged", n, [n]),
-      chartScrollBegin: c("mars_chart_scroll_begin", null, [n, n, n]),
-      chartScrollMove: c("mars_chart_scroll_move", n, [n, n, n]),
-      chartScrollEnd: c("mars_chart_scroll_end", null, [n]),
-      chartCancel: c("mars_chart_cancel", null, [n]),
-    };
+    const bind = (module: MarsModelModule): Api =>
+      ({ ...bindMarsModelApi(module), ...bindMarsWindowApi(module), ...bindMarsChartApi(module) });
+    let c: Interface;
     if (withSky) {
-      const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
-      Object.assign(call, {
-        today: c("mars_sky_today", n, []),
-        dateText: c("mars_sky_date_text", "string", [n, n]),
-        readDate: (h: number, text: string, today: number): number =>
-          onHeap([text], (t, tl) => readDateN(h, t, tl, today)),
-        readDay: c("mars_sky_read_day", n, [n]),
-        oppositionsFrom: c("mars_sky_oppositions_from", n, [n, n]),
-        nextOpposition: c("mars_sky_next_opposition", n, [n]),
-        paths: c("mars_sky_paths", n, [n, n]),
-        pathCount: c("mars_sky_path_count", n, [n, n]),
-        pathPoint: c("mars_sky_path_point", n, [n, n, n, n]),
-        markCount: c("mars_sky_mark_count", n, [n]),
-        markIndex: c("mars_sky_mark_index", n, [n, n]),
-        markIsStation: c("mars_sky_mark_is_station", n, [n, n]),
-        markText: c("mars_sky_mark_text", "string", [n, n]),
-        realAt: c("mars_sky_real_at", n, [n, n, n]),
-        shownRect: c("mars_sky_shown_rect", n, [n]),
-      });
+      const module = await (await import("./generated/mars_sky_web.mjs")).default();
+      c = { api: bind(module), sky: bindMarsSkyApi(module), module };
+    } else {
+      const module = await MarsModelFactory();
+      c = { api: bind(module), sky: null, module };
     }
-    const handle = call.create();
-    if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, call, () => module, withSky);
+    const handle = c.api.mars_model_create();
+    if (handle === null) throw new Error("Out of memory");
+    return new Model(handle, c, withSky);
   }
 
   // A second model in the same module, every parameter at its default;
   // dispose() gives its memory back.
   withDefaults(): Model {
-    const handle = this.call.create();
-    if (handle === 0) throw new Error("Out of memory");
-    return new Model(handle, this.call, this.heap, this.hasSky);
+    const handle = this.c.api.mars_model_create();
+    if (handle === null) throw new Error("Out of memory");
+    return new Model(handle, this.c, this.hasSky);
   }
 
   dispose(): void {
-    this.call.destroy(this.handle);
+    this.c.api.mars_model_destroy(this.handle);
+  }
+
+  // The last failure's message as the error box shows it.
+  private error(): string {
+    return this.c.api.mars_model_error(this.handle) ?? "";
+  }
+
+  // The real sky's calls; only where the model was loaded with it.
+  private get skyApi(): MarsSkyApi {
+    if (this.c.sky === null) throw new Error("The model was loaded without the real sky");
+    return this.c.sky;
   }
 
   // A chart's axes with the desktop's rules, in the same module.
   chartAxes(): ChartAxes {
-    const handle = this.call.chartCreate();
-    if (handle === 0) throw new Error("Out of memory");
-    return new ChartAxes(handle, this.call, this.heap);
+    const handle = this.c.api.mars_chart_create();
+    if (handle === null) throw new Error("Out of memory");
+    return new ChartAxes(handle, this.c);
   }
 
   // The slider position's texts and values, or the error box's message.
   evaluate(position: number): Evaluation | string {
-    if (this.call.evaluate(this.handle, position) !== MARS_OK) return this.call.error(this.handle);
+    const api = this.c.api;
     const h = this.handle;
+    if (api.mars_model_evaluate(h, position) !== MARS_OK) return this.error();
     return {
-      time: this.call.timeText(h),
-      timeValue: this.call.time(h),
-      angle: this.call.angleText(h),
-      diameter: this.call.diameterText(h),
-      angleValue: this.call.angle(h),
-      planets: [0, 1, 2, 3].map((i) => this.call.planet(h, i)) as Evaluation["planets"],
+      time: api.mars_model_time_text(h) ?? "",
+      timeValue: api.mars_model_time(h),
+      angle: api.mars_model_angle_text(h) ?? "",
+      diameter: api.mars_model_diameter_text(h) ?? "",
+      angleValue: api.mars_model_angle(h),
+      planets: [0, 1, 2, 3].map((i) => api.mars_model_planet(h, i)) as Evaluation["planets"],
     };
   }
 
@@ -217,10 +124,10 @@ export class Model {
   orbitView(frame: number, width: number, height: number, r1: number, r2: number, tetax0: number,
             ex: number, ey: number, mx: number, my: number): OrbitPoints {
     const h = this.handle;
-    this.call.orbitView(h, frame, width, height, r1, r2, tetax0, ex, ey, mx, my);
-    // Read straight from the module's memory: one call, not one per entry.
-    const first = this.call.orbitPoints(h) / 8;
-    const at = (i: number) => this.heap().HEAPF64[first + i];
+    this.c.api.mars_model_orbit_view(h, frame, width, height, r1, r2, tetax0, ex, ey, mx, my);
+    // Read from the module's memory at once: one call, not one per entry.
+    const entries = doubles(this.c.module, this.c.api.mars_model_orbit_points(h), MARS_ORBIT_COUNT);
+    const at = (i: number) => entries[i];
     const point = (i: number) => ({ x: at(i), y: at(i + 1) });
     return {
       centre: point(ENTRY.centre), ring: at(ENTRY.ring), sun: point(ENTRY.sun), earthOrbit: at(ENTRY.earthOrbit),
@@ -234,8 +141,10 @@ export class Model {
   orbitEast(frame: number, width: number, height: number, r1: number, r2: number, tetax0: number,
             planets: [number, number, number, number], textWidth: number, textHeight: number):
     { tail: Point; head: Point; text: Point } {
-    const first = this.call.orbitEast(this.handle, frame, width, height, r1, r2, tetax0, ...planets, textWidth, textHeight) / 8;
-    const at = (i: number) => ({ x: this.heap().HEAPF64[first + i], y: this.heap().HEAPF64[first + i + 1] });
+    const entries = doubles(this.c.module,
+      this.c.api.mars_model_orbit_east(this.handle, frame, width, height, r1, r2, tetax0, ...planets, textWidth, textHeight),
+      MARS_EAST_COUNT);
+    const at = (i: number) => ({ x: entries[i], y: entries[i + 1] });
     return { tail: at(0), head: at(2), text: at(4) };
   }
 
@@ -243,70 +152,71 @@ export class Model {
   // announced of it after the slider moved (after an animation, that it
   // ended); "" after a failing evaluation.
   moment(): string {
-    return this.call.moment(this.handle);
+    return this.c.api.mars_window_moment(this.handle) ?? "";
   }
   spokenMoment(animationEnded: boolean): string {
-    return this.call.spokenMoment(this.handle, animationEnded ? 1 : 0);
+    return this.c.api.mars_window_spoken_moment(this.handle, animationEnded ? 1 : 0) ?? "";
   }
   animationStarted(): string {
-    return this.call.animationStarted();
+    return this.c.api.mars_window_animation_started() ?? "";
   }
 
   // The chart's bubble for the last evaluation: centre and radius.
   bubble(): { x: number; y: number; radius: number } {
-    const first = this.call.bubble(this.handle) / 8;
-    const at = (i: number) => this.heap().HEAPF64[first + i];
-    return { x: at(0), y: at(1), radius: at(2) };
+    const [x, y, radius] = doubles(this.c.module, this.c.api.mars_window_bubble(this.handle), MARS_BUBBLE_COUNT);
+    return { x, y, radius };
   }
 
   // The last position of the help's pictures (the default span's second station).
   helpLastPosition(): number {
-    return this.call.helpLastPosition();
+    return this.c.api.mars_window_help_last_position();
   }
 
   // The sky view's stretch as its caption says it ("2.5"), or "" when its
   // latitude is to scale.
   skyStretch(shown: SkyRect, plotWidth: number, plotHeight: number): string {
-    return this.call.skyStretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth, plotHeight);
+    return this.c.api.mars_window_sky_stretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth,
+      plotHeight) ?? "";
   }
 
   // An orbit trail of the module's own (capi/mars_window.h); dispose() gives it back.
   trail(): Trail {
-    return new Trail(this.call, this.heap);
+    return new Trail(this.c);
   }
 
   paramText(field: string): string {
-    return this.call.paramText(this.handle, field) ?? "";
+    return this.c.api.mars_model_param_text_n(this.handle, field) ?? "";
   }
 
   paramValue(field: string): number {
-    return this.call.paramValue(this.handle, field);
+    return this.c.api.mars_model_param_value_n(this.handle, field);
   }
 
   // Reads the text into the field; the error box's message on failure.
   setParam(field: string, text: string): string | null {
-    return this.call.setParam(this.handle, field, text) === MARS_OK ? null : this.call.error(this.handle);
+    return this.c.api.mars_model_set_param_n(this.handle, field, text) === MARS_OK ? null : this.error();
   }
 
   deriveMarsRate(): string | null {
-    return this.call.derive(this.handle) === MARS_OK ? null : this.call.error(this.handle);
+    return this.c.api.mars_model_derive_mars_rate(this.handle) === MARS_OK ? null : this.error();
   }
 
   // The planet presets' names, in the Supervisor page's order.
   presets(): string[] {
-    return Array.from({ length: this.call.presetCount() }, (_, i) => this.call.presetName(this.handle, i));
+    return Array.from({ length: this.c.api.mars_model_preset_count() },
+      (_, i) => this.c.api.mars_model_preset_name(this.handle, i) ?? "");
   }
 
   // What the field's edit shows with the preset chosen; null where the
   // preset leaves the field as it is.
   presetText(preset: number, field: string): string | null {
-    return this.call.presetText(this.handle, preset, field);
+    return this.c.api.mars_model_preset_text_n(this.handle, preset, field);
   }
 
   // The series in parts: the rows of positions first .. first + count - 1
   // (the header before position 0); null when memory runs out.
   tableRows(first: number, count: number): string | null {
-    return this.call.tableRows(this.handle, first, count);
+    return this.c.api.mars_model_table_rows(this.handle, first, count);
   }
 
   // Every parameter's value (w2 included), and the same values put into a
@@ -317,35 +227,41 @@ export class Model {
   }
   setParamValues(values: Record<string, number>): string | null {
     for (const [field, value] of Object.entries(values)) {
-      if (this.call.setParamValue(this.handle, field, value) !== MARS_OK) return this.call.error(this.handle);
+      if (this.c.api.mars_model_set_param_value(this.handle, field, value) !== MARS_OK) return this.error();
     }
     return null;
   }
 
   // The real sky (only where the model was loaded with it).
   readonly sky = {
-    today: (): number => this.call.today(),
-    dateText: (julianDay: number): string => this.call.dateText(this.handle, julianDay),
+    today: (): number => this.skyApi.mars_sky_today(),
+    dateText: (julianDay: number): string => this.skyApi.mars_sky_date_text(this.handle, julianDay) ?? "",
     // The Julian day of a date as the date field takes it, or the error box's message.
     readDate: (text: string, today: number): number | string =>
-      this.call.readDate(this.handle, text, today) === MARS_OK ? this.call.readDay(this.handle) : this.call.error(this.handle),
-    oppositionsFrom: (julianDay: number): void => this.call.oppositionsFrom(this.handle, julianDay),
-    nextOpposition: (): number => this.call.nextOpposition(this.handle),
+      this.skyApi.mars_sky_read_date_n(this.handle, text, today) === MARS_OK ? this.skyApi.mars_sky_read_day(this.handle)
+        : this.error(),
+    oppositionsFrom: (julianDay: number): void => {
+      this.skyApi.mars_sky_oppositions_from(this.handle, julianDay);
+    },
+    nextOpposition: (): number => this.skyApi.mars_sky_next_opposition(this.handle),
     // Both paths over the slider's span, day t_0 on the date, with the
     // marks along the real path.
     paths: (julianDay: number): SkyPaths => {
       const h = this.handle;
-      this.call.paths(h, julianDay);
-      const path = (which: number) => Array.from({ length: this.call.pathCount(h, which) },
-        (_, i) => ({ x: this.call.pathPoint(h, which, i, 0), y: this.call.pathPoint(h, which, i, 1) }));
-      const marks = Array.from({ length: this.call.markCount(h) }, (_, i) => ({
-        index: this.call.markIndex(h, i), text: this.call.markText(h, i), station: this.call.markIsStation(h, i) === 1,
+      const sky = this.skyApi;
+      sky.mars_sky_paths(h, julianDay);
+      const path = (which: number) => Array.from({ length: sky.mars_sky_path_count(h, which) },
+        (_, i) => ({ x: sky.mars_sky_path_point(h, which, i, 0), y: sky.mars_sky_path_point(h, which, i, 1) }));
+      const marks = Array.from({ length: sky.mars_sky_mark_count(h) }, (_, i) => ({
+        index: sky.mars_sky_mark_index(h, i), text: sky.mars_sky_mark_text(h, i) ?? "",
+        station: sky.mars_sky_mark_is_station(h, i) === 1,
       }));
-      const rect = this.call.shownRect(h) / 8;
-      const [left, right, bottom, top] = [0, 1, 2, 3].map((i) => this.heap().HEAPF64[rect + i]);
+      const [left, right, bottom, top] = doubles(this.c.module, sky.mars_sky_shown_rect(h), MARS_SKY_RECT_COUNT);
       return { model: path(0), real: path(1), marks, shown: { left, right, bottom, top } };
     },
-    realAt: (time: number) => ({ x: this.call.realAt(this.handle, time, 0), y: this.call.realAt(this.handle, time, 1) }),
+    realAt: (time: number) => ({
+      x: this.skyApi.mars_sky_real_at(this.handle, time, 0), y: this.skyApi.mars_sky_real_at(this.handle, time, 1),
+    }),
   };
 }
 
@@ -375,41 +291,43 @@ export interface TrailSample {
 // since the last "Animate" or Change, oldest first, within its limit; its
 // generation changes whenever samples are taken away.
 export class Trail {
-  private readonly handle: number;
+  private readonly handle: Handle<"MarsTrail">;
+  private readonly api: Api;
 
-  constructor(private readonly call: Record<string, (...args: any[]) => any>,
-              private readonly heap: () => { HEAPF64: Float64Array }) {
-    this.handle = call.trailCreate();
-    if (this.handle === 0) throw new Error("Out of memory");
+  constructor(private readonly c: Interface) {
+    this.api = c.api;
+    const handle = this.api.mars_trail_create();
+    if (handle === null) throw new Error("Out of memory");
+    this.handle = handle;
   }
 
   dispose(): void {
-    this.call.trailDestroy(this.handle);
+    this.api.mars_trail_destroy(this.handle);
   }
 
   clear(): void {
-    this.call.trailClear(this.handle);
+    this.api.mars_trail_clear(this.handle);
   }
 
   add(position: number, planets: [number, number, number, number]): void {
-    this.call.trailAdd(this.handle, position, ...planets);
+    this.api.mars_trail_add(this.handle, position, ...planets);
   }
 
   get count(): number {
-    return this.call.trailCount(this.handle);
+    return this.api.mars_trail_count(this.handle);
   }
 
   get generation(): number {
-    return this.call.trailGeneration(this.handle);
+    return this.api.mars_trail_generation(this.handle);
   }
 
   // The samples from `first` on.
   samples(first: number): TrailSample[] {
-    const at = this.call.trailSamples(this.handle, first) / 8;
-    const count = this.call.trailSamplesCount(this.handle);
-    const heap = this.heap().HEAPF64;
+    const at = this.api.mars_trail_samples(this.handle, first);
+    const count = this.api.mars_trail_samples_count(this.handle);
+    const heap = doubles(this.c.module, at, count * MARS_TRAIL_ENTRIES);
     return Array.from({ length: count }, (_, i) => {
-      const e = at + i * 6;
+      const e = i * MARS_TRAIL_ENTRIES;
       return { position: heap[e], planets: [heap[e + 1], heap[e + 2], heap[e + 3], heap[e + 4]], joined: heap[e + 5] === 1 };
     });
   }
@@ -437,26 +355,26 @@ export interface Rect {
 // (capi/mars_chart.h): their ticks and labels, where a value is drawn, the
 // refusals of a limit, and what a zoom or a scroll does to the ranges.
 export class ChartAxes {
-  constructor(
-    private readonly handle: number,
-    private readonly call: Record<string, (...args: any[]) => any>,
-    private readonly heap: () => { HEAPF64: Float64Array },
-  ) {}
+  private readonly api: Api;
+
+  constructor(private readonly handle: Handle<"MarsChart">, private readonly c: Interface) {
+    this.api = c.api;
+  }
 
   // Round ticks from minimum to maximum, at most about maxTicks of them,
   // with their labels.
   ticks(minimum: number, maximum: number, maxTicks: number): { value: number; label: string }[] {
-    const count = this.call.chartTicks(this.handle, minimum, maximum, maxTicks);
-    const first = this.call.chartTickValues(this.handle) / 8;
+    const count = this.api.mars_chart_ticks(this.handle, minimum, maximum, maxTicks);
+    const values = doubles(this.c.module, this.api.mars_chart_tick_values(this.handle), count);
     return Array.from({ length: count }, (_, i) => ({
-      value: this.heap().HEAPF64[first + i], label: this.call.chartTickLabel(this.handle, i),
+      value: values[i], label: this.api.mars_chart_tick_label(this.handle, i) ?? "",
     }));
   }
 
   // The pixel of a value on an axis from minimum (at pixel start) to
   // maximum (at end).
   toPixel(r: Range, start: number, end: number, value: number): number {
-    return this.call.chartToPixel(r.minimum, r.maximum, start, end, value);
+    return this.api.mars_chart_to_pixel(r.minimum, r.maximum, start, end, value);
   }
 
   get bottom(): Range {
@@ -466,25 +384,25 @@ export class ChartAxes {
     return this.range(2);
   }
   setRanges(bottom: Range, left: Range): void {
-    this.call.chartSetRanges(this.handle, bottom.minimum, bottom.maximum, left.minimum, left.maximum);
+    this.api.mars_chart_set_ranges(this.handle, bottom.minimum, bottom.maximum, left.minimum, left.maximum);
   }
   private range(first: number): Range {
-    const at = this.call.chartRanges(this.handle) / 8 + first;
-    return { minimum: this.heap().HEAPF64[at], maximum: this.heap().HEAPF64[at + 1] };
+    const ranges = doubles(this.c.module, this.api.mars_chart_ranges(this.handle), MARS_CHART_RANGE_COUNT);
+    return { minimum: ranges[first], maximum: ranges[first + 1] };
   }
 
   // A new limit of the bottom or the left axis, taken as the desktop's axis
   // takes it: null, or the refusal as the error box shows it.
   setMinimum(axis: "bottom" | "left", value: number): string | null {
     const r = this[axis];
-    const refusal: string = this.call.chartMinimumRefusal(value, r.maximum);
+    const refusal = this.api.mars_chart_minimum_refusal(value, r.maximum) ?? "";
     if (refusal !== "") return refusal;
     this.setAxis(axis, { minimum: value, maximum: r.maximum });
     return null;
   }
   setMaximum(axis: "bottom" | "left", value: number): string | null {
     const r = this[axis];
-    const refusal: string = this.call.chartMaximumRefusal(value, r.minimum);
+    const refusal = this.api.mars_chart_maximum_refusal(value, r.minimum) ?? "";
     if (refusal !== "") return refusal;
     this.setAxis(axis, { minimum: r.minimum, maximum: value });
     return null;
@@ -497,35 +415,35 @@ export class ChartAxes {
   // The zoom (a left-button drag) and the scroll (a right-button drag) in
   // the plot area `plot`; the ends and steps say whether the ranges changed.
   setPlot(plot: Rect): void {
-    this.call.chartSetPlot(this.handle, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    this.api.mars_chart_set_plot(this.handle, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
   }
   zoomBegin(x: number, y: number): void {
-    this.call.chartZoomBegin(this.handle, x, y);
+    this.api.mars_chart_zoom_begin(this.handle, x, y);
   }
   zoomMove(x: number, y: number): void {
-    this.call.chartZoomMove(this.handle, x, y);
+    this.api.mars_chart_zoom_move(this.handle, x, y);
   }
   zoomEnd(x: number, y: number): boolean {
-    return this.call.chartZoomEnd(this.handle, x, y) === 1;
+    return this.api.mars_chart_zoom_end(this.handle, x, y) === 1;
   }
   // The rectangle being dragged, or null.
   dragged(): Rect | null {
-    const pointer = this.call.chartDragged(this.handle);
-    if (pointer === 0) return null;
-    const [left, top, width, height] = this.heap().HEAPF64.subarray(pointer / 8, pointer / 8 + 4);
+    const pointer = this.api.mars_chart_dragged(this.handle);
+    if (pointer === null) return null;
+    const [left, top, width, height] = doubles(this.c.module, pointer, 4);
     return { left, top, right: left + width, bottom: top + height };
   }
   scrollBegin(x: number, y: number): void {
-    this.call.chartScrollBegin(this.handle, x, y);
+    this.api.mars_chart_scroll_begin(this.handle, x, y);
   }
   scrollMove(x: number, y: number): boolean {
-    return this.call.chartScrollMove(this.handle, x, y) === 1;
+    return this.api.mars_chart_scroll_move(this.handle, x, y) === 1;
   }
   scrollEnd(): void {
-    this.call.chartScrollEnd(this.handle);
+    this.api.mars_chart_scroll_end(this.handle);
   }
   // Ends a drag and a scroll without a change.
   cancel(): void {
-    this.call.chartCancel(this.handle);
+    this.api.mars_chart_cancel(this.handle);
   }
 }
