@@ -74,13 +74,10 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     edit("Edit17").value = r.angle;
     edit("Edit18").value = r.diameter;
     for (const name of ["Edit16", "Edit17", "Edit18"]) edit(name).setSelectionRange(0, 0);
-    const wasAnimating = state.animating;
-    if (slider.position === slider.max) state.animating = false;
-    // Said as the desktop says it: not at every step of an animation (no
-    // reader keeps up), but after a move, and where an animation ended.
-    if (!state.animating) {
+    const heard = state.moved(slider.position === slider.max);
+    if (heard !== "nothing") {
       slider.element.setAttribute("aria-valuetext", model.moment());
-      announce(model.spokenMoment(wasAnimating));
+      announce(model.spokenMoment(heard === "animationEnded"));
     }
   };
   built.get("BitBtn2")!.addEventListener("click", () => {

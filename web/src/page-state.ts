@@ -36,6 +36,17 @@ export class PageState {
   get bubbleAngle(): string | null { return this.values.bubbleAngle; }
   set bubbleAngle(text: string | null) { this.set("bubbleAngle", text); }
 
+  // A new moment shown, `atEnd` if at the slider's end, where the animation
+  // stops. What a screen reader hears of it, as on the desktop: nothing at a
+  // step of the animation (no reader keeps up), the moment after a move,
+  // and the moment with the animation's end where it ended.
+  moved(atEnd: boolean): "nothing" | "moment" | "animationEnded" {
+    const wasAnimating = this.animating;
+    if (atEnd) this.animating = false;
+    if (this.animating) return "nothing";
+    return wasAnimating ? "animationEnded" : "moment";
+  }
+
   private set<E extends keyof PageEvents>(event: E, value: PageEvents[E], always = false): void {
     if (!always && this.values[event] === value) return;
     this.values[event] = value;

@@ -31,3 +31,21 @@ test("a change is told to its event's listeners, in order; the same value again 
   });
   assert.deepEqual([state.planet, state.animating, state.delay, state.bubbleAngle], ["Venus", true, 4294967295, null]);
 });
+
+test("a new moment: what is heard of it, and whether the animation goes on", () => {
+  const cases = [
+    { animating: false, atEnd: false, heard: "moment", after: false },
+    { animating: false, atEnd: true, heard: "moment", after: false },
+    { animating: true, atEnd: false, heard: "nothing", after: true },
+    { animating: true, atEnd: true, heard: "animationEnded", after: false },
+  ];
+  for (const { animating, atEnd, heard, after } of cases) {
+    const state = new PageState();
+    state.animating = animating;
+    const told = [];
+    state.on("animating", (on) => told.push(on));
+    assert.equal(state.moved(atEnd), heard, `animating ${animating}, at the end ${atEnd}`);
+    assert.equal(state.animating, after, `animating ${animating}, at the end ${atEnd}`);
+    assert.deepEqual(told, animating === after ? [] : [after], `animating ${animating}, at the end ${atEnd}`);
+  }
+});
