@@ -1,0 +1,120 @@
+// The Chart page: the slider, the three fields of the moment, the chart with
+// its bubble, Animate, the orbit inset and what a screen reader hears of the
+// moment. It shows the page's state (the planet named, the bubble) and sets
+// whether the animation runs.
+import { AnimationTimer } from "./animation-timer";
+import { Chart } from "./chart";
+import { ChartZoom } from "./chart-zoom";
+import { openHelp } from "./help";
+import { component, layout } from "./layout";
+import type { Model } from "./model";
+import { OrbitWindows } from "./orbit-windows";
+import { announce, built, errorBox, fitCaption } from "./page";
+import type { PageState } from "./page-state";
+import { Slider } from "./slider";
+
+export interface ChartPage {
+  slider: Slider;
+  chart: Chart;
+  orbits: OrbitWindows;
+}
+
+// The chart's title, or another text naming the planet.
+function planetText(component: string, planet: string): string {
+  return (layout.planetCaptions.find((c) => c.component === component)?.text ?? "").replace("%1", planet);
+}
+
+export function bindChartPage(model: Model, form: HTMLElement, state: PageState): ChartPage {
+  const edit = (name: string) => built.get(name) as HTMLInputElement;
+  const slider = new Slider(built.get("TrackBar1")!, layout.thumbLength);
+  const fontHeight = layout.font.pixelSize + 2;
+  const font = `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`;
+  const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, model.chartAxes(), font,
+                          fontHeight, planetText("Chart1", "Mars"), { ...layout.chartRanges.horizontal },
+                          { ...layout.chartRanges.vertical });
+  new ChartZoom(chart);
+  // The chart's bubble, spoken as the angle field shows it, with the name
+  // of the planet applied.
+  const describeChart = () => chart.canvas.setAttribute("aria-description", state.bubbleAngle === null
+    ? layout.chartWords.notShown.replace("%1", state.planet)
+    : layout.chartWords.at.replace("%1", state.bubbleAngle).replace("%2", state.planet));
+  chart.canvas.setAttribute("aria-label", chart.title);
+  describeChart();
+  state.on("bubbleAngle", describeChart);
+
+  // The orbit views (the inset; its own window on a double click or
+  // Ctrl+O; seen from Earth after a click or Ctrl+T) and the help on F1.
+  const orbits = new OrbitWindows(model, built.get("OrbitView1") as HTMLCanvasElement, font, fontHeight);
+  document.addEventListener("keydown", (e) => {
+    const key = e.key.toLowerCase();
+    if (e.key === "F1") openHelp(model, font, fontHeight);
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "o") orbits.open();
+    else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "t") orbits.inset.toggleFrame();
+    else return;
+    e.preventDefault();
+  });
+
+  // Each step of the animation moves the slider on by one.
+  new AnimationTimer(state, () => slider.setPosition(Math.min(slider.position + 1, 2147483647)));
+
+  // The slider's handler: the model's answer in the three fields and the
+  // bubble; at the end the animation stops.
+  slider.onChange = () => {
+    const r = model.evaluate(slider.position);
+    if (typeof r === "string") {
+      state.animating = false;
+      errorBox(r);
+      return;
+    }
+    chart.bubble = model.bubble();
+    chart.paint();
+    state.bubbleAngle = r.angle;
+    orbits.show(r, slider.position);
+    edit("Edit16").value = r.time;
+    edit("Edit17").value = r.angle;
+    edit("Edit18").value = r.diameter;
+    for (const name of ["Edit16", "Edit17", "Edit18"]) edit(name).setSelectionRange(0, 0);
+    const heard = state.moved(slider.position === slider.max);
+    if (heard !== "nothing") {
+      slider.element.setAttribute("aria-valuetext", model.moment());
+      announce(model.spokenMoment(heard === "animationEnded"));
+    }
+  };
+  built.get("BitBtn2")!.addEventListener("click", () => {
+    state.animating = false;
+    announce(model.animationStarted());
+    orbits.restart();
+    state.animating = true;
+    slider.setPosition(0);
+  });
+
+  // After Change in supervisor mode, the texts that name Mars name the
+  // planet chosen; Mars gets the designed ones back. A caption wider than
+  // its room (up to the control after it) is drawn narrower, as on the
+  // desktop.
+  state.on("planet", (planet) => {
+    describeChart();
+    const mars = planet === "Mars";
+    for (const c of layout.planetCaptions) {
+      const text = c.text.replace("%1", planet);
+      if (c.component === "Chart1") {
+        chart.title = text;
+        chart.canvas.setAttribute("aria-label", text);
+        chart.paint();
+        continue;
+      }
+      const label = built.get(c.component)!;
+      label.textContent = mars ? component(c.component).caption : text;
+      fitCaption(label);
+    }
+    for (const n of layout.planetNames) {
+      const designed = layout.accessible.find((a) => a.component === n.component)?.name ?? "";
+      built.get(n.component)?.setAttribute("aria-label", mars ? designed : n.text.replace("%1", planet));
+    }
+    for (const d of layout.planetDescriptions) built.get(d.component)?.setAttribute("aria-description", d.text.replace("%1", planet));
+    for (const t of layout.planetToolTips) built.get(t.component)?.setAttribute("title", t.text.replaceAll("%1", planet));
+    orbits.namePlanet(planet);
+  });
+
+  return { slider, chart, orbits };
+}
