@@ -79,6 +79,9 @@ export class Model {
     const setParamN = c("mars_model_set_param_n", n, [n, n, n, n, n]);
     const presetTextN = c("mars_model_preset_text_n", n, [n, n, n, n]);
     const tableRowsPointer = c("mars_model_table_rows", n, [n, n, n]);
+    const changeSetTextN = c("mars_change_set_text_n", n, [n, n, n, n, n]);
+    const changeTextPointer = c("mars_change_text", n, [n]);
+    const changeTextLength = c("mars_change_text_length", n, [n]);
     const call = {
       create: c("mars_model_create", n, []),
       destroy: c("mars_model_destroy", null, [n]),
@@ -152,6 +155,22 @@ export class Model {
       chartScrollMove: c("mars_chart_scroll_move", n, [n, n, n]),
       chartScrollEnd: c("mars_chart_scroll_end", null, [n]),
       chartCancel: c("mars_chart_cancel", null, [n]),
+      // Start-up and Change (capi/mars_window.h, mars_change_*).
+      changeCreate: c("mars_change_create", n, []),
+      changeSetSlider: c("mars_change_set_slider", null, [n, n, n, n]),
+      changeSetAxis: c("mars_change_set_axis", null, [n, n, n, n]),
+      changeSetTimer: c("mars_change_set_timer", null, [n, n]),
+      changeSetText: (h: number, field: string, text: string): number =>
+        onHeap([field, text], (f, fl, t, tl) => changeSetTextN(h, f, fl, t, tl)),
+      changeBegin: c("mars_change_begin", null, [n, n, n]),
+      changeNext: c("mars_change_next", n, [n]),
+      changeAxis: c("mars_change_axis", n, [n]),
+      changeValue: c("mars_change_value", n, [n]),
+      changeEdit: c("mars_change_edit", "string", [n]),
+      changeText: (h: number): string => {
+        const pointer = changeTextPointer(h);
+        return decoder.decode(module.HEAPU8.subarray(pointer, pointer + changeTextLength(h)));
+      },
     };
     if (withSky) {
       const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
@@ -268,6 +287,12 @@ export class Model {
   // latitude is to scale.
   skyStretch(shown: SkyRect, plotWidth: number, plotHeight: number): string {
     return this.call.skyStretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth, plotHeight);
+  }
+
+  // The walk of start-up and Change over this model's parameters, in the
+  // same module.
+  change(): ChangeWalk {
+    return new ChangeWalk(this.handle, this.call);
   }
 
   // An orbit trail of the module's own (capi/mars_window.h); dispose() gives it back.
@@ -527,5 +552,62 @@ export class ChartAxes {
   // Ends a drag and a scroll without a change.
   cancel(): void {
     this.call.chartCancel(this.handle);
+  }
+}
+
+// --- Start-up and Change (capi/mars_window.h): the core walks the parameter
+// rows; the page performs each step on its controls, in the order given.
+export type AxisSide = "left" | "right" | "bottom" | "top";
+const AXIS_SIDES: readonly AxisSide[] = ["left", "right", "bottom", "top"];
+
+export interface WindowState {
+  slider: { min: number; max: number; position: number };
+  axes: Record<AxisSide, Range>;
+  timerInterval: number;  // ms
+}
+
+export type ChangeStep =
+  | { kind: "done" }
+  | { kind: "sliderMax"; max: number }
+  | { kind: "axisMinimum" | "axisMaximum"; axis: AxisSide; value: number }
+  | { kind: "timerInterval"; interval: number }
+  | { kind: "showField"; edit: string; text: string }
+  | { kind: "error"; text: string };  // as the error box shows it
+
+const CHANGE = { DONE: 0, SLIDER_MAX: 1, AXIS_MINIMUM: 2, AXIS_MAXIMUM: 3, TIMER_INTERVAL: 4, SHOW_FIELD: 5 } as const;
+
+export class ChangeWalk {
+  private readonly handle: number;
+
+  constructor(private readonly model: number, private readonly call: Record<string, (...args: any[]) => any>) {
+    this.handle = call.changeCreate();
+    if (this.handle === 0) throw new Error("Out of memory");
+  }
+
+  // A walk from the window's state as the page has it: start-up (the
+  // defaults), or Change with the edits' texts by field name.
+  begin(state: WindowState, texts: Record<string, string> | null): void {
+    const h = this.handle;
+    this.call.changeSetSlider(h, state.slider.min, state.slider.max, state.slider.position);
+    AXIS_SIDES.forEach((side, i) => this.call.changeSetAxis(h, i, state.axes[side].minimum, state.axes[side].maximum));
+    this.call.changeSetTimer(h, state.timerInterval);
+    for (const [field, text] of Object.entries(texts ?? {})) this.call.changeSetText(h, field, text);
+    this.call.changeBegin(h, this.model, texts === null ? 1 : 0);
+  }
+
+  next(): ChangeStep {
+    const h = this.handle;
+    const kind: number = this.call.changeNext(h);
+    const value: number = this.call.changeValue(h);
+    switch (kind) {
+      case CHANGE.DONE: return { kind: "done" };
+      case CHANGE.SLIDER_MAX: return { kind: "sliderMax", max: value };
+      case CHANGE.AXIS_MINIMUM:
+      case CHANGE.AXIS_MAXIMUM:
+        return { kind: kind === CHANGE.AXIS_MINIMUM ? "axisMinimum" : "axisMaximum", axis: AXIS_SIDES[this.call.changeAxis(h)], value };
+      case CHANGE.TIMER_INTERVAL: return { kind: "timerInterval", interval: value };
+      case CHANGE.SHOW_FIELD: return { kind: "showField", edit: this.call.changeEdit(h), text: this.call.changeText(h) };
+      default: return { kind: "error", text: this.call.changeText(h) };
+    }
   }
 }
