@@ -178,7 +178,9 @@ TEST_F(ChangeWalkTest, TheSliderAndTheAxesAreTakenAsTheWindowHasThem) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = Walked(c.state, c.texts);
-    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("n_div:") || l == "read tetay_min"; });
+    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("n_div:") || l == "read tetay_min";
+    });
     const auto to = std::find(lines.begin(), lines.end(), "read tetax_min");
     EXPECT_EQ(std::vector<std::string>(from, to), c.lines) << c.what;
   }

@@ -177,7 +177,8 @@ async function start(): Promise<void> {
     }
   });
   const change = () => {
-    const texts = Object.fromEntries(layout.paramRows.filter((r) => !r.derived).map((r) => [r.field, edit(r.edit).value]));
+    const read = layout.paramRows.filter((r) => !r.derived);
+    const texts = Object.fromEntries(read.map((r) => [r.field, edit(r.edit).value]));
     const error = walkRows(texts);
     if (error !== null) {
       errorBox(error);

@@ -589,7 +589,9 @@ export class ChangeWalk {
   begin(state: WindowState, texts: Record<string, string> | null): void {
     const h = this.handle;
     this.call.changeSetSlider(h, state.slider.min, state.slider.max, state.slider.position);
-    AXIS_SIDES.forEach((side, i) => this.call.changeSetAxis(h, i, state.axes[side].minimum, state.axes[side].maximum));
+    AXIS_SIDES.forEach((side, i) => {
+      this.call.changeSetAxis(h, i, state.axes[side].minimum, state.axes[side].maximum);
+    });
     this.call.changeSetTimer(h, state.timerInterval);
     for (const [field, text] of Object.entries(texts ?? {})) this.call.changeSetText(h, field, text);
     this.call.changeBegin(h, this.model, texts === null ? 1 : 0);
@@ -604,7 +606,8 @@ export class ChangeWalk {
       case CHANGE.SLIDER_MAX: return { kind: "sliderMax", max: value };
       case CHANGE.AXIS_MINIMUM:
       case CHANGE.AXIS_MAXIMUM:
-        return { kind: kind === CHANGE.AXIS_MINIMUM ? "axisMinimum" : "axisMaximum", axis: AXIS_SIDES[this.call.changeAxis(h)], value };
+        return { kind: kind === CHANGE.AXIS_MINIMUM ? "axisMinimum" : "axisMaximum",
+                 axis: AXIS_SIDES[this.call.changeAxis(h)], value };
       case CHANGE.TIMER_INTERVAL: return { kind: "timerInterval", interval: value };
       case CHANGE.SHOW_FIELD: return { kind: "showField", edit: this.call.changeEdit(h), text: this.call.changeText(h) };
       default: return { kind: "error", text: this.call.changeText(h) };
