@@ -111,7 +111,10 @@ std::vector<Argument> Arguments(const Function& f) {
   std::vector<Argument> out;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const Parameter& p = parameters[i];
-    if (IsNumber(p.type)) {
+    // An unsigned 32-bit argument is a number too: the module takes any
+    // number's low 32 bits, so 4294967295 arrives whole (as a result it
+    // would read back negative, which is why it is an argument only).
+    if (IsNumber(p.type) || p.type == "uint32_t") {
       out.push_back({Argument::kNumber, p.name, ""});
     } else if (!HandleOf(p.type).empty()) {
       out.push_back({Argument::kHandle, p.name, HandleOf(p.type)});

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <limits>
+#include <map>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/change_walk.h"
 #include "core/help_pictures.h"
 #include "core/moment_words.h"
 #include "core/sky_path_rule.h"
@@ -16,6 +19,14 @@
 struct MarsTrail {
   mars::TOrbitTrail trail;
   std::vector<double> samples;  // mars_trail_samples' answer
+};
+
+struct MarsChange {
+  mars::TWindowState state;
+  std::map<std::string, std::string, std::less<>> texts;  // by field name
+  std::optional<mars::TChangeWalk> walk;
+  mars::TChangeStep step;
+  std::string edit;
 };
 
 namespace {
@@ -106,5 +117,111 @@ const double* mars_trail_samples(MarsTrail* trail, size_t first) {
 size_t mars_trail_samples_count(const MarsTrail* trail) {
   return trail == nullptr ? 0 : trail->samples.size() / MARS_TRAIL_ENTRIES;
 }
+
+// --- Start-up and Change.
+
+MarsChange* mars_change_create(void) { return new (std::nothrow) MarsChange; }
+
+void mars_change_destroy(MarsChange* change) { delete change; }
+
+void mars_change_set_slider(MarsChange* change, int32_t min, int32_t max, int32_t position) {
+  if (change != nullptr) change->state.slider = {min, max, position};
+}
+
+void mars_change_set_axis(MarsChange* change, int32_t axis, double minimum, double maximum) {
+  if (change == nullptr || axis < 0 || axis >= MARS_AXIS_COUNT) return;
+  change->state.axes[static_cast<std::size_t>(axis)] = {minimum, maximum};
+}
+
+void mars_change_set_timer(MarsChange* change, uint32_t interval) {
+  if (change != nullptr) change->state.timer_interval = interval;
+}
+
+int mars_change_set_text_n(MarsChange* change, const char* field, size_t field_length, const char* text,
+                           size_t text_length) {
+  const auto name = mars::capi::Text(field, field_length);
+  const auto value = mars::capi::Text(text, text_length);
+  if (change == nullptr || !name || !value || mars::FindParamField(*name) == nullptr) return MARS_INVALID_OP;
+  try {
+    change->texts.insert_or_assign(std::string(*name), std::string(*value));
+  } catch (const std::bad_alloc&) {
+    return MARS_INVALID_OP;
+  }
+  return MARS_OK;
+}
+
+void mars_change_begin(MarsChange* change, MarsModel* model, int32_t start_up) {
+  if (change == nullptr) return;
+  change->walk.reset();
+  change->step = {};
+  if (model == nullptr) return;
+  if (start_up != 0) {
+    change->walk.emplace(mars::TChangeWalk::StartUp(model->params, change->state));
+  } else {
+    change->walk.emplace(model->params, change->state, [change](const mars::TParamRow& row) {
+      const auto text = change->texts.find(row.field->name);
+      return text == change->texts.end() ? std::string() : text->second;
+    });
+  }
+}
+
+int32_t mars_change_next(MarsChange* change) {
+  if (change == nullptr) return MARS_CHANGE_DONE;
+  change->step = {};
+  change->edit.clear();
+  if (!change->walk) return MARS_CHANGE_DONE;
+  try {
+    change->step = change->walk->Next();
+    if (change->step.row != nullptr) change->edit = change->step.row->edit;
+    change->state = change->walk->State();
+  } catch (const std::bad_alloc&) {
+    change->walk.reset();
+    change->step = {};
+    change->step.kind = mars::TChangeStepKind::kError;
+    change->step.text = "Out of memory.";
+  }
+  if (change->step.kind == mars::TChangeStepKind::kDone) change->walk.reset();
+  switch (change->step.kind) {
+    case mars::TChangeStepKind::kDone:
+      return MARS_CHANGE_DONE;
+    case mars::TChangeStepKind::kSliderMax:
+      return MARS_CHANGE_SLIDER_MAX;
+    case mars::TChangeStepKind::kAxisMinimum:
+      return MARS_CHANGE_AXIS_MINIMUM;
+    case mars::TChangeStepKind::kAxisMaximum:
+      return MARS_CHANGE_AXIS_MAXIMUM;
+    case mars::TChangeStepKind::kTimerInterval:
+      return MARS_CHANGE_TIMER_INTERVAL;
+    case mars::TChangeStepKind::kShowField:
+      return MARS_CHANGE_SHOW_FIELD;
+    case mars::TChangeStepKind::kError:
+      break;
+  }
+  return MARS_CHANGE_ERROR;
+}
+
+int32_t mars_change_axis(const MarsChange* change) {
+  return change == nullptr ? 0 : static_cast<int32_t>(change->step.side);
+}
+
+double mars_change_value(const MarsChange* change) {
+  if (change == nullptr) return kNaN;
+  switch (change->step.kind) {
+    case mars::TChangeStepKind::kSliderMax:
+      return change->step.integer;
+    case mars::TChangeStepKind::kTimerInterval:
+      return change->step.interval;
+    default:
+      return change->step.real;
+  }
+}
+
+const char* mars_change_edit(const MarsChange* change) { return change == nullptr ? nullptr : change->edit.c_str(); }
+
+const char* mars_change_text(const MarsChange* change) {
+  return change == nullptr ? nullptr : change->step.text.c_str();
+}
+
+size_t mars_change_text_length(const MarsChange* change) { return change == nullptr ? 0 : change->step.text.size(); }
 
 }  // extern "C"

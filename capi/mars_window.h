@@ -76,6 +76,48 @@ enum {
 const double* mars_trail_samples(MarsTrail* trail, size_t first);
 size_t mars_trail_samples_count(const MarsTrail* trail);
 
+/* --- Start-up and Change (core/change_walk.h): the walk over the parameter
+ * rows, one step at a time, which the page performs on its controls in the
+ * order given. A MarsChange holds the window's state that the walk touches
+ * (the slider's range and position, the chart's four axes, the timer's
+ * interval: set them as the page has them before a walk), the edits' texts
+ * by field name, and the walk under way on a model (the model must outlive
+ * it). NULL changes and models are as above. */
+typedef struct MarsChange MarsChange;
+enum {
+  MARS_CHANGE_DONE,            /* the walk is over (also after an error) */
+  MARS_CHANGE_SLIDER_MAX,      /* the slider's maximum is the value (it ignores one below its minimum: no step) */
+  MARS_CHANGE_AXIS_MINIMUM,    /* mars_change_axis() takes the value as its minimum */
+  MARS_CHANGE_AXIS_MAXIMUM,    /* ... as its maximum */
+  MARS_CHANGE_TIMER_INTERVAL,  /* the timer's interval is the value, ms (a step only when it changes) */
+  MARS_CHANGE_SHOW_FIELD,      /* the edit mars_change_edit() shows the text */
+  MARS_CHANGE_ERROR            /* the walk ends here; the error box shows the text */
+};
+enum { MARS_AXIS_LEFT, MARS_AXIS_RIGHT, MARS_AXIS_BOTTOM, MARS_AXIS_TOP, MARS_AXIS_COUNT };
+/* A slider 0..0 at 0, axes 0..0, interval 0, no texts; NULL when memory runs out. */
+MarsChange* mars_change_create(void);
+void mars_change_destroy(MarsChange* change);
+void mars_change_set_slider(MarsChange* change, int32_t min, int32_t max, int32_t position);
+/* An axis out of range does nothing. */
+void mars_change_set_axis(MarsChange* change, int32_t axis, double minimum, double maximum);
+void mars_change_set_timer(MarsChange* change, uint32_t interval);
+/* The edit's text of the field of that name, kept for the walks after; a
+ * field without one reads as "". MARS_INVALID_OP for no such field. */
+int mars_change_set_text_n(MarsChange* change, const char* field, size_t field_length, const char* text,
+                           size_t text_length);
+/* A walk on the model's parameters: Change (each field's text read) or,
+ * when `start_up` is not 0, start-up (each field's default). */
+void mars_change_begin(MarsChange* change, MarsModel* model, int32_t start_up);
+/* The next step (MARS_CHANGE_...), and its parts: the axis (MARS_AXIS_...),
+ * the value (the slider's maximum, the axis' limit, the interval), the edit's
+ * component name ("" for none) and the text with its length in bytes. */
+int32_t mars_change_next(MarsChange* change);
+int32_t mars_change_axis(const MarsChange* change);
+double mars_change_value(const MarsChange* change);
+const char* mars_change_edit(const MarsChange* change);
+const char* mars_change_text(const MarsChange* change);
+size_t mars_change_text_length(const MarsChange* change);
+
 #ifdef __cplusplus
 }
 #endif

@@ -15,6 +15,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
+#include "toolkit/errors.h"
 
 namespace mars {
 
@@ -234,38 +235,55 @@ tk::TEdit* TForm1::EditOf(const TParamRow& row) const {
   return components_.Get<tk::TEdit>(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
 }
 
-void TForm1::ShowField(const TParamRow& row) { EditOf(row)->SetText(FieldText(OrbitParams, *row.field)); }
+TWindowState TForm1::WindowState() const {
+  TWindowState state;
+  state.slider = {TrackBar1->Min(), TrackBar1->Max(), TrackBar1->Position()};
+  const auto range = [](const tk::TChartAxis& axis) { return TAxisRange{axis.Minimum(), axis.Maximum()}; };
+  state.Axis(TChartSide::kLeft) = range(Chart1->LeftAxis());
+  state.Axis(TChartSide::kRight) = range(Chart1->RightAxis());
+  state.Axis(TChartSide::kBottom) = range(Chart1->BottomAxis());
+  state.Axis(TChartSide::kTop) = range(Chart1->TopAxis());
+  state.timer_interval = Timer1->Interval();
+  return state;
+}
 
-void TForm1::ApplyField(const TParamRow& row) {
-  const TOrbitParams& p = OrbitParams;
-  using Setter = void (tk::TChartAxis::*)(double);
-  const auto pair = [&](tk::TChartAxis& first, tk::TChartAxis& second, Setter set) {
-    (first.*set)(p.*row.field->real);
-    (second.*set)(p.*row.field->real);
+bool TForm1::PerformStep(const TChangeStep& step) {
+  const auto axis = [this](TChartSide side) -> tk::TChartAxis& {
+    switch (side) {
+      case TChartSide::kLeft:
+        return Chart1->LeftAxis();
+      case TChartSide::kRight:
+        return Chart1->RightAxis();
+      case TChartSide::kBottom:
+        return Chart1->BottomAxis();
+      case TChartSide::kTop:
+        break;
+    }
+    return Chart1->TopAxis();
   };
-  switch (row.apply) {
-    case TApplyStep::kNone:
+  switch (step.kind) {
+    case TChangeStepKind::kDone:
+      return false;
+    case TChangeStepKind::kSliderMax:
+      TrackBar1->SetMax(step.integer);  // may move the position: its handler runs here
       break;
-    case TApplyStep::kSliderMax:
-      TrackBar1->SetMax(p.*row.field->integer);
+    case TChangeStepKind::kAxisMinimum:
+      axis(step.side).SetMinimum(step.real);
       break;
-    case TApplyStep::kVerticalMinimum:
-      pair(Chart1->LeftAxis(), Chart1->RightAxis(), &tk::TChartAxis::SetMinimum);
+    case TChangeStepKind::kAxisMaximum:
+      axis(step.side).SetMaximum(step.real);
       break;
-    case TApplyStep::kVerticalMaximum:
-      pair(Chart1->LeftAxis(), Chart1->RightAxis(), &tk::TChartAxis::SetMaximum);
+    case TChangeStepKind::kTimerInterval:
+      Timer1->SetInterval(step.interval);
       break;
-    case TApplyStep::kHorizontalMinimum:
-      pair(Chart1->BottomAxis(), Chart1->TopAxis(), &tk::TChartAxis::SetMinimum);
+    case TChangeStepKind::kShowField:
+      EditOf(*step.row)->SetText(step.text);
       break;
-    case TApplyStep::kHorizontalMaximum:
-      pair(Chart1->BottomAxis(), Chart1->TopAxis(), &tk::TChartAxis::SetMaximum);
-      break;
-    case TApplyStep::kTimerInterval:
-      // The interval takes the integer's 32 bits as an unsigned number.
-      Timer1->SetInterval(static_cast<std::uint32_t>(p.*row.field->integer));
-      break;
+    case TChangeStepKind::kError:
+      if (step.exception) std::rethrow_exception(step.exception);
+      throw tk::AxisException(step.message);
   }
+  return true;
 }
 
 void TForm1::BindEvents() {

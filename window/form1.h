@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/change_walk.h"
+#include "core/param_rows.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "toolkit/announcer.h"
@@ -23,7 +25,6 @@
 #include "window/opposition_list.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
-#include "window/param_rows.h"
 
 namespace mars {
 
@@ -149,13 +150,12 @@ class TForm1 : public tk::TForm {
  private:
   void LoadSettings();
   void BindEvents();
-  // A parameter row's edit; its field's text shown there; its value pushed
-  // into the slider, the axes or the timer. The chart's axes are set in
-  // pairs, left then right, bottom then top; a refusal by the first leaves
-  // the second untouched.
+  // A parameter row's edit. What start-up and Change touch of the window,
+  // and a step of their walk performed on the widgets (false at its end; an
+  // error is raised as the walk met it).
   tk::TEdit* EditOf(const TParamRow& row) const;
-  void ShowField(const TParamRow& row);
-  void ApplyField(const TParamRow& row);
+  TWindowState WindowState() const;
+  bool PerformStep(const TChangeStep& step);
 
   // The orbit views follow every position shown; the trail restarts with
   // "Animate" and with "Change".

@@ -6,21 +6,9 @@
 namespace mars {
 
 void TForm1::FormCreate(QObject*) {
-  TOrbitParams& p = OrbitParams;
-  DerivePi(p);
-  for (const TParamRow& row : ParamRows()) {
-    if (row.field->kind == TFieldKind::kDerived) {
-      DeriveMarsRate(p);
-      ShowField(row);
-    } else if (row.start_up_shows_first) {
-      SetDefault(p, *row.field);
-      ShowField(row);
-      ApplyField(row);
-    } else {
-      SetDefault(p, *row.field);
-      ApplyField(row);
-      ShowField(row);
-    }
+  DerivePi(OrbitParams);
+  TChangeWalk walk = TChangeWalk::StartUp(OrbitParams, WindowState());
+  while (PerformStep(walk.Next())) {
   }
 }
 

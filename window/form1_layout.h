@@ -4,6 +4,7 @@
 #include <QRect>
 #include <span>
 
+#include "core/change_walk.h"
 #include "toolkit/component_table.h"
 
 namespace mars {
@@ -14,9 +15,6 @@ inline constexpr const char* kForm1FontFamily = "Tahoma";
 inline constexpr int kTrackBar1ThumbLength = 20;
 // The chart's axes as the window opens, before the parameters are applied:
 // degrees across (bottom and top), up (left and right).
-struct TAxisRange {
-  double minimum, maximum;
-};
 inline constexpr TAxisRange kChart1HorizontalRange{-100, 100};
 inline constexpr TAxisRange kChart1VerticalRange{-5, 5};
 

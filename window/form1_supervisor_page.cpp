@@ -20,15 +20,8 @@ namespace mars {
 
 void TForm1::BitBtn1Click(QObject*) {
   RestartOrbit(true);
-  TOrbitParams& p = OrbitParams;
-  for (const TParamRow& row : ParamRows()) {
-    if (row.field->kind == TFieldKind::kDerived) {
-      DeriveMarsRate(p);
-      ShowField(row);
-    } else {
-      ReadField(p, *row.field, EditOf(row)->Text());
-      ApplyField(row);
-    }
+  TChangeWalk walk(OrbitParams, WindowState(), [this](const TParamRow& row) { return EditOf(row)->Text(); });
+  while (PerformStep(walk.Next())) {
   }
 }
 

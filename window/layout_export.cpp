@@ -27,7 +27,7 @@
 #include "window/orbit_style.h"
 #include "window/orbit_view.h"
 #include "window/sky_path_view.h"
-#include "window/param_rows.h"
+#include "core/param_rows.h"
 #include "window/program.h"
 
 namespace {

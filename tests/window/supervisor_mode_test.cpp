@@ -15,7 +15,7 @@
 #include "sky/real_mars.h"
 #include "tests/window/form1_fixture.h"
 #include "toolkit/label.h"
-#include "window/param_rows.h"
+#include "core/param_rows.h"
 #include "toolkit/errors.h"
 
 namespace mars::testing {

@@ -8,7 +8,8 @@ import {
   bindMarsChartApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle, type MarsChartApi,
   type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi, MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
-  MARS_TRAIL_ENTRIES,
+  MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
+  MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL,
 } from "./generated/mars_api";
 
 export { MARS_OK };
@@ -177,6 +178,12 @@ export class Model {
   skyStretch(shown: SkyRect, plotWidth: number, plotHeight: number): string {
     return this.c.api.mars_window_sky_stretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth,
       plotHeight) ?? "";
+  }
+
+  // The walk of start-up and Change over this model's parameters, in the
+  // same module.
+  change(): ChangeWalk {
+    return new ChangeWalk(this.handle, this.c.api);
   }
 
   // An orbit trail of the module's own (capi/mars_window.h); dispose() gives it back.
@@ -445,5 +452,65 @@ export class ChartAxes {
   // Ends a drag and a scroll without a change.
   cancel(): void {
     this.api.mars_chart_cancel(this.handle);
+  }
+}
+
+// --- Start-up and Change (capi/mars_window.h): the core walks the parameter
+// rows; the page performs each step on its controls, in the order given.
+export type AxisSide = "left" | "right" | "bottom" | "top";
+const AXIS_SIDES: readonly AxisSide[] = ["left", "right", "bottom", "top"];
+
+export interface WindowState {
+  slider: { min: number; max: number; position: number };
+  axes: Record<AxisSide, Range>;
+  timerInterval: number;  // ms
+}
+
+export type ChangeStep =
+  | { kind: "done" }
+  | { kind: "sliderMax"; max: number }
+  | { kind: "axisMinimum" | "axisMaximum"; axis: AxisSide; value: number }
+  | { kind: "timerInterval"; interval: number }
+  | { kind: "showField"; edit: string; text: string }
+  | { kind: "error"; text: string };  // as the error box shows it
+
+export class ChangeWalk {
+  private readonly handle: Handle<"MarsChange">;
+
+  constructor(private readonly model: Handle<"MarsModel">, private readonly api: Api) {
+    const handle = api.mars_change_create();
+    if (handle === null) throw new Error("Out of memory");
+    this.handle = handle;
+  }
+
+  // A walk from the window's state as the page has it: start-up (the
+  // defaults), or Change with the edits' texts by field name.
+  begin(state: WindowState, texts: Record<string, string> | null): void {
+    const h = this.handle;
+    this.api.mars_change_set_slider(h, state.slider.min, state.slider.max, state.slider.position);
+    AXIS_SIDES.forEach((side, i) => {
+      this.api.mars_change_set_axis(h, i, state.axes[side].minimum, state.axes[side].maximum);
+    });
+    this.api.mars_change_set_timer(h, state.timerInterval);
+    for (const [field, text] of Object.entries(texts ?? {})) this.api.mars_change_set_text_n(h, field, text);
+    this.api.mars_change_begin(h, this.model, texts === null ? 1 : 0);
+  }
+
+  next(): ChangeStep {
+    const h = this.handle;
+    const kind = this.api.mars_change_next(h);
+    const value = this.api.mars_change_value(h);
+    switch (kind) {
+      case MARS_CHANGE_DONE: return { kind: "done" };
+      case MARS_CHANGE_SLIDER_MAX: return { kind: "sliderMax", max: value };
+      case MARS_CHANGE_AXIS_MINIMUM:
+      case MARS_CHANGE_AXIS_MAXIMUM:
+        return { kind: kind === MARS_CHANGE_AXIS_MINIMUM ? "axisMinimum" : "axisMaximum",
+                 axis: AXIS_SIDES[this.api.mars_change_axis(h)], value };
+      case MARS_CHANGE_TIMER_INTERVAL: return { kind: "timerInterval", interval: value };
+      case MARS_CHANGE_SHOW_FIELD:
+        return { kind: "showField", edit: this.api.mars_change_edit(h) ?? "", text: this.api.mars_change_text(h) ?? "" };
+      default: return { kind: "error", text: this.api.mars_change_text(h) ?? "" };
+    }
   }
 }

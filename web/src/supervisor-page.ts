@@ -14,38 +14,42 @@ import { RealSky } from "./real-sky";
 export function bindSupervisorPage(model: Model, state: PageState, { slider, chart, orbits }: ChartPage): void {
   const edit = (name: string) => built.get(name) as HTMLInputElement;
 
-  // What follows a field's new value, as in the window.
-  const apply = (row: (typeof layout.paramRows)[number]): string | null => {
-    const value = model.paramValue(row.field);
-    switch (row.apply) {
-      case "sliderMax":
-        if (value >= slider.min) slider.setRange(slider.min, value);
-        break;
-      case "timerInterval":
-        // A running animation starts its period again (see AnimationTimer).
-        if (value >>> 0 !== state.delay) state.delay = value >>> 0;
-        break;
-      case "verticalMinimum":
-      case "horizontalMinimum": {
-        const refusal = chart.axes.setMinimum(row.apply === "verticalMinimum" ? "left" : "bottom", value);
-        if (refusal !== null) return refusal;
-        chart.paint();
-        break;
-      }
-      case "verticalMaximum":
-      case "horizontalMaximum": {
-        const refusal = chart.axes.setMaximum(row.apply === "verticalMaximum" ? "left" : "bottom", value);
-        if (refusal !== null) return refusal;
-        chart.paint();
-        break;
+  // Start-up (no texts) and Change (the edits' texts), as the core walks
+  // the rows: each step performed on the page's controls in its order; the
+  // first error's text as the error box shows it, or null. The page draws
+  // the bottom and the left axis (the top and the right one are the same).
+  const walk = model.change();
+  const walkRows = (texts: Record<string, string> | null): string | null => {
+    const { bottom, left } = chart.axes;
+    walk.begin({ slider: { min: slider.min, max: slider.max, position: slider.position },
+                 axes: { left, right: left, bottom, top: bottom }, timerInterval: state.delay }, texts);
+    for (let step = walk.next(); ; step = walk.next()) {
+      switch (step.kind) {
+        case "done":
+          return null;
+        case "error":
+          return step.text;
+        case "sliderMax":
+          slider.setRange(slider.min, step.max);
+          break;
+        case "timerInterval":
+          // A running animation starts its period again (see AnimationTimer).
+          state.delay = step.interval;
+          break;
+        case "axisMinimum":
+        case "axisMaximum":
+          if (step.axis !== "left" && step.axis !== "bottom") break;
+          if (step.kind === "axisMinimum") chart.axes.setMinimum(step.axis, step.value);
+          else chart.axes.setMaximum(step.axis, step.value);
+          chart.paint();
+          break;
+        case "showField":
+          if (built.has(step.edit)) edit(step.edit).value = step.text;
+          break;
       }
     }
-    return null;
   };
-  for (const row of layout.paramRows) {
-    apply(row);
-    if (built.has(row.edit)) edit(row.edit).value = model.paramText(row.field);
-  }
+  walkRows(null);
 
   // "Change": every row in turn, its text read into the model and applied;
   // the first error ends the walk at its row, with the error box. After it,
@@ -61,13 +65,11 @@ export function bindSupervisorPage(model: Model, state: PageState, { slider, cha
     }
   });
   const change = () => {
-    for (const row of layout.paramRows) {
-      const error = row.derived ? model.deriveMarsRate() : model.setParam(row.field, edit(row.edit).value) ?? apply(row);
-      if (row.derived && error === null) edit(row.edit).value = model.paramText(row.field);
-      if (error !== null) {
-        errorBox(error);
-        return;
-      }
+    const read = layout.paramRows.filter((r) => !r.derived);
+    const error = walkRows(Object.fromEntries(read.map((r) => [r.field, edit(r.edit).value])));
+    if (error !== null) {
+      errorBox(error);
+      return;
     }
     const presets = built.get("ComboBox1") as HTMLSelectElement | undefined;
     if (presets) state.planet = presets.value;

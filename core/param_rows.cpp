@@ -1,4 +1,4 @@
-#include "window/param_rows.h"
+#include "core/param_rows.h"
 
 #include <stdexcept>
 #include <string>
