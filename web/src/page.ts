@@ -2,7 +2,7 @@
 // the desktop gives it, in the window's tab order, with what a screen reader
 // says of it; the pages and their tabs; the error box and the announcer;
 // and the page's small helpers (idle work, clicks and double clicks).
-import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } from "./layout";
+import { childrenOf, component, layout, type Component } from "./layout";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
@@ -44,14 +44,14 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
         const input = document.createElement("input");
         input.className = "edit";
         input.type = "text";
-        input.readOnly = (c.options & READ_ONLY) !== 0;
+        input.readOnly = c.options.includes("readOnly");
         input.spellcheck = false;
         element = input;
         break;
       }
       case "TBitBtn":
         element = document.createElement("button");
-        element.className = (c.options & OK_KIND) !== 0 ? "button ok" : "button";
+        element.className = c.options.includes("okKind") ? "button ok" : "button";
         element.setAttribute("type", "button");
         element.textContent = c.caption;
         break;

@@ -10,11 +10,16 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { chromium } from "playwright-core";
+import ts from "typescript";
 import { preview } from "vite";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
-const layout = JSON.parse(readFileSync(new URL("../src/generated/layout.json", import.meta.url)));
+// The window's layout as the page has it: the module the desktop program
+// writes (src/generated/layout.ts), its types dropped.
+const { layout } = await import(`data:text/javascript;base64,${Buffer.from(ts.transpileModule(
+  readFileSync(new URL("../src/generated/layout.ts", import.meta.url), "utf8"),
+  { compilerOptions: { module: ts.ModuleKind.ES2022, target: ts.ScriptTarget.ES2022 } }).outputText).toString("base64")}`);
 const env = { ...process.env, LC_ALL: "C", QT_QPA_PLATFORM: "offscreen" };
 
 // The desktop's table: one row per slider position, its three texts first.
