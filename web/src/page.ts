@@ -6,9 +6,6 @@ import { childrenOf, component, layout, type Component } from "./layout";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
-// What supervisor mode adds: the planet presets, the real sky (a list of
-// oppositions, a date field and "Show") and the export of the series.
-const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "Label37", "ComboBox2", "Edit19", "BitBtn4", "BitBtn3"]);
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
   element.classList.add("control");
@@ -26,11 +23,13 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
 }
 
 // A parent's children in its tab order (what is no tab stop after), so the
-// page's order of focus is the window's.
+// page's order of focus is the window's. What the layout marks as supervisor
+// mode's (the planet presets, the real sky: a list of oppositions, a date
+// field and "Show"; the export of the series) only in supervisor mode.
 function build(parent: string, container: HTMLElement, origin: { x: number; y: number }): void {
   const order = (c: Component) => (c.tabOrder < 0 ? Number.MAX_SAFE_INTEGER : c.tabOrder);
   const children = childrenOf(parent)
-    .filter((c) => c.table === "window" || (supervisor && supervisorModeBuilt.has(c.name)))
+    .filter((c) => c.table === "window" || supervisor)
     .sort((a, b) => order(a) - order(b));
   for (const c of children) {
     let element: HTMLElement;

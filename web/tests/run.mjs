@@ -130,6 +130,19 @@ test("without ?supervisor the Supervisor page is not there for keys, clicks or a
   await page.close();
 });
 
+test("supervisor mode adds what the layout marks as the mode's, each on its parent, and nothing without it", async () => {
+  const marked = layout.components.filter((c) => c.table === "supervisorMode");
+  assert.ok(marked.length > 0);
+  const parents = (page) => page.evaluate((names) => names.map((n) => document.getElementById(n)?.parentElement?.id ?? null),
+                                          marked.map((c) => c.name));
+  const plain = await open();
+  assert.deepEqual(await parents(plain), marked.map(() => null));
+  await plain.close();
+  const page = await open("?supervisor");
+  assert.deepEqual(await parents(page), marked.map((c) => c.parent));
+  await page.close();
+});
+
 for (const ratio of [1, 2]) {
   test(`controls are where the desktop has them, at device pixel ratio ${ratio}`, async () => {
     const page = await open("?supervisor", { deviceScaleFactor: ratio });
