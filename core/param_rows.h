@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/orbit/param_fields.h"
+#include "core/enum_names.h"
 
 namespace mars {
 
@@ -20,6 +21,15 @@ enum class TApplyStep {
   kHorizontalMaximum,  // Maximum of the bottom, then the top axis
   kTimerInterval,      // Timer1.Interval = the 32 bits as an unsigned number
 };
+inline constexpr core::TEnumName<TApplyStep> kApplyStepNames[] = {
+    {TApplyStep::kNone, "none"},
+    {TApplyStep::kSliderMax, "sliderMax"},
+    {TApplyStep::kVerticalMinimum, "verticalMinimum"},
+    {TApplyStep::kVerticalMaximum, "verticalMaximum"},
+    {TApplyStep::kHorizontalMinimum, "horizontalMinimum"},
+    {TApplyStep::kHorizontalMaximum, "horizontalMaximum"},
+    {TApplyStep::kTimerInterval, "timerInterval"}};
+static_assert(core::InEnumOrder(kApplyStepNames, TApplyStep::kTimerInterval));
 
 struct TParamRow {
   const TParamField* field;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "toolkit/dock.h"
+#include "core/enum_names.h"
 
 namespace tk {
 
@@ -18,6 +19,13 @@ class TForm;
 enum class TComponentClass {
   TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TBitBtn, TTrackBar, TChart, TComboBox
 };
+inline constexpr core::TEnumName<TComponentClass> kComponentClassNames[] = {
+    {TComponentClass::TPageControl, "TPageControl"}, {TComponentClass::TTabSheet, "TTabSheet"},
+    {TComponentClass::TGroupBox, "TGroupBox"},       {TComponentClass::TLabel, "TLabel"},
+    {TComponentClass::TEdit, "TEdit"},               {TComponentClass::TBitBtn, "TBitBtn"},
+    {TComponentClass::TTrackBar, "TTrackBar"},       {TComponentClass::TChart, "TChart"},
+    {TComponentClass::TComboBox, "TComboBox"}};
+static_assert(core::InEnumOrder(kComponentClassNames, TComponentClass::TComboBox));
 
 // Options of a row, combined with |.
 enum TComponentOption : unsigned {
@@ -26,6 +34,8 @@ enum TComponentOption : unsigned {
   kOkKind = 1u << 1,     // bitmap buttons: stock OK glyph, default button
   kTabHidden = 1u << 2,  // tab sheets: no tab
 };
+inline constexpr core::TEnumName<TComponentOption> kComponentOptionNames[] = {
+    {kReadOnly, "readOnly"}, {kOkKind, "okKind"}, {kTabHidden, "tabHidden"}};
 
 struct TComponentSpec {
   const char* name;

@@ -222,8 +222,8 @@ void TForm1::ShowSupervisorPage() {
       },
       this);
   oppositions_->Start();
-  for (const char* name : {"Label36", "ComboBox1", "BitBtn3", "Label37", "ComboBox2", "Edit19", "BitBtn4"}) {
-    components_.Get<QWidget>(name)->show();
+  for (const tk::TComponentSpec& row : Form1SupervisorModeLayout()) {
+    components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
   }
 }
 

@@ -1,6 +1,11 @@
-// Writes the main window as the desktop lays it out, as JSON, for the web
-// edition, which places its controls from it: the window's client size and
-// font; every component of the layout tables (the Chart and Supervisor
+// Writes the main window as the desktop lays it out, as a TypeScript module
+// for the web edition, which places its controls from it: one constant,
+// declared of the page's type Layout (web/src/layout-types.ts), so that the
+// page's build refuses a key that is missing or unknown, a value of the
+// wrong type, or a name (a class, an option, an apply step, a colour, a
+// swatch) the page does not know. Its value is JSON, the names as the tables
+// beside their enums spell them. It holds the window's client size and font;
+// every component of the layout tables (the Chart and Supervisor
 // pages, and what supervisor mode adds) with its table, class, parent, caption,
 // tab order, options and its place relative to the window's client area, as
 // the desktop has it at device pixel ratio 1 (a caption with the room it has
@@ -9,7 +14,7 @@
 // bubble; the texts that name the planet (as templates, %1 for its name); the orbit view: its place,
 // tooltip, words, colours and legend; and the real sky's years and words.
 //
-//   mars_layout_export > layout.json
+//   mars_layout_export > layout.ts
 #include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
@@ -49,51 +54,19 @@ std::string Quoted(std::string_view text) {
   return out + '"';
 }
 
-const char* ClassName(tk::TComponentClass c) {
-  switch (c) {
-    case tk::TComponentClass::TPageControl: return "TPageControl";
-    case tk::TComponentClass::TTabSheet: return "TTabSheet";
-    case tk::TComponentClass::TGroupBox: return "TGroupBox";
-    case tk::TComponentClass::TLabel: return "TLabel";
-    case tk::TComponentClass::TEdit: return "TEdit";
-    case tk::TComponentClass::TBitBtn: return "TBitBtn";
-    case tk::TComponentClass::TTrackBar: return "TTrackBar";
-    case tk::TComponentClass::TChart: return "TChart";
-    case tk::TComponentClass::TComboBox: return "TComboBox";
+// A row's options, by name.
+std::string Options(unsigned options) {
+  std::string names;
+  for (const auto& [option, name] : tk::kComponentOptionNames) {
+    if ((options & option) == 0) continue;
+    names += (names.empty() ? "" : ", ") + Quoted(name);
   }
-  return "";
-}
-
-const char* ApplyName(mars::TApplyStep step) {
-  switch (step) {
-    case mars::TApplyStep::kNone: return "none";
-    case mars::TApplyStep::kSliderMax: return "sliderMax";
-    case mars::TApplyStep::kVerticalMinimum: return "verticalMinimum";
-    case mars::TApplyStep::kVerticalMaximum: return "verticalMaximum";
-    case mars::TApplyStep::kHorizontalMinimum: return "horizontalMinimum";
-    case mars::TApplyStep::kHorizontalMaximum: return "horizontalMaximum";
-    case mars::TApplyStep::kTimerInterval: return "timerInterval";
-  }
-  return "";
+  return "[" + names + "]";
 }
 
 std::string Colour(const QColor& c) {
   return Quoted("rgba(" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue()) +
                 "," + std::to_string(c.alphaF()) + ")");
-}
-
-const char* SwatchName(mars::TLegendSwatch swatch) {
-  using K = mars::TLegendSwatch;
-  switch (swatch) {
-    case K::kDisc: return "disc";
-    case K::kCircle: return "circle";
-    case K::kDotted: return "dotted";
-    case K::kArrow: return "arrow";
-    case K::kDashed: return "dashed";
-    case K::kTick: return "tick";
-    case K::kLine: return "line";
-  }
-  return "";
 }
 
 // The orbit view as the window has it: its place, what it says, its
@@ -113,13 +86,11 @@ std::string OrbitViewJson(const QWidget& form) {
                      ", \"nothingYet\": " + Quoted(W::kNothingYet) + ", \"sight\": " + Quoted(W::kSight) +
                      ", \"offScale\": " + Quoted(W::kOffScale) +
                      ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" +
-                     ",\n    \"style\": {\"sky\": " + Colour(style.sky) + ", \"ring\": " + Colour(style.ring) +
-                     ", \"reference\": " + Colour(style.reference) + ", \"earthOrbit\": " + Colour(style.earth_orbit) +
-                     ", \"marsOrbit\": " + Colour(style.mars_orbit) + ", \"sun\": " + Colour(style.sun) +
-                     ", \"earth\": " + Colour(style.earth) + ", \"mars\": " + Colour(style.mars) +
-                     ", \"sight\": " + Colour(style.sight) + ", \"trail\": " + Colour(style.trail) +
-                     ", \"text\": " + Colour(style.text) + ", \"sunEm\": " + std::to_string(style.sun_em) +
-                     ", \"planetEm\": " + std::to_string(style.planet_em) + "}";
+                     ",\n    \"style\": {";
+  for (const mars::TOrbitColourName& colour : mars::kOrbitColourNames) {
+    json += Quoted(colour.name) + ": " + Colour(style.*colour.colour) + ", ";
+  }
+  json += "\"sunEm\": " + std::to_string(style.sun_em) + ", \"planetEm\": " + std::to_string(style.planet_em) + "}";
   for (const auto& [key, frame] : {std::pair{"legendSun", mars::TOrbitFrame::kSun}, std::pair{"legendEarth", mars::TOrbitFrame::kEarth}}) {
     json += ",\n    \"" + std::string(key) + "\": [";
     const char* separator = "";
@@ -128,7 +99,7 @@ std::string OrbitViewJson(const QWidget& form) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const mars::TLegendEntry& e = entries[i];
       json += separator;
-      json += "\n      {\"swatch\": " + Quoted(SwatchName(e.swatch)) + ", \"colour\": " + Colour(e.colour) +
+      json += "\n      {\"swatch\": " + Quoted(core::NameOf(mars::kLegendSwatchNames, e.swatch)) + ", \"colour\": " + Colour(e.colour) +
               ", \"text\": " + Quoted(e.text.toStdString()) + ", \"planetText\": " +
               Quoted(templates[i].text.toStdString()) + ", \"size\": " + std::to_string(e.size) + "}";
       separator = ",";
@@ -154,8 +125,12 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
   }
 
-  std::string json = "{\n  \"client\": {\"width\": " + std::to_string(mars::kForm1ClientWidth) +
-                     ", \"height\": " + std::to_string(mars::kForm1ClientHeight) + "},\n";
+  std::string json =
+      "// Written by mars_layout_export (scripts/web): the window as the desktop lays it out.\n"
+      "import type { Layout } from \"../layout-types\";\n\n"
+      "export const layout: Layout = {\n";
+  json += "  \"client\": {\"width\": " + std::to_string(mars::kForm1ClientWidth) +
+          ", \"height\": " + std::to_string(mars::kForm1ClientHeight) + "},\n";
   json += "  \"font\": {\"family\": " + Quoted(mars::kForm1FontFamily) +
           ", \"pixelSize\": " + std::to_string(form->font().pixelSize()) + "},\n";
   json += OrbitViewJson(*form);
@@ -183,9 +158,9 @@ int main(int argc, char** argv) {
       const QPoint at = widget->mapTo(form, QPoint(0, 0));
       const auto* label = qobject_cast<const tk::TLabel*>(widget);
       json += separator;
-      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(ClassName(row.component_class)) +
+      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(core::NameOf(tk::kComponentClassNames, row.component_class)) +
               ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(row.caption) +
-              ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + std::to_string(row.options) +
+              ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + Options(row.options) +
               ", \"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
               ", \"width\": " + std::to_string(widget->width()) + ", \"height\": " + std::to_string(widget->height()) +
               ", \"room\": " + std::to_string(label != nullptr ? label->Room() : 0) + "}";
@@ -198,7 +173,7 @@ int main(int argc, char** argv) {
     json += separator;
     json += "    {\"edit\": " + Quoted(row.edit) + ", \"field\": " + Quoted(row.field->name) +
             ", \"derived\": " + (row.field->kind == mars::TFieldKind::kDerived ? "true" : "false") +
-            ", \"apply\": " + Quoted(ApplyName(row.apply)) + "}";
+            ", \"apply\": " + Quoted(core::NameOf(mars::kApplyStepNames, row.apply)) + "}";
     separator = ",\n";
   }
   json += "\n  ],\n  \"accessible\": [";
@@ -229,7 +204,7 @@ int main(int argc, char** argv) {
       separator = ",\n";
     }
   }
-  json += "\n  ]\n}\n";
+  json += "\n  ]\n};\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

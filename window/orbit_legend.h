@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/orbit/orbit_geometry.h"
+#include "core/enum_names.h"
 #include "window/orbit_style.h"
 
 namespace mars {
@@ -23,6 +24,11 @@ enum class TLegendSwatch {
   kTick,    // a short radial stroke on the ring (a mark among the stars)
   kLine,    // a solid line (a trail)
 };
+inline constexpr core::TEnumName<TLegendSwatch> kLegendSwatchNames[] = {
+    {TLegendSwatch::kDisc, "disc"},     {TLegendSwatch::kCircle, "circle"}, {TLegendSwatch::kDotted, "dotted"},
+    {TLegendSwatch::kArrow, "arrow"},   {TLegendSwatch::kDashed, "dashed"}, {TLegendSwatch::kTick, "tick"},
+    {TLegendSwatch::kLine, "line"}};
+static_assert(core::InEnumOrder(kLegendSwatchNames, TLegendSwatch::kLine));
 
 struct TLegendEntry {
   TLegendSwatch swatch;

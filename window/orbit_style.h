@@ -22,4 +22,24 @@ struct TOrbitStyle {
   double planet_em = 0.35;
 };
 
+// Each colour of the style by the name it goes by where the program writes
+// the style out for another front end (the web page's layout).
+struct TOrbitColourName {
+  const char* name;
+  QColor TOrbitStyle::*colour;
+};
+inline constexpr TOrbitColourName kOrbitColourNames[] = {
+    {"sky", &TOrbitStyle::sky},
+    {"ring", &TOrbitStyle::ring},
+    {"reference", &TOrbitStyle::reference},
+    {"earthOrbit", &TOrbitStyle::earth_orbit},
+    {"marsOrbit", &TOrbitStyle::mars_orbit},
+    {"sun", &TOrbitStyle::sun},
+    {"earth", &TOrbitStyle::earth},
+    {"mars", &TOrbitStyle::mars},
+    {"sight", &TOrbitStyle::sight},
+    {"trail", &TOrbitStyle::trail},
+    {"text", &TOrbitStyle::text},
+};
+
 }  // namespace mars

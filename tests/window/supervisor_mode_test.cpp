@@ -16,6 +16,7 @@
 #include "tests/window/form1_fixture.h"
 #include "toolkit/label.h"
 #include "core/param_rows.h"
+#include "window/form1_layout.h"
 #include "toolkit/errors.h"
 
 namespace mars::testing {
@@ -46,6 +47,22 @@ class SupervisorModeExtrasTest : public Form1Test {
     tk::testing::ProcessPosted();
   }
 };
+
+// What supervisor mode adds is what the layout marks as its own, every row
+// of it: shown where the layout puts it, also when the Supervisor page is
+// already in view as the mode begins (what is added to a page in view stays
+// hidden unless shown).
+TEST_F(Form1Test, EveryComponentTheLayoutMarksAsSupervisorModesIsShown) {
+  ASSERT_FALSE(Form1SupervisorModeLayout().empty());
+  f->PageControl1->SetActivePage(f->TabSheet3);
+  f->ShowSupervisorPage();
+  for (const tk::TComponentSpec& row : Form1SupervisorModeLayout()) {
+    const auto* widget = qobject_cast<const QWidget*>(f->Components().Find(QString::fromUtf8(row.name)));
+    ASSERT_NE(widget, nullptr) << row.name;
+    EXPECT_TRUE(widget->isVisible()) << row.name;
+    EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), row.parent);
+  }
+}
 
 // Each preset, applied with "Change", shows its whole loop: the bubble turns
 // back twice over the span and never leaves the horizontal range.

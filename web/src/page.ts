@@ -2,13 +2,10 @@
 // the desktop gives it, in the window's tab order, with what a screen reader
 // says of it; the pages and their tabs; the error box and the announcer;
 // and the page's small helpers (idle work, clicks and double clicks).
-import { childrenOf, component, layout, OK_KIND, READ_ONLY, type Component } from "./layout";
+import { childrenOf, component, layout, type Component } from "./layout";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
-// What supervisor mode adds: the planet presets, the real sky (a list of
-// oppositions, a date field and "Show") and the export of the series.
-const supervisorModeBuilt = new Set(["Label36", "ComboBox1", "Label37", "ComboBox2", "Edit19", "BitBtn4", "BitBtn3"]);
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
   element.classList.add("control");
@@ -26,11 +23,13 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
 }
 
 // A parent's children in its tab order (what is no tab stop after), so the
-// page's order of focus is the window's.
+// page's order of focus is the window's. What the layout marks as supervisor
+// mode's (the planet presets, the real sky: a list of oppositions, a date
+// field and "Show"; the export of the series) only in supervisor mode.
 function build(parent: string, container: HTMLElement, origin: { x: number; y: number }): void {
   const order = (c: Component) => (c.tabOrder < 0 ? Number.MAX_SAFE_INTEGER : c.tabOrder);
   const children = childrenOf(parent)
-    .filter((c) => c.table === "window" || (supervisor && supervisorModeBuilt.has(c.name)))
+    .filter((c) => c.table === "window" || supervisor)
     .sort((a, b) => order(a) - order(b));
   for (const c of children) {
     let element: HTMLElement;
@@ -44,14 +43,14 @@ function build(parent: string, container: HTMLElement, origin: { x: number; y: n
         const input = document.createElement("input");
         input.className = "edit";
         input.type = "text";
-        input.readOnly = (c.options & READ_ONLY) !== 0;
+        input.readOnly = c.options.includes("readOnly");
         input.spellcheck = false;
         element = input;
         break;
       }
       case "TBitBtn":
         element = document.createElement("button");
-        element.className = (c.options & OK_KIND) !== 0 ? "button ok" : "button";
+        element.className = c.options.includes("okKind") ? "button ok" : "button";
         element.setAttribute("type", "button");
         element.textContent = c.caption;
         break;

@@ -10,11 +10,16 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { chromium } from "playwright-core";
+import ts from "typescript";
 import { preview } from "vite";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
-const layout = JSON.parse(readFileSync(new URL("../src/generated/layout.json", import.meta.url)));
+// The window's layout as the page has it: the module the desktop program
+// writes (src/generated/layout.ts), its types dropped.
+const { layout } = await import(`data:text/javascript;base64,${Buffer.from(ts.transpileModule(
+  readFileSync(new URL("../src/generated/layout.ts", import.meta.url), "utf8"),
+  { compilerOptions: { module: ts.ModuleKind.ES2022, target: ts.ScriptTarget.ES2022 } }).outputText).toString("base64")}`);
 const env = { ...process.env, LC_ALL: "C", QT_QPA_PLATFORM: "offscreen" };
 
 // The desktop's table: one row per slider position, its three texts first.
@@ -122,6 +127,19 @@ test("without ?supervisor the Supervisor page is not there for keys, clicks or a
   assert.ok(!tree.includes("Supervisor"), "the accessibility tree names the Supervisor page");
   for (let i = 0; i < 12; ++i) await page.keyboard.press("Tab");
   assert.ok(!(await page.evaluate(() => document.activeElement.closest("#TabSheet3"))));
+  await page.close();
+});
+
+test("supervisor mode adds what the layout marks as the mode's, each on its parent, and nothing without it", async () => {
+  const marked = layout.components.filter((c) => c.table === "supervisorMode");
+  assert.ok(marked.length > 0);
+  const parents = (page) => page.evaluate((names) => names.map((n) => document.getElementById(n)?.parentElement?.id ?? null),
+                                          marked.map((c) => c.name));
+  const plain = await open();
+  assert.deepEqual(await parents(plain), marked.map(() => null));
+  await plain.close();
+  const page = await open("?supervisor");
+  assert.deepEqual(await parents(page), marked.map((c) => c.parent));
   await page.close();
 });
 
