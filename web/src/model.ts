@@ -79,6 +79,7 @@ export class Model {
     const setParamN = c("mars_model_set_param_n", n, [n, n, n, n, n]);
     const presetTextN = c("mars_model_preset_text_n", n, [n, n, n, n]);
     const tableRowsPointer = c("mars_model_table_rows", n, [n, n, n]);
+    const chartSetFontOnHeap = c("mars_chart_set_font", null, [n, n, n, n]);  // the chart's layout
     const call = {
       create: c("mars_model_create", n, []),
       destroy: c("mars_model_destroy", null, [n]),
@@ -152,6 +153,24 @@ export class Model {
       chartScrollMove: c("mars_chart_scroll_move", n, [n, n, n]),
       chartScrollEnd: c("mars_chart_scroll_end", null, [n]),
       chartCancel: c("mars_chart_cancel", null, [n]),
+      // ---- The chart's layout (capi/mars_chart.h) ----
+      // The font's advances go to the module on its heap, one double each.
+      chartSetFont: (h: number, lineHeight: number, advances: number[]): void => {
+        const pointer = module._malloc(8 * Math.max(1, advances.length));
+        if (pointer === 0) throw new Error("Out of memory");
+        try {
+          module.HEAPF64.set(advances, pointer / 8);
+          chartSetFontOnHeap(h, lineHeight, pointer, advances.length);
+        } finally {
+          module._free(pointer);
+        }
+      },
+      chartLayOut: c("mars_chart_lay_out", null, [n, n, n, n]),
+      chartLayoutRects: c("mars_chart_layout_rects", n, [n]),
+      chartLayoutTickCount: c("mars_chart_layout_tick_count", n, [n, n]),
+      chartLayoutTicks: c("mars_chart_layout_ticks", n, [n, n]),
+      chartLayoutLabel: c("mars_chart_layout_label", "string", [n, n, n]),
+      // ---- (end of the chart's layout) ----
     };
     if (withSky) {
       const readDateN = c("mars_sky_read_date_n", n, [n, n, n, n]);
@@ -528,4 +547,66 @@ export class ChartAxes {
   cancel(): void {
     this.call.chartCancel(this.handle);
   }
+
+  // ---- The chart's layout (capi/mars_chart.h) ----
+  // The characters tick labels are written with, in the order setFont()
+  // takes their advances.
+  readonly labelAlphabet = "0123456789.-+eainf";
+
+  // The chart's font: a line's height and each of labelAlphabet's
+  // characters' advance, in pixels.
+  setFont(lineHeight: number, advances: number[]): void {
+    this.call.chartSetFont(this.handle, lineHeight, advances);
+  }
+
+  // Where the chart puts its parts in a canvas of width x height pixels,
+  // for the current ranges, with a title's line when hasTitle: the plot,
+  // the title's line (the title centred in it) and each tick of the bottom
+  // and left axes with its label's top left corner.
+  layOut(width: number, height: number, hasTitle: boolean): ChartLayout {
+    const h = this.handle;
+    this.call.chartLayOut(h, width, height, hasTitle ? 1 : 0);
+    const heap = this.heap().HEAPF64;
+    const rects = this.call.chartLayoutRects(h) / 8;
+    const rect = (first: number): Rect => ({
+      left: heap[first], top: heap[first + 1], right: heap[first] + heap[first + 2],
+      bottom: heap[first + 1] + heap[first + 3],
+    });
+    const ticks = (axis: number): LaidOutTick[] => {
+      const first = this.call.chartLayoutTicks(h, axis) / 8;
+      return Array.from({ length: this.call.chartLayoutTickCount(h, axis) }, (_, i) => {
+        const at = first + i * CHART_TICK.entries;
+        return {
+          value: heap[at + CHART_TICK.value], label: this.call.chartLayoutLabel(h, axis, i),
+          x: heap[at + CHART_TICK.labelLeft], y: heap[at + CHART_TICK.labelTop],
+        };
+      });
+    };
+    return {
+      title: rect(rects + CHART_LAYOUT.title), plot: rect(rects + CHART_LAYOUT.plot),
+      horizontal: ticks(CHART_AXIS.bottom), vertical: ticks(CHART_AXIS.left),
+    };
+  }
 }
+
+// The chart's layout's entries (capi/mars_chart.h).
+const CHART_LAYOUT = { title: 0, plot: 4 } as const;
+const CHART_AXIS = { bottom: 0, left: 1 } as const;
+const CHART_TICK = { value: 0, labelLeft: 1, labelTop: 2, entries: 5 } as const;
+
+// A tick of the chart's layout: its value, its label and the label's top
+// left corner.
+export interface LaidOutTick {
+  value: number;
+  label: string;
+  x: number;
+  y: number;
+}
+
+export interface ChartLayout {
+  title: Rect;
+  plot: Rect;
+  horizontal: LaidOutTick[];
+  vertical: LaidOutTick[];
+}
+// ---- (end of the chart's layout) ----
