@@ -169,6 +169,8 @@ void mars_chart_cancel(MarsChart* chart) {
 
 // ---- The chart's layout ----
 
+const char* mars_chart_label_alphabet(void) { return MARS_CHART_LABEL_ALPHABET; }
+
 void mars_chart_set_font(MarsChart* chart, double line_height, const double* advances, int32_t count) {
   if (chart == nullptr) return;
   // A whole number of pixels from 1 to 1000.

@@ -114,6 +114,8 @@ void mars_chart_cancel(MarsChart* chart);
  * of range). mars_chart_set_plot() is left to the caller. */
 #define MARS_CHART_LABEL_ALPHABET "0123456789.-+eainf"
 enum { MARS_CHART_LABEL_ALPHABET_LENGTH = 18 };
+/* MARS_CHART_LABEL_ALPHABET, for a caller that reads no C header. */
+const char* mars_chart_label_alphabet(void);
 void mars_chart_set_font(MarsChart* chart, double line_height, const double* advances, int32_t count);
 void mars_chart_lay_out(MarsChart* chart, double width, double height, int32_t has_title);
 enum { MARS_CHART_LAYOUT_TITLE = 0, MARS_CHART_LAYOUT_PLOT = 4, MARS_CHART_LAYOUT_RECT_ENTRIES = 8 };

@@ -174,6 +174,7 @@ TEST(ChartInterfaceTest, LayoutIsTheCores) {
   const Chart chart = NewChart();
   ASSERT_EQ(std::string_view(MARS_CHART_LABEL_ALPHABET).size(), std::size_t{MARS_CHART_LABEL_ALPHABET_LENGTH});
   ASSERT_EQ(core::AlphabetWidths::kLabelAlphabet, MARS_CHART_LABEL_ALPHABET);
+  ASSERT_STREQ(mars_chart_label_alphabet(), MARS_CHART_LABEL_ALPHABET);
   const std::vector<double> advances{7.25, 6.5, 7, 7, 7, 7, 7, 7, 7, 7, 3, 4, 7, 7, 7, 7, 7, 7};
   struct Case {
     double line_height;

@@ -165,6 +165,7 @@ export class Model {
           module._free(pointer);
         }
       },
+      chartLabelAlphabet: c("mars_chart_label_alphabet", "string", []),
       chartLayOut: c("mars_chart_lay_out", null, [n, n, n, n]),
       chartLayoutRects: c("mars_chart_layout_rects", n, [n]),
       chartLayoutTickCount: c("mars_chart_layout_tick_count", n, [n, n]),
@@ -551,7 +552,9 @@ export class ChartAxes {
   // ---- The chart's layout (capi/mars_chart.h) ----
   // The characters tick labels are written with, in the order setFont()
   // takes their advances.
-  readonly labelAlphabet = "0123456789.-+eainf";
+  get labelAlphabet(): string {
+    return this.call.chartLabelAlphabet();
+  }
 
   // The chart's font: a line's height and each of labelAlphabet's
   // characters' advance, in pixels.
