@@ -88,7 +88,7 @@ void mars_chart_scroll_end(MarsChart* chart);
 void mars_chart_cancel(MarsChart* chart);
 
 /* ---- The chart's layout ----
- * Where the chart puts its parts in a widget, as the desktop's chart does:
+ * Where everything of the chart goes in a widget, as the desktop's chart lays it out:
  * the title's line, the plot area, the ticks of the bottom and the left axis
  * (for the chart's ranges) and the place of each label, kept inside the
  * widget. Texts are measured by the caller, once: the height of a line of

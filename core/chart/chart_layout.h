@@ -1,5 +1,5 @@
 #pragma once
-// Where a chart puts its parts in a widget: the title's line, the plotting
+// Where everything of a chart goes in a widget: the title's line, the plotting
 // area, the ticks of the bottom and the left axis and where each label goes.
 // The left edge leaves room for the widest label of the left axis, both edges
 // for the bottom labels that stick out beyond them; the texts are measured by

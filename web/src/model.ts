@@ -562,7 +562,7 @@ export class ChartAxes {
     this.call.chartSetFont(this.handle, lineHeight, advances);
   }
 
-  // Where the chart puts its parts in a canvas of width x height pixels,
+  // Where everything of the chart goes in a canvas of width x height pixels,
   // for the current ranges, with a title's line when hasTitle: the plot,
   // the title's line (the title centred in it) and each tick of the bottom
   // and left axes with its label's top left corner.
