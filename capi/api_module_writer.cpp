@@ -102,7 +102,7 @@ std::string HandleOf(const std::string& type) {
 // its length in bytes when the next parameter is a size_t `<name>_length`
 // or `length`).
 struct Argument {
-  enum Kind { kNumber, kHandle, kText, kTextWithLength } kind;
+  enum Kind { kNumber, kHandle, kText, kTextWithLength, kDoubles } kind;
   std::string name, handle;
 };
 
@@ -123,6 +123,15 @@ std::vector<Argument> Arguments(const Function& f) {
                                (parameters[i + 1].name == p.name + "_length" || parameters[i + 1].name == "length");
       out.push_back({with_length ? Argument::kTextWithLength : Argument::kText, p.name, ""});
       if (with_length) ++i;
+    } else if (p.type == "const double*" && i + 1 < parameters.size() &&
+               (parameters[i + 1].type == "int32_t" || parameters[i + 1].type == "size_t") &&
+               parameters[i + 1].name == "count") {
+      // An array the page gives: its doubles on the heap, and their count.
+      for (const Argument& a : out) {
+        if (a.kind == Argument::kDoubles) Fail(f.name, "one array of doubles a call at most");
+      }
+      out.push_back({Argument::kDoubles, p.name, ""});
+      ++i;
     } else {
       Fail(f.name, "no page type for the parameter type " + p.type);
     }
@@ -145,8 +154,10 @@ std::string ParameterList(const std::vector<Argument>& arguments) {
   for (const Argument& a : arguments) {
     if (!out.empty()) out += ", ";
     out += a.name + ": ";
-    out += a.kind == Argument::kNumber ? "number" : a.kind == Argument::kHandle ? "Handle<\"" + a.handle + "\"> | null"
-                                                                                : "string";
+    out += a.kind == Argument::kNumber   ? "number"
+           : a.kind == Argument::kHandle ? "Handle<\"" + a.handle + "\"> | null"
+           : a.kind == Argument::kDoubles ? "readonly number[]"
+                                          : "string";
   }
   return out;
 }
@@ -165,6 +176,7 @@ std::string CallArguments(const std::vector<Argument>& arguments) {
         out += "at[" + std::to_string(2 * text) + "], at[" + std::to_string(2 * text + 1) + "]";
         ++text;
         break;
+      case Argument::kDoubles: out += "array, " + a.name + ".length"; break;
     }
   }
   return out;
@@ -223,6 +235,9 @@ void WriteList(const List& list) {
       }
       value = "onHeap(m, [" + list_of_texts + "], (at) => " + value + ")";
     }
+    for (const Argument& a : arguments) {
+      if (a.kind == Argument::kDoubles) value = "doublesOnHeap(m, " + a.name + ", (array) => " + value + ")";
+    }
     std::printf("    %s: (%s): %s => %s,\n", f.name.c_str(), ParameterList(arguments).c_str(), ResultType(f).c_str(),
                 value.c_str());
   }
@@ -234,7 +249,8 @@ constexpr const char* kPrelude = R"(// The C interface's constants and calls for
 // not edit. Numbers are numbers, handles typed pointers (null for NULL),
 // texts go to the module on its heap with their length in bytes (never on
 // its small stack, whatever their size), texts come back as strings (null
-// for NULL), and arrays come back as a pointer read with doubles() and the
+// for NULL), arrays the page gives go on the heap with their count, and
+// arrays come back as a pointer read with doubles() and the
 // count the interface gives.
 
 // A pointer to one of the interface's objects (MarsModel, ...).
@@ -281,6 +297,19 @@ function onHeap<T>(m: MarsRuntime, texts: string[], use: (at: number[]) => T): T
     return use(at);
   } finally {
     for (let i = 0; i < at.length; i += 2) m._free(at[i]);
+  }
+}
+
+// Puts the doubles on the module's heap for `use`, which gets their
+// pointer, and gives them back.
+function doublesOnHeap<T>(m: MarsRuntime, values: readonly number[], use: (at: number) => T): T {
+  const p = m._malloc(8 * Math.max(1, values.length));
+  if (p === 0) throw new Error("Out of memory");
+  try {
+    m.HEAPF64.set(values, p / 8);
+    return use(p);
+  } finally {
+    m._free(p);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/chart/axis_mapping.h"
 #include "core/chart/chart_axis.h"
+#include "core/chart/chart_layout.h"
 #include "core/chart/chart_zoom.h"
 #include "model/errors.h"
 
@@ -23,6 +24,12 @@ struct MarsChart {
   core::TRect plot;
   core::ChartZoom zoom;
   std::array<double, 4> dragged{};
+  // The layout: the font it measures with, and the last one worked out.
+  int line_height = 1;
+  core::AlphabetWidths widths{{}};
+  std::array<double, MARS_CHART_LAYOUT_RECT_ENTRIES> layout_rects{};
+  std::array<std::vector<double>, 2> layout_ticks;  // bottom, left; MARS_CHART_TICK_ENTRIES a tick
+  std::array<std::vector<std::string>, 2> layout_labels;
 };
 
 namespace {
@@ -40,6 +47,11 @@ const char* Shown(const std::optional<std::string_view>& refusal) {
   static const std::string minimum = mars::ShownMessage(core::kMinimumAboveMaximum);
   static const std::string maximum = mars::ShownMessage(core::kMaximumBelowMinimum);
   return *refusal == core::kMinimumAboveMaximum ? minimum.c_str() : maximum.c_str();
+}
+
+// The layout's entries of an axis, or nothing.
+bool IsLayoutAxis(const MarsChart* chart, int32_t axis) {
+  return chart != nullptr && (axis == MARS_CHART_AXIS_BOTTOM || axis == MARS_CHART_AXIS_LEFT);
 }
 
 }  // namespace
@@ -153,6 +165,71 @@ void mars_chart_scroll_end(MarsChart* chart) {
 
 void mars_chart_cancel(MarsChart* chart) {
   if (chart != nullptr) chart->zoom.Cancel();
+}
+
+// ---- The chart's layout ----
+
+const char* mars_chart_label_alphabet(void) { return MARS_CHART_LABEL_ALPHABET; }
+
+void mars_chart_set_font(MarsChart* chart, double line_height, const double* advances, int32_t count) {
+  if (chart == nullptr) return;
+  // A whole number of pixels from 1 to 1000.
+  chart->line_height = line_height >= 1 ? static_cast<int>(std::min(line_height, 1000.0)) : 1;
+  try {
+    std::vector<double> given;
+    if (advances != nullptr && count > 0) {
+      given.assign(advances, advances + std::min<int32_t>(count, MARS_CHART_LABEL_ALPHABET_LENGTH));
+    }
+    chart->widths = core::AlphabetWidths(given);
+  } catch (const std::bad_alloc&) {
+    chart->widths = core::AlphabetWidths({});
+  }
+}
+
+void mars_chart_lay_out(MarsChart* chart, double width, double height, int32_t has_title) {
+  if (chart == nullptr) return;
+  for (auto& ticks : chart->layout_ticks) ticks.clear();
+  for (auto& labels : chart->layout_labels) labels.clear();
+  try {
+    const core::ChartLayout layout = core::LayOutChart(width, height, chart->line_height, has_title != 0,
+                                                       chart->ranges.bottom, chart->ranges.left, chart->widths);
+    const core::TRect& t = layout.title;
+    const core::TRect& p = layout.plot;
+    chart->layout_rects = {t.left, t.top, t.width, t.height, p.left, p.top, p.width, p.height};
+    const std::vector<core::ChartTick>* axes[] = {&layout.horizontal, &layout.vertical};
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+      for (const core::ChartTick& tick : *axes[axis]) {
+        const core::TRect& r = tick.label_rect;
+        chart->layout_ticks[axis].insert(chart->layout_ticks[axis].end(),
+                                         {tick.value, r.left, r.top, r.width, r.height});
+        chart->layout_labels[axis].push_back(tick.label);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    for (auto& ticks : chart->layout_ticks) ticks.clear();
+    for (auto& labels : chart->layout_labels) labels.clear();
+  }
+}
+
+const double* mars_chart_layout_rects(const MarsChart* chart) {
+  return chart == nullptr ? nullptr : chart->layout_rects.data();
+}
+
+int32_t mars_chart_layout_tick_count(const MarsChart* chart, int32_t axis) {
+  if (!IsLayoutAxis(chart, axis)) return 0;
+  return static_cast<int32_t>(chart->layout_labels[static_cast<std::size_t>(axis)].size());
+}
+
+const double* mars_chart_layout_ticks(const MarsChart* chart, int32_t axis) {
+  if (!IsLayoutAxis(chart, axis)) return nullptr;
+  return chart->layout_ticks[static_cast<std::size_t>(axis)].data();
+}
+
+const char* mars_chart_layout_label(const MarsChart* chart, int32_t axis, int32_t index) {
+  if (!IsLayoutAxis(chart, axis) || index < 0) return nullptr;
+  const std::vector<std::string>& labels = chart->layout_labels[static_cast<std::size_t>(axis)];
+  if (static_cast<std::size_t>(index) >= labels.size()) return nullptr;
+  return labels[static_cast<std::size_t>(index)].c_str();
 }
 
 }  // extern "C"

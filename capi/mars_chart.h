@@ -87,6 +87,48 @@ int32_t mars_chart_scroll_move(MarsChart* chart, double x, double y);
 void mars_chart_scroll_end(MarsChart* chart);
 void mars_chart_cancel(MarsChart* chart);
 
+/* ---- The chart's layout ----
+ * Where everything of the chart goes in a widget, as the desktop's chart lays it out:
+ * the title's line, the plot area, the ticks of the bottom and the left axis
+ * (for the chart's ranges) and the place of each label, kept inside the
+ * widget. Texts are measured by the caller, once: the height of a line of
+ * the chart's font and the advance in pixels of each character a label is
+ * written with, MARS_CHART_LABEL_ALPHABET's in that order (a label is as
+ * wide as its characters' advances together, rounded to a whole pixel).
+ * Until then every advance is 0 and a line 1 pixel high. A line height is
+ * taken in whole pixels from 1 to 1000 (a fraction dropped, beyond: the
+ * nearer end); an advance that is no number from 0 to 1000 counts as 0 or
+ * 1000, a missing one as 0.
+ *
+ * mars_chart_lay_out() lays the chart out in a widget of width x height
+ * pixels (sizes that are no number from 0 to 100000 count as 0 or 100000),
+ * with a title's line above the plot when has_title is nonzero; the
+ * results stay until the next call of it:
+ * mars_chart_layout_rects() gives MARS_CHART_LAYOUT_RECT_ENTRIES entries,
+ * the title's line (the title centred in it) and the plot area, each as
+ * left, top, width, height; for MARS_CHART_AXIS_BOTTOM or _LEFT,
+ * mars_chart_layout_tick_count() the axis' ticks (0 for another axis),
+ * mars_chart_layout_ticks() MARS_CHART_TICK_ENTRIES entries per tick (its
+ * value, and its label's left, top, width and height) and
+ * mars_chart_layout_label() each tick's label (NULL for an index or axis out
+ * of range). mars_chart_set_plot() is left to the caller. */
+#define MARS_CHART_LABEL_ALPHABET "0123456789.-+eainf"
+enum { MARS_CHART_LABEL_ALPHABET_LENGTH = 18 };
+/* MARS_CHART_LABEL_ALPHABET, for a caller that reads no C header. */
+const char* mars_chart_label_alphabet(void);
+void mars_chart_set_font(MarsChart* chart, double line_height, const double* advances, int32_t count);
+void mars_chart_lay_out(MarsChart* chart, double width, double height, int32_t has_title);
+enum { MARS_CHART_LAYOUT_TITLE = 0, MARS_CHART_LAYOUT_PLOT = 4, MARS_CHART_LAYOUT_RECT_ENTRIES = 8 };
+const double* mars_chart_layout_rects(const MarsChart* chart);
+enum { MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT };
+enum {
+  MARS_CHART_TICK_VALUE, MARS_CHART_TICK_LABEL_LEFT, MARS_CHART_TICK_LABEL_TOP, MARS_CHART_TICK_LABEL_WIDTH,
+  MARS_CHART_TICK_LABEL_HEIGHT, MARS_CHART_TICK_ENTRIES
+};
+int32_t mars_chart_layout_tick_count(const MarsChart* chart, int32_t axis);
+const double* mars_chart_layout_ticks(const MarsChart* chart, int32_t axis);
+const char* mars_chart_layout_label(const MarsChart* chart, int32_t axis, int32_t index);
+
 #ifdef __cplusplus
 }
 #endif

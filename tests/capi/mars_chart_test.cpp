@@ -8,10 +8,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/chart/axis_mapping.h"
 #include "core/chart/chart_axis.h"
+#include "core/chart/chart_layout.h"
 #include "core/chart/chart_zoom.h"
 
 namespace {
@@ -164,3 +166,88 @@ TEST(ChartInterfaceTest, ANullChartAnswers) {
 }
 
 }  // namespace
+
+// The layout through the C interface is the core's, measured with the
+// advances given, for the chart's ranges; hostile sizes and fonts are taken
+// as the header says.
+TEST(ChartInterfaceTest, LayoutIsTheCores) {
+  const Chart chart = NewChart();
+  ASSERT_EQ(std::string_view(MARS_CHART_LABEL_ALPHABET).size(), std::size_t{MARS_CHART_LABEL_ALPHABET_LENGTH});
+  ASSERT_EQ(core::AlphabetWidths::kLabelAlphabet, MARS_CHART_LABEL_ALPHABET);
+  ASSERT_STREQ(mars_chart_label_alphabet(), MARS_CHART_LABEL_ALPHABET);
+  const std::vector<double> advances{7.25, 6.5, 7, 7, 7, 7, 7, 7, 7, 7, 3, 4, 7, 7, 7, 7, 7, 7};
+  struct Case {
+    double line_height;
+    const double* advances;
+    int32_t count;
+    int font_height;  // as the core takes them
+    std::vector<double> core_advances;
+    double width, height;
+    int32_t has_title;
+    double bottom_minimum, bottom_maximum, left_minimum, left_maximum;
+  };
+  const Case cases[] = {
+      {13, advances.data(), 18, 13, advances, 633, 146, 1, -14, 14, -5, 5},
+      {13.9, advances.data(), 18, 13, advances, 400, 300, 0, 0, 1, -1e308, 1e308},
+      {13, advances.data(), 3, 13, {7.25, 6.5, 7}, 240, 80, 1, 1.000000001e20, 1.000000009e20, 0, 1},
+      {13, advances.data(), -4, 13, {}, 240, 80, 1, -kMax, kMax, -kInf, kInf},
+      {13, nullptr, 18, 13, {}, 240, 80, 1, 0, 1, 0, 1},
+      {kNaN, advances.data(), 18, 1, advances, kNaN, -1, 1, 0, 1, 0, 1},
+      {-3, advances.data(), 18, 1, advances, 1e300, kInf, 0, 0, 1, 0, 1},
+      {kInf, advances.data(), 18, 1000, advances, 500, 3000, 1, 0, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    mars_chart_set_font(chart.get(), c.line_height, c.advances, c.count);
+    mars_chart_set_ranges(chart.get(), c.bottom_minimum, c.bottom_maximum, c.left_minimum, c.left_maximum);
+    mars_chart_lay_out(chart.get(), c.width, c.height, c.has_title);
+    const core::ChartLayout expected =
+        core::LayOutChart(c.width, c.height, c.font_height, c.has_title != 0, {c.bottom_minimum, c.bottom_maximum},
+                          {c.left_minimum, c.left_maximum}, core::AlphabetWidths(c.core_advances));
+    const double* rects = mars_chart_layout_rects(chart.get());
+    const std::string why = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ((core::TRect{rects[0], rects[1], rects[2], rects[3]}), expected.title) << why;
+    EXPECT_EQ((core::TRect{rects[4], rects[5], rects[6], rects[7]}), expected.plot) << why;
+    const std::vector<core::ChartTick>* axes[] = {&expected.horizontal, &expected.vertical};
+    for (const int32_t axis : {MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT}) {
+      const std::vector<core::ChartTick>& ticks = *axes[axis];
+      ASSERT_EQ(mars_chart_layout_tick_count(chart.get(), axis), static_cast<int32_t>(ticks.size())) << why;
+      const double* entries = mars_chart_layout_ticks(chart.get(), axis);
+      for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double* e = entries + i * MARS_CHART_TICK_ENTRIES;
+        const core::TRect label{e[MARS_CHART_TICK_LABEL_LEFT], e[MARS_CHART_TICK_LABEL_TOP],
+                                e[MARS_CHART_TICK_LABEL_WIDTH], e[MARS_CHART_TICK_LABEL_HEIGHT]};
+        const core::ChartTick& t = ticks[i];
+        auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        EXPECT_TRUE(same(e[MARS_CHART_TICK_VALUE], t.value)) << why << " " << t.label;
+        EXPECT_TRUE(same(label.left, t.label_rect.left) && same(label.top, t.label_rect.top) &&
+                    label.width == t.label_rect.width && label.height == t.label_rect.height)
+            << why << " " << t.label;
+        EXPECT_EQ(mars_chart_layout_label(chart.get(), axis, static_cast<int32_t>(i)), t.label) << why;
+      }
+      EXPECT_EQ(mars_chart_layout_label(chart.get(), axis, static_cast<int32_t>(ticks.size())), nullptr);
+      EXPECT_EQ(mars_chart_layout_label(chart.get(), axis, -1), nullptr);
+    }
+  }
+  // Another axis has no ticks; a NULL chart answers nothing.
+  EXPECT_EQ(mars_chart_layout_tick_count(chart.get(), 2), 0);
+  EXPECT_EQ(mars_chart_layout_ticks(chart.get(), -1), nullptr);
+  EXPECT_EQ(mars_chart_layout_label(chart.get(), 2, 0), nullptr);
+  EXPECT_EQ(mars_chart_layout_rects(nullptr), nullptr);
+  EXPECT_EQ(mars_chart_layout_tick_count(nullptr, MARS_CHART_AXIS_BOTTOM), 0);
+  EXPECT_EQ(mars_chart_layout_ticks(nullptr, MARS_CHART_AXIS_BOTTOM), nullptr);
+  EXPECT_EQ(mars_chart_layout_label(nullptr, MARS_CHART_AXIS_BOTTOM, 0), nullptr);
+  mars_chart_set_font(nullptr, 13, advances.data(), 18);
+  mars_chart_lay_out(nullptr, 100, 100, 1);
+}
+
+// Before any font, every text is 0 pixels wide and a line 1 pixel high.
+TEST(ChartInterfaceTest, LayoutBeforeAFont) {
+  const Chart chart = NewChart();
+  mars_chart_lay_out(chart.get(), 200, 100, 0);
+  const core::ChartLayout expected =
+      core::LayOutChart(200, 100, 1, false, {0, 1}, {0, 1}, core::AlphabetWidths({}));
+  const double* rects = mars_chart_layout_rects(chart.get());
+  EXPECT_EQ((core::TRect{rects[4], rects[5], rects[6], rects[7]}), expected.plot);
+  EXPECT_EQ(mars_chart_layout_tick_count(chart.get(), MARS_CHART_AXIS_LEFT),
+            static_cast<int32_t>(expected.vertical.size()));
+}

@@ -6,8 +6,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "model/numeric/double_functions.h"
+#include "toolkit/chart/core_geometry.h"
 
 namespace tk {
 namespace {
@@ -15,8 +17,6 @@ namespace {
 // Pixels beyond which a shape is certainly outside any widget; keeps
 // coordinates of far-away points in the painter's safe range.
 constexpr double kFarAway = 1e6;
-
-QString TickLabel(double value) { return QString::fromLatin1(core::TickLabel(value)); }
 
 // True when every corner of `rect` lies inside the circle inscribed in `bounds`.
 bool CircleContains(const QRectF& bounds, const QRectF& rect) {
@@ -102,8 +102,7 @@ const QPixmap& TChart::Background() {
   if (!title_.isEmpty()) {
     p.setPen(style_.text);
     p.setFont(font());
-    const QFontMetrics fm(font());
-    p.drawText(QRectF(0, style_.margin, width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, title_);
+    p.drawText(Layout().title, Qt::AlignHCenter | Qt::AlignTop, title_);
   }
   p.setFont(font());
   PaintAxes(p);
@@ -119,69 +118,30 @@ const TChart::ChartLayout& TChart::Layout() const {
   return layout_;
 }
 
-// The left edge leaves room for the widest label of the left axis (at least
-// that of "-00.00"), both edges for the bottom axis' labels that stick out
-// beyond them (labels are centred on their ticks; at the right at least half
-// of "00"). The bottom axis' ticks depend on the plot's width, so its labels
-// are measured again until the room they need is there.
+// The core's layout (core/chart/chart_layout.h), its texts measured in the
+// widget's font.
 TChart::ChartLayout TChart::ComputeLayout() const {
-  const QFontMetrics fm(font());
-  const int title_height = title_.isEmpty() ? 0 : fm.height() + style_.margin;
-  const double top = style_.margin + title_height;
-  const double bottom =
-      std::max(top + 1, double(height() - style_.margin - fm.height() - style_.tick_length - style_.label_gap));
-  auto label_width = [&fm](const QString& label) { return double(fm.horizontalAdvance(label)); };
-
-  ChartLayout layout;
-  const int v_count = std::max(1, static_cast<int>(bottom - top) / (2 * fm.height()));
-  double widest_v = label_width(QStringLiteral("-00.00"));
-  for (double value : AxisTicks(left_.Minimum(), left_.Maximum(), v_count)) {
-    layout.vertical.push_back({value, TickLabel(value), {}});
-    widest_v = std::max(widest_v, label_width(layout.vertical.back().label));
-  }
-
-  // Room beyond the plot's ends for the bottom labels that stick out there.
-  double left_room = 0;
-  double right_room = label_width(QStringLiteral("00")) / 2;
-  constexpr int kPasses = 4;
-  for (int pass = 0; pass < kPasses; ++pass) {
-    const double left =
-        style_.margin + std::max(widest_v + style_.tick_length + style_.label_gap, left_room);
-    const double right = std::max(left + 1, width() - style_.margin - right_room);
-    layout.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
-    const AxisMapping h = AxisMapping::Horizontal(bottom_.Minimum(), bottom_.Maximum(), layout.plot);
-    const int h_count = std::max(1, static_cast<int>(layout.plot.width()) / style_.min_tick_spacing);
-    layout.horizontal.clear();
-    double need_left = 0, need_right = 0;
-    for (double value : AxisTicks(bottom_.Minimum(), bottom_.Maximum(), h_count)) {
-      layout.horizontal.push_back({value, TickLabel(value), {}});
-      const double half = label_width(layout.horizontal.back().label) / 2;
-      const double x = h.ToPixel(value);
-      need_left = std::max(need_left, half - (x - layout.plot.left()));
-      need_right = std::max(need_right, half - (layout.plot.right() - x));
+  class FontWidths : public core::TextWidths {
+   public:
+    explicit FontWidths(const QFont& font) : fm_(font) {}
+    double Width(std::string_view text) const override {
+      return fm_.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
-    if (need_left <= left_room && need_right <= right_room) break;
-    left_room = std::max(left_room, need_left);
-    right_room = std::max(right_room, need_right);
-  }
 
-  const QRectF& plot = layout.plot;
-  const AxisMapping h = AxisMapping::Horizontal(bottom_.Minimum(), bottom_.Maximum(), plot);
-  const AxisMapping v = AxisMapping::Vertical(left_.Minimum(), left_.Maximum(), plot);
-  const double label_top = plot.bottom() + style_.tick_length + style_.label_gap;
-  for (Tick& tick : layout.horizontal) {
-    const double w = label_width(tick.label);
-    // Centred on the tick, and kept inside the widget should the passes not
-    // have made room (a label wider than half the widget).
-    const double x = std::clamp(h.ToPixel(tick.value) - w / 2, 0.0, std::max(0.0, width() - w));
-    tick.label_rect = QRectF(x, label_top, w, fm.height());
-  }
-  for (Tick& tick : layout.vertical) {
-    const double w = label_width(tick.label);
-    const double y = v.ToPixel(tick.value) - fm.height() / 2.0;
-    tick.label_rect = QRectF(plot.left() - style_.tick_length - style_.label_gap - w, y, w, fm.height());
-  }
-  return layout;
+   private:
+    QFontMetrics fm_;
+  };
+  const FontWidths widths(font());
+  const core::ChartLayout laid_out =
+      core::LayOutChart(width(), height(), QFontMetrics(font()).height(), !title_.isEmpty(),
+                        {bottom_.Minimum(), bottom_.Maximum()}, {left_.Minimum(), left_.Maximum()}, widths, style_);
+  auto ticks = [](const std::vector<core::ChartTick>& from) {
+    std::vector<Tick> to;
+    to.reserve(from.size());
+    for (const core::ChartTick& t : from) to.push_back({t.value, QString::fromLatin1(t.label), FromCore(t.label_rect)});
+    return to;
+  };
+  return {FromCore(laid_out.title), FromCore(laid_out.plot), ticks(laid_out.horizontal), ticks(laid_out.vertical)};
 }
 
 QRectF TChart::PlotRect() const { return Layout().plot; }

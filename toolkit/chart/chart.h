@@ -73,9 +73,11 @@ class TChart : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The plotting area and the ticks with their labels, worked out together
-  // when the size, the font, the title or a range changed.
+  // The title's line, the plotting area and the ticks with their labels,
+  // worked out together when the size, the font, the title or a range
+  // changed.
   struct ChartLayout {
+    QRectF title;
     QRectF plot;
     std::vector<Tick> horizontal, vertical;
   };

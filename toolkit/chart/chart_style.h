@@ -1,12 +1,14 @@
 #pragma once
-// Colours and sizes of the chart, in one place. Sizes in pixels at 96 dpi are
-// derived from the font where they relate to text.
+// Colours and sizes of the chart, in one place. The sizes in pixels are the
+// core's layout's (core::ChartMetrics).
 
 #include <QColor>
 
+#include "core/chart/chart_layout.h"
+
 namespace tk {
 
-struct ChartStyle {
+struct ChartStyle : core::ChartMetrics {
   QColor background{0xFF, 0xFF, 0xFF};
   QColor panel{0xF0, 0xF0, 0xF0};
   QColor frame{0x80, 0x80, 0x80};
@@ -15,10 +17,6 @@ struct ChartStyle {
   QColor text{0x00, 0x00, 0x00};
   QColor zoom_rect{0x00, 0x00, 0x00};
   QColor bubble_border{0x00, 0x00, 0x00, 0x60};
-  int tick_length = 4;        // outside the plotting area
-  int label_gap = 2;          // between tick and label
-  int margin = 6;             // around everything
-  int min_tick_spacing = 40;  // pixels between horizontal ticks, at least
 };
 
 }  // namespace tk

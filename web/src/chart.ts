@@ -2,9 +2,9 @@
 // ticks and labels on the bottom and left axes, and the red bubble of
 // Mars's place (radius half a unit of the vertical axis, a circle); the
 // zoom and scroll are chart-zoom.ts's. The axes' ranges, ticks, labels and
-// the mapping between values and pixels are the desktop's (ChartAxes);
-// here they are laid out and drawn.
-import type { ChartAxes, Range, Rect } from "./model";
+// the mapping between values and pixels and the layout (where the plot and
+// each label go) are the desktop's (ChartAxes); here they are drawn.
+import type { ChartAxes, ChartLayout, Range, Rect } from "./model";
 
 export type { Range, Rect };
 
@@ -17,18 +17,8 @@ const style = {
   text: "#000000",
   bubbleBorder: "rgba(0,0,0,0.376)",
   tickLength: 4,
-  labelGap: 2,
-  margin: 6,
-  minTickSpacing: 40,
   zoomRect: "#000000",
 };
-
-interface Tick {
-  value: number;
-  label: string;
-  x: number;
-  y: number;
-}
 
 export class Chart {
   title: string;
@@ -37,7 +27,7 @@ export class Chart {
   private readonly context: CanvasRenderingContext2D;
   // The axes' layout and the background drawn from it, made again only
   // when the size, title or ranges change (not at every step of the slider).
-  private laidOut: { key: string; layout: ReturnType<Chart["layout"]> } | null = null;
+  private laidOut: { key: string; layout: ChartLayout } | null = null;
   private readonly background = document.createElement("canvas");
 
   constructor(
@@ -56,54 +46,16 @@ export class Chart {
     new ResizeObserver(() => this.paint()).observe(canvas);
   }
 
-  private layout(width: number, height: number) {
+  // Where everything goes: the core's layout, as the desktop's chart lays
+  // itself out. Labels are written with a few characters only: the core is
+  // given their advances in the canvas's font (measured afresh each time,
+  // should the font have loaded since) and works out from them the width of
+  // every label it tries.
+  private layout(width: number, height: number): ChartLayout {
     const c = this.context;
     c.font = this.font;
-    const fh = this.fontHeight;
-    const labelWidth = (text: string) => Math.round(c.measureText(text).width);
-    const titleHeight = this.title ? fh + style.margin : 0;
-    const top = style.margin + titleHeight;
-    const bottom = Math.max(top + 1, height - style.margin - fh - style.tickLength - style.labelGap);
-    const vCount = Math.max(1, Math.trunc((bottom - top) / (2 * fh)));
-    let widestV = labelWidth("-00.00");
-    const vertical: Tick[] = this.axes.ticks(this.left.minimum, this.left.maximum, vCount).map(({ value, label }) => {
-      widestV = Math.max(widestV, labelWidth(label));
-      return { value, label, x: 0, y: 0 };
-    });
-    let leftRoom = 0;
-    let rightRoom = labelWidth("00") / 2;
-    let plot = { left: 0, top, right: 0, bottom };
-    let horizontal: Tick[] = [];
-    for (let pass = 0; pass < 4; ++pass) {
-      const left = style.margin + Math.max(widestV + style.tickLength + style.labelGap, leftRoom);
-      const right = Math.max(left + 1, width - style.margin - rightRoom);
-      plot = { left, top, right, bottom };
-      const hCount = Math.max(1, Math.trunc((right - left) / style.minTickSpacing));
-      let needLeft = 0;
-      let needRight = 0;
-      horizontal = this.axes.ticks(this.bottom.minimum, this.bottom.maximum, hCount).map(({ value, label }) => {
-        const half = labelWidth(label) / 2;
-        const x = this.toX(value, plot);
-        needLeft = Math.max(needLeft, half - (x - plot.left));
-        needRight = Math.max(needRight, half - (plot.right - x));
-        return { value, label, x: 0, y: 0 };
-      });
-      if (needLeft <= leftRoom && needRight <= rightRoom) break;
-      leftRoom = Math.max(leftRoom, needLeft);
-      rightRoom = Math.max(rightRoom, needRight);
-    }
-    const labelTop = plot.bottom + style.tickLength + style.labelGap;
-    for (const tick of horizontal) {
-      const w = labelWidth(tick.label);
-      tick.x = Math.min(Math.max(this.toX(tick.value, plot) - w / 2, 0), Math.max(0, width - w));
-      tick.y = labelTop;
-    }
-    for (const tick of vertical) {
-      const w = labelWidth(tick.label);
-      tick.x = plot.left - style.tickLength - style.labelGap - w;
-      tick.y = this.toY(tick.value, plot) - fh / 2;
-    }
-    return { plot, horizontal, vertical };
+    this.axes.setFont(this.fontHeight, [...this.axes.labelAlphabet].map((character) => c.measureText(character).width));
+    return this.axes.layOut(width, height, this.title !== "");
   }
 
   // Everything but the bubble and the frame: panel, title, grid, ticks and
@@ -113,7 +65,7 @@ export class Chart {
     this.background.height = Math.round(height * ratio);
     const c = this.background.getContext("2d")!;
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const { plot, horizontal, vertical } = this.laidOut!.layout;
+    const { title, plot, horizontal, vertical } = this.laidOut!.layout;
     c.fillStyle = style.panel;
     c.fillRect(0, 0, width, height);
     c.fillStyle = style.background;
@@ -123,7 +75,7 @@ export class Chart {
     c.fillStyle = style.text;
     if (this.title) {
       c.textAlign = "center";
-      c.fillText(this.title, width / 2, style.margin);
+      c.fillText(this.title, (title.left + title.right) / 2, title.top);
       c.textAlign = "left";
     }
     c.lineWidth = 1;

@@ -9,7 +9,9 @@ import {
   type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi, MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
   MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
-  MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL,
+  MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL, MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT,
+  MARS_CHART_LAYOUT_PLOT, MARS_CHART_LAYOUT_RECT_ENTRIES, MARS_CHART_LAYOUT_TITLE, MARS_CHART_TICK_ENTRIES,
+  MARS_CHART_TICK_LABEL_LEFT, MARS_CHART_TICK_LABEL_TOP, MARS_CHART_TICK_VALUE,
 } from "./generated/mars_api";
 
 export { MARS_OK };
@@ -453,6 +455,48 @@ export class ChartAxes {
   cancel(): void {
     this.api.mars_chart_cancel(this.handle);
   }
+
+  // ---- The chart's layout (capi/mars_chart.h) ----
+  // The characters tick labels are written with, in the order setFont()
+  // takes their advances.
+  get labelAlphabet(): string {
+    return this.api.mars_chart_label_alphabet() ?? "";
+  }
+
+  // The chart's font: a line's height and each of labelAlphabet's
+  // characters' advance, in pixels.
+  setFont(lineHeight: number, advances: number[]): void {
+    this.api.mars_chart_set_font(this.handle, lineHeight, advances);
+  }
+
+  // Where everything of the chart goes in a canvas of width x height pixels,
+  // for the current ranges, with a title's line when hasTitle: the plot,
+  // the title's line (the title centred in it) and each tick of the bottom
+  // and left axes with its label's top left corner.
+  layOut(width: number, height: number, hasTitle: boolean): ChartLayout {
+    const h = this.handle;
+    this.api.mars_chart_lay_out(h, width, height, hasTitle ? 1 : 0);
+    const rects = doubles(this.c.module, this.api.mars_chart_layout_rects(h), MARS_CHART_LAYOUT_RECT_ENTRIES);
+    const rect = (first: number): Rect => ({
+      left: rects[first], top: rects[first + 1], right: rects[first] + rects[first + 2],
+      bottom: rects[first + 1] + rects[first + 3],
+    });
+    const ticks = (axis: number): LaidOutTick[] => {
+      const count = this.api.mars_chart_layout_tick_count(h, axis);
+      const entries = doubles(this.c.module, this.api.mars_chart_layout_ticks(h, axis), count * MARS_CHART_TICK_ENTRIES);
+      return Array.from({ length: count }, (_, i) => {
+        const at = i * MARS_CHART_TICK_ENTRIES;
+        return {
+          value: entries[at + MARS_CHART_TICK_VALUE], label: this.api.mars_chart_layout_label(h, axis, i) ?? "",
+          x: entries[at + MARS_CHART_TICK_LABEL_LEFT], y: entries[at + MARS_CHART_TICK_LABEL_TOP],
+        };
+      });
+    };
+    return {
+      title: rect(MARS_CHART_LAYOUT_TITLE), plot: rect(MARS_CHART_LAYOUT_PLOT),
+      horizontal: ticks(MARS_CHART_AXIS_BOTTOM), vertical: ticks(MARS_CHART_AXIS_LEFT),
+    };
+  }
 }
 
 // --- Start-up and Change (capi/mars_window.h): the core walks the parameter
@@ -514,3 +558,21 @@ export class ChangeWalk {
     }
   }
 }
+
+// ---- The chart's layout's types ----
+// A tick of the chart's layout: its value, its label and the label's top
+// left corner.
+export interface LaidOutTick {
+  value: number;
+  label: string;
+  x: number;
+  y: number;
+}
+
+export interface ChartLayout {
+  title: Rect;
+  plot: Rect;
+  horizontal: LaidOutTick[];
+  vertical: LaidOutTick[];
+}
+
