@@ -2,6 +2,7 @@
 // Supervisor page), laid out from the window's own layout, driven by the
 // desktop's model compiled to WebAssembly.
 import "./style.css";
+import "./touch.css";
 import { Chart } from "./chart";
 import { ChartZoom } from "./chart-zoom";
 import { openHelp } from "./help";

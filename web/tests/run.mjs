@@ -302,14 +302,96 @@ test("Export downloads the series as the desktop writes it", async () => {
   await page.close();
 });
 
-test("on a touch screen a tap beside the thumb moves two steps towards it", async () => {
-  const rows = desktopRows();
-  const page = await open("", { hasTouch: true });
-  const box = await page.locator("#TrackBar1").boundingBox();
-  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
-  assert.deepEqual(await texts(page), rows[2]);
-  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
-  assert.deepEqual(await texts(page), rows[4]);
+// Touch screens: a tablet and a phone, as a browser test emulates them.
+const touchScreens = [
+  { name: "a tablet (1024 x 768)", options: { viewport: { width: 1024, height: 768 }, hasTouch: true } },
+  { name: "a phone (390 x 844)", options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true } },
+];
+// Fingers, through the browser's own input (its gestures included): each
+// point [x, y] in the viewport, one finger each. The browser hands moves to
+// the page with its next frame: each event is followed by two.
+async function fingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return async (type, points) => {
+    await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  };
+}
+// Where the slider's position `position` is, in the viewport, the page
+// scrolled first to have it in view.
+async function sliderPoint(page, position) {
+  return page.evaluate(({ position, thumb }) => {
+    const slider = document.getElementById("TrackBar1");
+    const min = Number(slider.getAttribute("aria-valuemin")), max = Number(slider.getAttribute("aria-valuemax"));
+    let r = slider.getBoundingClientRect();
+    const x = (r) => r.left + thumb / 2 + ((position - min) / (max - min)) * (r.width - thumb);
+    scrollTo(Math.max(0, scrollX + x(r) - innerWidth / 2), Math.max(0, scrollY + r.top + r.height / 2 - innerHeight / 2));
+    r = slider.getBoundingClientRect();
+    return { x: x(r), y: r.top + r.height / 2, step: (r.width - thumb) / (max - min) };
+  }, { position, thumb: layout.thumbLength });
+}
+
+for (const screen of touchScreens) {
+  test(`on ${screen.name} the thumb goes where a finger lands and follows it; a mouse still steps two`, async () => {
+    const rows = desktopRows();
+    const page = await open("", screen.options);
+    // A tap: the position nearest the finger, also a little beside a
+    // position's own place, in either direction.
+    for (const [position, off] of [[150, 0], [3, 0.4], [0, -0.3], [100, -0.45], [200, 0.2], [1, 0], [37, 0.3]]) {
+      const at = await sliderPoint(page, position);
+      await page.touchscreen.tap(at.x + off * at.step, at.y);
+      assert.deepEqual(await texts(page), rows[position], `a tap at position ${position} ${off >= 0 ? "+" : ""}${off}`);
+    }
+    // A drag: the thumb follows the finger at every move, from where the
+    // finger went down, and stays where it is lifted.
+    const touch = await fingers(page);
+    const from = await sliderPoint(page, 80);
+    await touch("touchStart", [[from.x, from.y]]);
+    assert.deepEqual(await texts(page), rows[80]);
+    for (const position of [84, 90, 77, 60]) {
+      await touch("touchMove", [[from.x + (position - 80) * from.step, from.y + 3]]);
+      assert.deepEqual(await texts(page), rows[position], `dragged to ${position}`);
+    }
+    await touch("touchEnd", []);
+    assert.deepEqual(await texts(page), rows[60]);
+    // The mouse on the same screen keeps the desktop's rule: two steps
+    // towards a click beside the thumb.
+    const beside = await sliderPoint(page, 150);
+    await page.mouse.click(beside.x, beside.y);
+    assert.deepEqual(await texts(page), rows[62]);
+    await page.close();
+  });
+}
+
+test("on a touch screen a finger on the slider or the chart moves neither the page nor its zoom, which stay a finger's elsewhere", async () => {
+  const page = await open("", touchScreens[1].options);
+  const touch = await fingers(page);
+  const view = () => page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
+  const still = { x: 0, y: 0, scale: 1 };
+  const stroke = async (paths) => {
+    await touch("touchStart", paths.map((p) => p[0]));
+    for (let i = 1; i < paths[0].length; ++i) await touch("touchMove", paths.map((p) => p[i]));
+    await touch("touchEnd", []);
+  };
+  const line = ([x, y], [dx, dy]) => Array.from({ length: 6 }, (_, i) => [x + dx * i, y + dy * i]);
+  const slider = await page.locator("#TrackBar1").boundingBox();
+  const chart = await page.locator("#Chart1").boundingBox();
+  const cases = [
+    ["one finger along the slider, and across it", [line([300, slider.y + 20], [-30, 8])]],
+    ["one finger on the chart", [line([300, chart.y + 40], [-30, 15])]],
+    ["two fingers on the chart, apart", [line([150, chart.y + 60], [-15, 0]), line([250, chart.y + 60], [15, 0])]],
+    ["two fingers on the chart, together sideways", [line([150, chart.y + 60], [-25, 0]), line([250, chart.y + 60], [-25, 0])]],
+  ];
+  for (const [name, paths] of cases) {
+    await stroke(paths);
+    assert.deepEqual(await view(), still, name);
+  }
+  // Below the form a finger still scrolls the page, and two zoom it.
+  await stroke([line([300, 600], [-30, 0])]);
+  assert.ok((await view()).x > 0, "one finger below the form scrolls the page");
+  await page.evaluate(() => scrollTo(0, 0));
+  await stroke([line([150, 600], [-20, 0]), line([250, 600], [20, 0])]);
+  assert.ok((await view()).scale > 1, "two fingers below the form zoom the page");
   await page.close();
 });
 
