@@ -13,6 +13,7 @@ import { OrbitWindows } from "./orbit-windows";
 import { announce, buildForm, built, errorBox, fitCaption, supervisor, whenIdle } from "./page";
 import { RealSky } from "./real-sky";
 import { Slider } from "./slider";
+import { addTouchTargets } from "./touch";
 
 // The chart's title, or another text naming the planet.
 function planetText(component: string, planet: string): string {
@@ -22,6 +23,7 @@ function planetText(component: string, planet: string): string {
 async function start(): Promise<void> {
   const model = await Model.load(supervisor);
   const { form, pages } = buildForm();
+  addTouchTargets(form);
 
   const edit = (name: string) => built.get(name) as HTMLInputElement;
   const slider = new Slider(built.get("TrackBar1")!, layout.thumbLength);

@@ -363,6 +363,91 @@ for (const screen of touchScreens) {
   });
 }
 
+// The area that takes a tap for the control `selector`, measured as the
+// browser finds it: from the middle of the control's drawn box (`inner`: of
+// that part of it), pixel by pixel outwards while a tap would still reach
+// the control, each way; then the corners of a square of side `side` (or
+// less, as far as it reaches) in it round the middle. The page is scrolled
+// to have the control in the middle.
+async function tapArea(page, selector, inner = selector, side = 44) {
+  return page.evaluate(({ selector, inner, most }) => {
+    const control = document.querySelector(selector);
+    control.scrollIntoView({ block: "center", inline: "center" });
+    const reaches = (x, y) => {
+      const hit = document.elementFromPoint(x, y);
+      return !!hit && (control.contains(hit) || hit.closest("[data-for]")?.dataset.for === control.id);
+    };
+    const box = document.querySelector(inner).getBoundingClientRect();
+    const cx = Math.floor(box.left + box.width / 2) + 0.5, cy = Math.floor(box.top + box.height / 2) + 0.5;
+    const reach = (dx, dy) => {
+      let n = 0;
+      while (n < 200 && reaches(cx + dx * (n + 1), cy + dy * (n + 1))) ++n;
+      return n;
+    };
+    const [left, right, up, down] = [reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1)];
+    const side = Math.min(left + right + 1, up + down + 1, most);
+    const x0 = Math.min(Math.max(cx - side / 2 + 0.5, cx - left), cx + right - side + 1);
+    const y0 = Math.min(Math.max(cy - side / 2 + 0.5, cy - up), cy + down - side + 1);
+    const corners = [[x0, y0], [x0 + side - 1, y0], [x0, y0 + side - 1], [x0 + side - 1, y0 + side - 1]].every(([x, y]) => reaches(x, y));
+    return { width: left + right + 1, height: up + down + 1, corners };
+  }, { selector, inner: inner ?? selector, most: side });
+}
+
+for (const screen of touchScreens) {
+  test(`on ${screen.name} every control a finger uses takes a tap over at least 44 x 44 pixels`, async () => {
+    const page = await open("?supervisor", screen.options);
+    const measure = async (name, selector, inner, least = 44) => {
+      const area = await tapArea(page, selector, inner, least);
+      // (In a share, neighbours' areas may take its corners: only its width
+      // and height through the middle are its own.)
+      assert.ok(area.width >= 44 && area.height >= least && (area.corners || least < 44),
+                `${name}: ${JSON.stringify(area)}, at least ${least}`);
+    };
+    // How far the rows next to a control are from its own, middle to middle:
+    // rows closer than 44 pixels leave each a share of the room between
+    // them (as the desktop's arrangement of the Supervisor page has them,
+    // 27 to 40 pixels apart), the drawn boxes always their own control's.
+    const rowRoom = (id) => page.evaluate((id) => {
+      const box = (e) => e.getBoundingClientRect();
+      const own = box(document.getElementById(id));
+      const others = [...document.querySelectorAll("#form input.control, #form select.control, #form .button")]
+        .filter((e) => e.id !== id && e.offsetParent).map(box)
+        .filter((r) => r.left < own.right && r.right > own.left && Math.abs(r.top - own.top) > 1);
+      return Math.min(...others.map((r) => Math.abs(r.top + r.height / 2 - own.top - own.height / 2)));
+    }, id);
+    // The Chart page, the thumb in the middle of the slider.
+    const middle = await sliderPoint(page, 100);
+    await page.touchscreen.tap(middle.x, middle.y);
+    await measure("the Chart tab", ".tab:nth-child(1)");
+    for (const id of ["BitBtn2", "Chart1", "OrbitView1"]) await measure(id, `#${id}`);
+    await measure("the slider's thumb", "#TrackBar1", "#TrackBar1 .thumb");
+    await measure("the slider's track", "#TrackBar1", "#TrackBar1 .groove");
+    // The Supervisor page.
+    await page.getByRole("tab", { name: "Supervisor" }).tap();
+    await measure("the Supervisor tab", ".tab:nth-child(2)");
+    const edits = layout.paramRows.filter((r) => !r.derived).map((r) => r.edit);
+    for (const id of ["BitBtn1", "BitBtn3", "BitBtn4", "ComboBox1", "ComboBox2", "Edit19"]) await measure(id, `#${id}`);
+    for (const id of edits) await measure(id, `#${id}`, undefined, Math.min(44, Math.floor(await rowRoom(id))));
+    // The boxes and windows over the form.
+    await edit(page, "n_div").fill("x");
+    await page.locator("#BitBtn1").tap();
+    await page.locator("#error-box").waitFor();
+    await measure("the error box's OK", "#error-ok");
+    await page.locator("#error-ok").tap();
+    await page.keyboard.press("Control+o");
+    await page.locator("#orbit-window").waitFor();
+    await measure("the orbit window's Close", "#orbit-window > button");
+    await page.locator("#orbit-window > button").tap();
+    await page.keyboard.press("F1");
+    await page.locator("#help").waitFor();
+    await measure("the help's Close", "#help button");
+    await page.locator("#help button").tap();
+    await page.evaluate(() => document.getElementById("export-box").showModal());
+    await measure("the export's Cancel", "#export-cancel");
+    await page.close();
+  });
+}
+
 test("on a touch screen a finger on the slider or the chart moves neither the page nor its zoom, which stay a finger's elsewhere", async () => {
   const page = await open("", touchScreens[1].options);
   const touch = await fingers(page);
