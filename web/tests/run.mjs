@@ -448,37 +448,49 @@ for (const screen of touchScreens) {
   });
 }
 
-test("on a touch screen a finger on the slider or the chart moves neither the page nor its zoom, which stay a finger's elsewhere", async () => {
-  const page = await open("", touchScreens[1].options);
-  const touch = await fingers(page);
-  const view = () => page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
-  const still = { x: 0, y: 0, scale: 1 };
-  const stroke = async (paths) => {
-    await touch("touchStart", paths.map((p) => p[0]));
-    for (let i = 1; i < paths[0].length; ++i) await touch("touchMove", paths.map((p) => p[i]));
-    await touch("touchEnd", []);
-  };
-  const line = ([x, y], [dx, dy]) => Array.from({ length: 6 }, (_, i) => [x + dx * i, y + dy * i]);
-  const slider = await page.locator("#TrackBar1").boundingBox();
-  const chart = await page.locator("#Chart1").boundingBox();
-  const cases = [
-    ["one finger along the slider, and across it", [line([300, slider.y + 20], [-30, 8])]],
-    ["one finger on the chart", [line([300, chart.y + 40], [-30, 15])]],
-    ["two fingers on the chart, apart", [line([150, chart.y + 60], [-15, 0]), line([250, chart.y + 60], [15, 0])]],
-    ["two fingers on the chart, together sideways", [line([150, chart.y + 60], [-25, 0]), line([250, chart.y + 60], [-25, 0])]],
-  ];
-  for (const [name, paths] of cases) {
-    await stroke(paths);
-    assert.deepEqual(await view(), still, name);
-  }
-  // Below the form a finger still scrolls the page, and two zoom it.
-  await stroke([line([300, 600], [-30, 0])]);
-  assert.ok((await view()).x > 0, "one finger below the form scrolls the page");
-  await page.evaluate(() => scrollTo(0, 0));
-  await stroke([line([150, 600], [-20, 0]), line([250, 600], [20, 0])]);
-  assert.ok((await view()).scale > 1, "two fingers below the form zoom the page");
-  await page.close();
-});
+for (const screen of touchScreens) {
+  test(`on ${screen.name} the chart zooms and scrolls under a finger, and neither it nor the slider moves or zooms the page, which stays a finger's elsewhere`, async () => {
+    const page = await open("", screen.options);
+    const touch = await fingers(page);
+    const view = () => page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
+    const still = { x: 0, y: 0, scale: 1 };
+    const stroke = async (paths) => {
+      await touch("touchStart", paths.map((p) => p[0]));
+      for (let i = 1; i < paths[0].length; ++i) await touch("touchMove", paths.map((p) => p[i]));
+      await touch("touchEnd", []);
+    };
+    const line = ([x, y], [dx, dy]) => Array.from({ length: 6 }, (_, i) => [x + dx * i, y + dy * i]);
+    const slider = await page.locator("#TrackBar1").boundingBox();
+    const chart = await page.locator("#Chart1").boundingBox();
+    const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+    // Each stroke, and whether the chart changes under it (a zoom or a
+    // scroll; two fingers apart keep their midpoint, and scroll by nothing;
+    // the slider moves the bubble).
+    const cases = [
+      ["one finger along the slider, and across it", [line([300, slider.y + 20], [-30, 8])], true],
+      ["one finger on the chart, a zoom", [line([100, chart.y + 30], [30, 15])], true],
+      ["two fingers on the chart, apart", [line([150, chart.y + 60], [-15, 0]), line([250, chart.y + 60], [15, 0])], false],
+      ["two fingers on the chart, together sideways, a scroll", [line([150, chart.y + 60], [-25, 0]), line([250, chart.y + 60], [-25, 0])], true],
+      ["one finger on the chart back to the left, the first ranges again", [line([300, chart.y + 100], [-30, -15])], true],
+    ];
+    for (const [name, paths, changes] of cases) {
+      const before = await pixels();
+      await stroke(paths);
+      assert.deepEqual(await view(), still, name);
+      assert.equal((await pixels()) !== before, changes, `${name}: the chart ${changes ? "changes" : "stays"}`);
+    }
+    // Below the form a finger still scrolls the page (where it is wider
+    // than the screen), and two zoom it.
+    if (await page.evaluate(() => document.documentElement.scrollWidth > innerWidth)) {
+      await stroke([line([300, 600], [-30, 0])]);
+      assert.ok((await view()).x > 0, "one finger below the form scrolls the page");
+      await page.evaluate(() => scrollTo(0, 0));
+    }
+    await stroke([line([150, 600], [-20, 0]), line([250, 600], [20, 0])]);
+    assert.ok((await view()).scale > 1, "two fingers below the form zoom the page");
+    await page.close();
+  });
+}
 
 test("once opened, the page works offline", async () => {
   const rows = desktopRows();
