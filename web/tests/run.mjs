@@ -389,7 +389,7 @@ async function tapArea(page, selector, inner = selector, side = 44) {
     const x0 = Math.min(Math.max(cx - side / 2 + 0.5, cx - left), cx + right - side + 1);
     const y0 = Math.min(Math.max(cy - side / 2 + 0.5, cy - up), cy + down - side + 1);
     const corners = [[x0, y0], [x0 + side - 1, y0], [x0, y0 + side - 1], [x0 + side - 1, y0 + side - 1]].every(([x, y]) => reaches(x, y));
-    return { width: left + right + 1, height: up + down + 1, corners };
+    return { width: left + right + 1, height: up + down + 1, corners, top: [cx, cy - up + 2], bottom: [cx, cy + down - 2] };
   }, { selector, inner: inner ?? selector, most: side });
 }
 
@@ -428,6 +428,18 @@ for (const screen of touchScreens) {
     const edits = layout.paramRows.filter((r) => !r.derived).map((r) => r.edit);
     for (const id of ["BitBtn1", "BitBtn3", "BitBtn4", "ComboBox1", "ComboBox2", "Edit19"]) await measure(id, `#${id}`);
     for (const id of edits) await measure(id, `#${id}`, undefined, Math.min(44, Math.floor(await rowRoom(id))));
+    // A tap near the edges of an edit's or a list's area (2 pixels in),
+    // where they are beyond its drawn box too, gives it the focus (a list
+    // also opens: Escape closes it).
+    for (const id of ["ComboBox1", "Edit19", ...edits]) {
+      for (const end of ["top", "bottom"]) {
+        await page.locator("#BitBtn1").focus();
+        const [x, y] = (await tapArea(page, `#${id}`))[end];
+        await page.touchscreen.tap(x, y);
+        assert.equal(await page.evaluate(() => document.activeElement.id), id, `a tap near the ${end} of ${id}'s area`);
+        if (id.startsWith("ComboBox")) await page.keyboard.press("Escape");
+      }
+    }
     // The boxes and windows over the form.
     await edit(page, "n_div").fill("x");
     await page.locator("#BitBtn1").tap();
