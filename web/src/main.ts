@@ -3,15 +3,18 @@
 // desktop's model compiled to WebAssembly. This loads the model, builds the
 // form and binds its two pages to one state.
 import "./style.css";
+import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { Model } from "./model";
 import { buildForm, built, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
 import { bindSupervisorPage } from "./supervisor-page";
+import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
   const model = await Model.load(supervisor);
   const { form, pages } = buildForm();
+  addTouchTargets(form);
   const state = new PageState();
   const chartPage = bindChartPage(model, form, state);
   bindSupervisorPage(model, state, chartPage);

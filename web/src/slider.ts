@@ -1,7 +1,8 @@
 // The slider (track bar): one step with the arrow keys, two with Page Up and
-// Page Down, to the ends with Home and End, two towards a click beside the
-// thumb, and wherever the thumb is dragged (mouse or touch). Every user
-// action reports, also when the position stays.
+// Page Down, to the ends with Home and End, two towards a mouse click beside
+// the thumb, and wherever the thumb is dragged. A finger needs no aim: the
+// thumb goes to the position nearest where it lands and follows it. Every
+// user action reports, also when the position stays.
 export class Slider {
   min = 0;
   max = 10;
@@ -9,7 +10,7 @@ export class Slider {
   onChange: (byUser: boolean) => void = () => {};
   private readonly thumb: HTMLElement;
   private readonly ticks: HTMLElement;
-  private dragging = false;
+  private dragging: number | null = null;  // the pointer that drags the thumb
 
   constructor(readonly element: HTMLElement, private readonly thumbLength: number) {
     element.setAttribute("role", "slider");
@@ -25,8 +26,8 @@ export class Slider {
     element.addEventListener("keydown", (e) => this.key(e));
     element.addEventListener("pointerdown", (e) => this.press(e));
     element.addEventListener("pointermove", (e) => this.drag(e));
-    element.addEventListener("pointerup", () => (this.dragging = false));
-    element.addEventListener("pointercancel", () => (this.dragging = false));
+    element.addEventListener("pointerup", (e) => this.release(e));
+    element.addEventListener("pointercancel", (e) => this.release(e));
     this.render();
   }
 
@@ -79,8 +80,14 @@ export class Slider {
   private press(e: PointerEvent): void {
     this.element.focus();
     const thumb = this.thumb.getBoundingClientRect();
-    if (e.clientX >= thumb.left && e.clientX <= thumb.right) {
-      this.dragging = true;
+    if (this.dragging !== null) {
+      // A second finger while one drags: the first keeps the thumb.
+    } else if (e.pointerType === "touch") {
+      this.dragging = e.pointerId;
+      this.element.setPointerCapture(e.pointerId);
+      this.userMove(this.valueAt(e.clientX));
+    } else if (e.clientX >= thumb.left && e.clientX <= thumb.right) {
+      this.dragging = e.pointerId;
       this.element.setPointerCapture(e.pointerId);
     } else {
       this.userMove(this.position + (e.clientX < thumb.left ? -2 : 2));
@@ -89,7 +96,11 @@ export class Slider {
   }
 
   private drag(e: PointerEvent): void {
-    if (this.dragging) this.userMove(this.valueAt(e.clientX));
+    if (e.pointerId === this.dragging) this.userMove(this.valueAt(e.clientX));
+  }
+
+  private release(e: PointerEvent): void {
+    if (e.pointerId === this.dragging) this.dragging = null;
   }
 
   private render(): void {

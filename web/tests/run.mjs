@@ -320,16 +320,207 @@ test("Export downloads the series as the desktop writes it", async () => {
   await page.close();
 });
 
-test("on a touch screen a tap beside the thumb moves two steps towards it", async () => {
-  const rows = desktopRows();
-  const page = await open("", { hasTouch: true });
-  const box = await page.locator("#TrackBar1").boundingBox();
-  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
-  assert.deepEqual(await texts(page), rows[2]);
-  await page.touchscreen.tap(box.x + box.width - 30, box.y + 10);
-  assert.deepEqual(await texts(page), rows[4]);
-  await page.close();
-});
+// Touch screens: a tablet and a phone, as a browser test emulates them.
+const touchScreens = [
+  { name: "a tablet (1024 x 768)", options: { viewport: { width: 1024, height: 768 }, hasTouch: true } },
+  { name: "a phone (390 x 844)", options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true } },
+];
+// Fingers, through the browser's own input (its gestures included): each
+// point [x, y] in the viewport, one finger each. The browser hands moves to
+// the page with its next frame: each event is followed by two.
+async function fingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return async (type, points) => {
+    await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  };
+}
+// Where the slider's position `position` is, in the viewport, the page
+// scrolled first to have it in view.
+async function sliderPoint(page, position) {
+  return page.evaluate(({ position, thumb }) => {
+    const slider = document.getElementById("TrackBar1");
+    const min = Number(slider.getAttribute("aria-valuemin")), max = Number(slider.getAttribute("aria-valuemax"));
+    let r = slider.getBoundingClientRect();
+    const x = (r) => r.left + thumb / 2 + ((position - min) / (max - min)) * (r.width - thumb);
+    scrollTo(Math.max(0, scrollX + x(r) - innerWidth / 2), Math.max(0, scrollY + r.top + r.height / 2 - innerHeight / 2));
+    r = slider.getBoundingClientRect();
+    return { x: x(r), y: r.top + r.height / 2, step: (r.width - thumb) / (max - min) };
+  }, { position, thumb: layout.thumbLength });
+}
+
+for (const screen of touchScreens) {
+  test(`on ${screen.name} the thumb goes where a finger lands and follows it; a mouse still steps two`, async () => {
+    const rows = desktopRows();
+    const page = await open("", screen.options);
+    // A tap: the position nearest the finger, also a little beside a
+    // position's own place, in either direction.
+    for (const [position, off] of [[150, 0], [3, 0.4], [0, -0.3], [100, -0.45], [200, 0.2], [1, 0], [37, 0.3]]) {
+      const at = await sliderPoint(page, position);
+      await page.touchscreen.tap(at.x + off * at.step, at.y);
+      assert.deepEqual(await texts(page), rows[position], `a tap at position ${position} ${off >= 0 ? "+" : ""}${off}`);
+    }
+    // A drag: the thumb follows the finger at every move, from where the
+    // finger went down, and stays where it is lifted.
+    const touch = await fingers(page);
+    const from = await sliderPoint(page, 80);
+    await touch("touchStart", [[from.x, from.y]]);
+    assert.deepEqual(await texts(page), rows[80]);
+    for (const position of [84, 90, 77, 60]) {
+      await touch("touchMove", [[from.x + (position - 80) * from.step, from.y + 3]]);
+      assert.deepEqual(await texts(page), rows[position], `dragged to ${position}`);
+    }
+    await touch("touchEnd", []);
+    assert.deepEqual(await texts(page), rows[60]);
+    // The mouse on the same screen keeps the desktop's rule: two steps
+    // towards a click beside the thumb.
+    const beside = await sliderPoint(page, 150);
+    await page.mouse.click(beside.x, beside.y);
+    assert.deepEqual(await texts(page), rows[62]);
+    await page.close();
+  });
+}
+
+// The area that takes a tap for the control `selector`, measured as the
+// browser finds it: from the middle of the control's drawn box (`inner`: of
+// that part of it), pixel by pixel outwards while a tap would still reach
+// the control, each way; then the corners of a square of side `side` (or
+// less, as far as it reaches) in it round the middle. The page is scrolled
+// to have the control in the middle.
+async function tapArea(page, selector, inner = selector, side = 44) {
+  return page.evaluate(({ selector, inner, most }) => {
+    const control = document.querySelector(selector);
+    control.scrollIntoView({ block: "center", inline: "center" });
+    const reaches = (x, y) => {
+      const hit = document.elementFromPoint(x, y);
+      return !!hit && (control.contains(hit) || hit.closest("[data-for]")?.dataset.for === control.id);
+    };
+    const box = document.querySelector(inner).getBoundingClientRect();
+    const cx = Math.floor(box.left + box.width / 2) + 0.5, cy = Math.floor(box.top + box.height / 2) + 0.5;
+    const reach = (dx, dy) => {
+      let n = 0;
+      while (n < 200 && reaches(cx + dx * (n + 1), cy + dy * (n + 1))) ++n;
+      return n;
+    };
+    const [left, right, up, down] = [reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1)];
+    const side = Math.min(left + right + 1, up + down + 1, most);
+    const x0 = Math.min(Math.max(cx - side / 2 + 0.5, cx - left), cx + right - side + 1);
+    const y0 = Math.min(Math.max(cy - side / 2 + 0.5, cy - up), cy + down - side + 1);
+    const corners = [[x0, y0], [x0 + side - 1, y0], [x0, y0 + side - 1], [x0 + side - 1, y0 + side - 1]].every(([x, y]) => reaches(x, y));
+    return { width: left + right + 1, height: up + down + 1, corners, top: [cx, cy - up + 2], bottom: [cx, cy + down - 2] };
+  }, { selector, inner: inner ?? selector, most: side });
+}
+
+for (const screen of touchScreens) {
+  test(`on ${screen.name} every control a finger uses takes a tap over at least 44 x 44 pixels`, async () => {
+    const page = await open("?supervisor", screen.options);
+    const measure = async (name, selector, inner, least = 44) => {
+      const area = await tapArea(page, selector, inner, least);
+      // (In a share, neighbours' areas may take its corners: only its width
+      // and height through the middle are its own.)
+      assert.ok(area.width >= 44 && area.height >= least && (area.corners || least < 44),
+                `${name}: ${JSON.stringify(area)}, at least ${least}`);
+    };
+    // How far the rows next to a control are from its own, middle to middle:
+    // rows closer than 44 pixels leave each a share of the room between
+    // them (as the desktop's arrangement of the Supervisor page has them,
+    // 27 to 40 pixels apart), the drawn boxes always their own control's.
+    const rowRoom = (id) => page.evaluate((id) => {
+      const box = (e) => e.getBoundingClientRect();
+      const own = box(document.getElementById(id));
+      const others = [...document.querySelectorAll("#form input.control, #form select.control, #form .button")]
+        .filter((e) => e.id !== id && e.offsetParent).map(box)
+        .filter((r) => r.left < own.right && r.right > own.left && Math.abs(r.top - own.top) > 1);
+      return Math.min(...others.map((r) => Math.abs(r.top + r.height / 2 - own.top - own.height / 2)));
+    }, id);
+    // The Chart page, the thumb in the middle of the slider.
+    const middle = await sliderPoint(page, 100);
+    await page.touchscreen.tap(middle.x, middle.y);
+    await measure("the Chart tab", ".tab:nth-child(1)");
+    for (const id of ["BitBtn2", "Chart1", "OrbitView1"]) await measure(id, `#${id}`);
+    await measure("the slider's thumb", "#TrackBar1", "#TrackBar1 .thumb");
+    await measure("the slider's track", "#TrackBar1", "#TrackBar1 .groove");
+    // The Supervisor page.
+    await page.getByRole("tab", { name: "Supervisor" }).tap();
+    await measure("the Supervisor tab", ".tab:nth-child(2)");
+    const edits = layout.paramRows.filter((r) => !r.derived).map((r) => r.edit);
+    for (const id of ["BitBtn1", "BitBtn3", "BitBtn4", "ComboBox1", "ComboBox2", "Edit19"]) await measure(id, `#${id}`);
+    for (const id of edits) await measure(id, `#${id}`, undefined, Math.min(44, Math.floor(await rowRoom(id))));
+    // A tap near the edges of an edit's or a list's area (2 pixels in),
+    // where they are beyond its drawn box too, gives it the focus (a list
+    // also opens: Escape closes it).
+    for (const id of ["ComboBox1", "Edit19", ...edits]) {
+      for (const end of ["top", "bottom"]) {
+        await page.locator("#BitBtn1").focus();
+        const [x, y] = (await tapArea(page, `#${id}`))[end];
+        await page.touchscreen.tap(x, y);
+        assert.equal(await page.evaluate(() => document.activeElement.id), id, `a tap near the ${end} of ${id}'s area`);
+        if (id.startsWith("ComboBox")) await page.keyboard.press("Escape");
+      }
+    }
+    // The boxes and windows over the form.
+    await edit(page, "n_div").fill("x");
+    await page.locator("#BitBtn1").tap();
+    await page.locator("#error-box").waitFor();
+    await measure("the error box's OK", "#error-ok");
+    await page.locator("#error-ok").tap();
+    await page.keyboard.press("Control+o");
+    await page.locator("#orbit-window").waitFor();
+    await measure("the orbit window's Close", "#orbit-window > button");
+    await page.locator("#orbit-window > button").tap();
+    await page.keyboard.press("F1");
+    await page.locator("#help").waitFor();
+    await measure("the help's Close", "#help button");
+    await page.locator("#help button").tap();
+    await page.evaluate(() => document.getElementById("export-box").showModal());
+    await measure("the export's Cancel", "#export-cancel");
+    await page.close();
+  });
+}
+
+for (const screen of touchScreens) {
+  test(`on ${screen.name} the chart zooms and scrolls under a finger, and neither it nor the slider moves or zooms the page, which stays a finger's elsewhere`, async () => {
+    const page = await open("", screen.options);
+    const touch = await fingers(page);
+    const view = () => page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
+    const still = { x: 0, y: 0, scale: 1 };
+    const stroke = async (paths) => {
+      await touch("touchStart", paths.map((p) => p[0]));
+      for (let i = 1; i < paths[0].length; ++i) await touch("touchMove", paths.map((p) => p[i]));
+      await touch("touchEnd", []);
+    };
+    const line = ([x, y], [dx, dy]) => Array.from({ length: 6 }, (_, i) => [x + dx * i, y + dy * i]);
+    const slider = await page.locator("#TrackBar1").boundingBox();
+    const chart = await page.locator("#Chart1").boundingBox();
+    const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+    // Each stroke, and whether the chart changes under it (a zoom or a
+    // scroll; two fingers apart keep their midpoint, and scroll by nothing;
+    // the slider moves the bubble).
+    const cases = [
+      ["one finger along the slider, and across it", [line([300, slider.y + 20], [-30, 8])], true],
+      ["one finger on the chart, a zoom", [line([100, chart.y + 30], [30, 15])], true],
+      ["two fingers on the chart, apart", [line([150, chart.y + 60], [-15, 0]), line([250, chart.y + 60], [15, 0])], false],
+      ["two fingers on the chart, together sideways, a scroll", [line([150, chart.y + 60], [-25, 0]), line([250, chart.y + 60], [-25, 0])], true],
+      ["one finger on the chart back to the left, the first ranges again", [line([300, chart.y + 100], [-30, -15])], true],
+    ];
+    for (const [name, paths, changes] of cases) {
+      const before = await pixels();
+      await stroke(paths);
+      assert.deepEqual(await view(), still, name);
+      assert.equal((await pixels()) !== before, changes, `${name}: the chart ${changes ? "changes" : "stays"}`);
+    }
+    // Below the form a finger still scrolls the page (where it is wider
+    // than the screen), and two zoom it.
+    if (await page.evaluate(() => document.documentElement.scrollWidth > innerWidth)) {
+      await stroke([line([300, 600], [-30, 0])]);
+      assert.ok((await view()).x > 0, "one finger below the form scrolls the page");
+      await page.evaluate(() => scrollTo(0, 0));
+    }
+    await stroke([line([150, 600], [-20, 0]), line([250, 600], [20, 0])]);
+    assert.ok((await view()).scale > 1, "two fingers below the form zoom the page");
+    await page.close();
+  });
+}
 
 test("once opened, the page works offline", async () => {
   const rows = desktopRows();
