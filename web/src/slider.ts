@@ -2,6 +2,8 @@
 // Page Down, to the ends with Home and End, two towards a click beside the
 // thumb, and wherever the thumb is dragged (mouse or touch). Every user
 // action reports, also when the position stays.
+import { zoomOf } from "./screens";
+
 export class Slider {
   min = 0;
   max = 10;
@@ -27,6 +29,7 @@ export class Slider {
     element.addEventListener("pointermove", (e) => this.drag(e));
     element.addEventListener("pointerup", () => (this.dragging = false));
     element.addEventListener("pointercancel", () => (this.dragging = false));
+    new ResizeObserver(() => this.render()).observe(element);  // a new width moves the thumb
     this.render();
   }
 
@@ -65,15 +68,17 @@ export class Slider {
     e.preventDefault();
   }
 
+  // In the slider's own pixels (the page may be zoomed).
   private track(): { left: number; length: number } {
     const rect = this.element.getBoundingClientRect();
-    return { left: rect.left + this.thumbLength / 2, length: Math.max(1, rect.width - this.thumbLength) };
+    const zoom = zoomOf(this.element);
+    return { left: rect.left / zoom + this.thumbLength / 2, length: Math.max(1, rect.width / zoom - this.thumbLength) };
   }
 
   private valueAt(clientX: number): number {
     const { left, length } = this.track();
     const span = this.max - this.min;
-    return this.min + Math.round(((clientX - left) / length) * span);
+    return this.min + Math.round(((clientX / zoomOf(this.element) - left) / length) * span);
   }
 
   private press(e: PointerEvent): void {
