@@ -97,6 +97,9 @@ for (const screen of screens) {
     // (What the window shows first: a picture of the whole page would make
     // the window that tall, and the page would arrange itself for that.)
     if (pictures) {
+      // At the first station (day 64 of the defaults).
+      await page.locator("#TrackBar1").focus();
+      for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
       await page.evaluate(() => scrollTo(0, 0));
       await page.screenshot({ path: `${pictures}/${screen.name}.png`, scale: "css" });
     }
