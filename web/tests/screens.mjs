@@ -247,3 +247,24 @@ test("on the zoomed form a drag on the chart shorter than 16 of the form's pixel
   assert.notEqual(await pixels(), before, "a drag of 40 of the form's pixels did not zoom");
   await page.close();
 });
+
+// A caption that names another planet is drawn narrower only where it passes
+// its room, as on the desktop; on the projector's zoomed form it is measured
+// in the form's own pixels, so every preset's captions are as at the
+// desktop's size.
+test("on the zoomed form the captions naming a planet are narrowed as at the desktop's size", async () => {
+  const narrowed = {};
+  for (const screen of [{ width: 641, height: 443, scale: 1 }, screens.find((s) => s.name === "projector")]) {
+    const page = await open(screen);
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    const presets = await page.locator("#ComboBox1 option").allTextContents();
+    narrowed[screen.width] = [];
+    for (const planet of presets) {
+      await page.locator("#ComboBox1").selectOption(planet);
+      await page.locator("#BitBtn1").click();
+      narrowed[screen.width].push(await page.evaluate(() => ["Label35", "Label3", "Label9"].map((id) => document.getElementById(id).style.transform)));
+    }
+    await page.close();
+  }
+  assert.deepEqual(narrowed[1920], narrowed[641]);
+});
