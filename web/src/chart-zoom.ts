@@ -10,6 +10,7 @@
 //  - the first zoom or scroll since start-up, or since saved ranges came
 //    back, saves the ranges.
 import type { Chart } from "./chart";
+import { zoomOf } from "./screens";
 
 export class ChartZoom {
   private readonly touches = new Map<number, { x: number; y: number }>();
@@ -31,7 +32,8 @@ export class ChartZoom {
 
   private at(e: PointerEvent): { x: number; y: number } {
     const r = this.chart.canvas.getBoundingClientRect();
-    return { x: e.clientX - r.left, y: e.clientY - r.top };
+    const zoom = zoomOf(this.chart.canvas);
+    return { x: (e.clientX - r.left) / zoom, y: (e.clientY - r.top) / zoom };
   }
 
   // Two fingers scroll by the move of their midpoint.

@@ -5,6 +5,7 @@
 // the mapping between values and pixels and the layout (where the plot and
 // each label go) are the desktop's (ChartAxes); here they are drawn.
 import type { ChartAxes, ChartLayout, Range, Rect } from "./model";
+import { pixelRatio } from "./screens";
 
 export type { Range, Rect };
 
@@ -43,7 +44,7 @@ export class Chart {
     axes.setRanges(bottom, left);
     this.context = canvas.getContext("2d")!;
     // Drawn again when its size changes, and when its page shows again.
-    new ResizeObserver(() => this.paint()).observe(canvas);
+    new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
   }
 
   // Where everything goes: the core's layout, as the desktop's chart lays
@@ -124,7 +125,7 @@ export class Chart {
   }
 
   paint(): void {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio(this.canvas);
     const width = this.canvas.clientWidth;
     const height = this.canvas.clientHeight;
     if (width === 0 || height === 0) return;  // hidden: drawn when it shows (see the constructor)

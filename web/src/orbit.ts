@@ -6,6 +6,7 @@
 // C interface); its words, colours and sizes from the window's layout. Here
 // it is only drawn.
 import { layout } from "./layout";
+import { pixelRatio } from "./screens";
 import { ORBIT, type Model, type OrbitPoints, type Trail, type TrailSample } from "./model";
 
 // What every view of the orbits shows: the parameters of the samples, the
@@ -76,7 +77,7 @@ export class OrbitView {
     state.views.add(this);
     this.stateChanged();
     // Drawn again when its size changes, and when it shows again.
-    if (!size) new ResizeObserver(() => this.paint()).observe(canvas);
+    if (!size) new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
   }
 
   toggleFrame(): void {
@@ -205,7 +206,7 @@ export class OrbitView {
   }
 
   paint(): void {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio(this.canvas);
     const width = this.size?.width ?? this.canvas.clientWidth;
     const height = this.size?.height ?? this.canvas.clientHeight;
     if (width === 0 || height === 0) return;
@@ -298,7 +299,7 @@ export function fillLegend(list: HTMLElement, frame: 0 | 1, fontHeight: number, 
   for (const e of entries) {
     const item = document.createElement("li");
     const swatch = document.createElement("canvas");
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio(list);
     const w = 2 * fontHeight, h = fontHeight;
     Object.assign(swatch, { width: w * ratio, height: h * ratio });
     Object.assign(swatch.style, { width: `${w}px`, height: `${h}px` });

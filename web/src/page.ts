@@ -3,6 +3,7 @@
 // says of it; the pages and their tabs; the error box and the announcer;
 // and the page's small helpers (idle work, clicks and double clicks).
 import { childrenOf, component, layout, type Component } from "./layout";
+import { fitScreen, zoomOf } from "./screens";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
@@ -92,7 +93,7 @@ export function fitCaption(label: HTMLElement): void {
   const room = component(label.id).room;
   label.style.transform = "";
   label.style.width = "auto";
-  const width = label.getBoundingClientRect().width;
+  const width = label.getBoundingClientRect().width / zoomOf(label);
   if (room > 0 && width >= room) {
     label.style.transformOrigin = "left";
     label.style.transform = `scaleX(${Math.max(0.5, (room - 1) / width)})`;
@@ -182,6 +183,7 @@ export function buildForm(): { form: HTMLElement; pages: Page[] } {
     pages[next].tab.focus();
   });
   show(0);
+  fitScreen(form);
 
   return { form, pages };
 }

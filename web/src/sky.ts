@@ -7,6 +7,7 @@
 // said when it is. The points come from the model's real sky; here they are
 // only drawn.
 import { layout } from "./layout";
+import { pixelRatio } from "./screens";
 import type { ChartAxes, Model, SkyPaths } from "./model";
 
 type Point = { x: number; y: number };
@@ -30,7 +31,7 @@ export class SkyView {
     this.context = canvas.getContext("2d")!;
     canvas.setAttribute("role", "img");
     canvas.setAttribute("aria-label", words.name);
-    new ResizeObserver(() => this.paint()).observe(canvas);
+    new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
   }
 
   setPaths(paths: SkyPaths): void {
@@ -43,7 +44,7 @@ export class SkyView {
   }
 
   paint(): void {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio(this.canvas);
     const width = this.canvas.clientWidth, height = this.canvas.clientHeight;
     if (width === 0 || height === 0 || !this.paths) return;
     this.canvas.width = Math.round(width * ratio);

@@ -3,6 +3,8 @@
 // the thumb, and wherever the thumb is dragged. A finger needs no aim: the
 // thumb goes to the position nearest where it lands and follows it. Every
 // user action reports, also when the position stays.
+import { zoomOf } from "./screens";
+
 export class Slider {
   min = 0;
   max = 10;
@@ -28,6 +30,7 @@ export class Slider {
     element.addEventListener("pointermove", (e) => this.drag(e));
     element.addEventListener("pointerup", (e) => this.release(e));
     element.addEventListener("pointercancel", (e) => this.release(e));
+    new ResizeObserver(() => this.render()).observe(element);  // a new width moves the thumb
     this.render();
   }
 
@@ -66,15 +69,17 @@ export class Slider {
     e.preventDefault();
   }
 
+  // In the slider's own pixels (the page may be zoomed).
   private track(): { left: number; length: number } {
     const rect = this.element.getBoundingClientRect();
-    return { left: rect.left + this.thumbLength / 2, length: Math.max(1, rect.width - this.thumbLength) };
+    const zoom = zoomOf(this.element);
+    return { left: rect.left / zoom + this.thumbLength / 2, length: Math.max(1, rect.width / zoom - this.thumbLength) };
   }
 
   private valueAt(clientX: number): number {
     const { left, length } = this.track();
     const span = this.max - this.min;
-    return this.min + Math.round(((clientX - left) / length) * span);
+    return this.min + Math.round(((clientX / zoomOf(this.element) - left) / length) * span);
   }
 
   private press(e: PointerEvent): void {
