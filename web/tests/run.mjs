@@ -10,7 +10,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { address, serve as serveFolder } from "../serve.mjs";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
@@ -29,17 +29,17 @@ function desktopError(field, text) {
   return r.stderr.trim();
 }
 
+const distFolder = new URL("../dist", import.meta.url).pathname;
 let server, browser, base;
 before(async () => {
-  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
-                           logLevel: "silent" });
-  base = server.resolvedUrls.local[0];
+  server = await serveFolder(distFolder);
+  base = address(server);
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                     args: ["--no-sandbox", "--font-render-hinting=none"] });
 });
 after(async () => {
   await browser?.close();
-  await server?.httpServer.close();
+  server?.close();
 });
 
 async function open(query = "", options = {}) {
@@ -876,19 +876,16 @@ test("the animation's timer steps at the desktop's period for every delay the ed
 // A server of the test's own, to stop and start again on the same port
 // (the same origin): the build in `folder`.
 async function serve(folder, port = 0) {
-  const server = await preview({ root: new URL("..", import.meta.url).pathname, build: { outDir: folder },
-                                 preview: { port, host: "127.0.0.1", strictPort: port !== 0 }, logLevel: "silent" });
-  return { server, url: server.resolvedUrls.local[0], port: server.httpServer.address().port };
+  const server = await serveFolder(folder, { port });
+  return { server, url: address(server), port: server.address().port };
 }
 async function stop({ server }) {
-  const closed = new Promise((resolve) => server.httpServer.close(resolve));
-  server.httpServer.closeAllConnections();
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
   await closed;
 }
-const distFolder = new URL("../dist", import.meta.url).pathname;
-// What the build tells its offline worker: its name, its files.
-const buildName = (folder) => readFileSync(`${folder}/sw.js`, "utf8").match(/^const BUILD = "(\w+)";$/m)?.[1];
-const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/^const FILES = (.*);$/m)?.[1] ?? "[]");
+// What the build tells its offline worker: its files, each with its revision.
+const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/\[\{"revision".*?\}\]/)?.[0] ?? "[]");
 const cacheState = (page) => page.evaluate(async () =>
   Promise.all((await caches.keys()).map(async (name) => [name, (await (await caches.open(name)).keys()).length])));
 
@@ -921,9 +918,13 @@ test("a new build takes over the offline cache: its files only, the old cache re
   // Build B: build A with another page and another name.
   const folderB = mkdtempSync(`${tmpdir()}/mars-build-b-`);
   cpSync(distFolder, folderB, { recursive: true });
-  const nameB = "b".repeat(16);
-  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(/^const BUILD = .*;$/m, `const BUILD = "${nameB}";`));
   writeFileSync(`${folderB}/index.html`, readFileSync(`${folderB}/index.html`, "utf8").replace("<head>", '<head><meta name="build" content="B">'));
+  for (const twin of [".br", ".gz"]) rmSync(`${folderB}/index.html${twin}`, { force: true });
+  const entry = buildFiles(distFolder).find((f) => f.url === "index.html");
+  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(
+    JSON.stringify(entry), JSON.stringify({ ...entry, revision: "b".repeat(32) })));
+  for (const twin of [".br", ".gz"]) rmSync(`${folderB}/sw.js${twin}`, { force: true });
+  assert.notDeepEqual(buildFiles(folderB), buildFiles(distFolder));
   const context = await browser.newContext();
   const page = await context.newPage();
   let served = await serve(distFolder);
@@ -934,16 +935,22 @@ test("a new build takes over the offline cache: its files only, the old cache re
     await page.goto(served.url + query);
     await page.waitForSelector("body[data-ready]");
   }
-  assert.deepEqual(await cacheState(page), [[`mars-${buildName(distFolder)}`, buildFiles(distFolder).length]]);
+  const before = await cacheState(page);
+  assert.deepEqual(before.map(([name, files]) => [name.startsWith("mars-"), files]), [[true, buildFiles(distFolder).length]]);
   await stop(served);
   served = await serve(folderB, served.port);
   await page.goto(served.url);
   // (Polled from here: a condition of the page's that waits for a promise is always true at once.)
-  for (let tries = 0; (await cacheState(page)).map(([name]) => name).join() !== `mars-${nameB}`; ++tries) {
+  const taken = async () => {
+    const names = (await cacheState(page)).map(([name]) => name);
+    return names.length > 0 && !names.includes(before[0][0]);
+  };
+  for (let tries = 0; !(await taken()); ++tries) {
     assert.ok(tries < 200, JSON.stringify(await cacheState(page)));
     await page.waitForTimeout(100);
   }
-  assert.deepEqual(await cacheState(page), [[`mars-${nameB}`, buildFiles(folderB).length]]);
+  const after = await cacheState(page);
+  assert.deepEqual(after.map(([name, files]) => [name.startsWith("mars-"), files]), [[true, buildFiles(folderB).length]]);
   await stop(served);
   await page.goto(served.url + "?supervisor");
   await page.waitForSelector("body[data-ready]", { timeout: 20000 });

@@ -7,7 +7,7 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { address, serve } from "../serve.mjs";
 
 const dist = new URL("../dist/", import.meta.url).pathname;
 const files = (dir) => readdirSync(dir).flatMap((f) => (statSync(join(dir, f)).isDirectory() ? files(join(dir, f)) : [join(dir, f)]));
@@ -22,8 +22,8 @@ for (const file of files(dist)) {
   console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)}`);
 }
 
-const server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" }, logLevel: "silent" });
-const base = server.resolvedUrls.local[0];
+const server = await serve(dist);
+const base = address(server);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                         args: ["--no-sandbox", "--enable-precise-memory-info", "--js-flags=--expose-gc"] });
 const firstFrames = [];
@@ -92,4 +92,4 @@ for (let i = 0; i < 20; ++i) {
 console.log(`default animation (200 steps of 20 ms): median ${(median(durations) / 1000).toFixed(3)} s of 20`);
 console.log(`JS heap after animations 1, 10, 20: ${heap[0]}, ${heap[9]}, ${heap[19]} bytes`);
 await browser.close();
-await server.httpServer.close();
+server.close();
