@@ -7,8 +7,10 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { get } from "node:http";
 import { tmpdir } from "node:os";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { address, serve as serveFolder } from "../serve.mjs";
 
@@ -36,6 +38,13 @@ before(async () => {
   base = address(server);
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                     args: ["--no-sandbox", "--font-render-hinting=none"] });
+  // Playwright's waitForFunction evaluates its condition from a string, which the page's policy refuses
+  // (scripts from its own files only): the tests open the page with the policy set aside, but for the
+  // policy's own test, which says so.
+  for (const method of ["newContext", "newPage"]) {
+    const opened = browser[method].bind(browser);
+    browser[method] = (options = {}) => opened({ bypassCSP: true, ...options });
+  }
 });
 after(async () => {
   await browser?.close();
@@ -957,4 +966,87 @@ test("a new build takes over the offline cache: its files only, the old cache re
   assert.equal(await page.locator('meta[name="build"]').getAttribute("content"), "B");
   await context.close();
   rmSync(folderB, { recursive: true });
+});
+
+// ---- On the network: compressed files, the page's policy, the manifest ----
+
+// A request's status, headers and body as they come, not decoded.
+const fetchRaw = (url, headers = {}) => new Promise((resolve, reject) => {
+  get(url, { headers }, (response) => {
+    const chunks = [];
+    response.on("data", (chunk) => chunks.push(chunk));
+    response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+  }).on("error", reject);
+});
+
+test("the build's text and model files come brotli- or gzip-compressed as the browser accepts, each with its type", async () => {
+  const built = readdirSync(distFolder, { recursive: true }).map((f) => f.split("\\").join("/"));
+  const types = { wasm: "application/wasm", js: "text/javascript", css: "text/css", html: "text/html",
+                  webmanifest: "application/manifest+json" };
+  const files = built.filter((f) => Object.keys(types).includes(f.split(".").pop()));
+  assert.deepEqual(new Set(files.map((f) => f.split(".").pop())), new Set(Object.keys(types)));
+  const decode = { br: brotliDecompressSync, gzip: gunzipSync, identity: (body) => body };
+  const cases = [
+    ["gzip, deflate, br, zstd", "br"], ["br;q=0.5, gzip", "br"], ["gzip, br;q=0", "gzip"], ["x-gzip", "gzip"],
+    ["*", "br"], ["br;q=0, *", "gzip"], ["deflate", "identity"], ["", "identity"], ["gzip;q=0, br;q=0, *", "identity"],
+  ];
+  for (const file of files) {
+    const original = readFileSync(`${distFolder}/${file}`);
+    for (const [accept, encoding] of cases) {
+      const r = await fetchRaw(base + file, { "Accept-Encoding": accept });
+      const what = `${file} for "${accept}"`;
+      assert.equal(r.status, 200, what);
+      assert.equal(r.headers["content-type"].split(";")[0], types[file.split(".").pop()], what);
+      assert.equal(r.headers.vary, "Accept-Encoding", what);
+      assert.equal(r.headers["content-encoding"] ?? "identity", encoding, what);
+      assert.deepEqual(decode[encoding](r.body), original, what);
+      if (encoding !== "identity") assert.ok(r.body.length < original.length, what);
+    }
+  }
+  // Nothing outside the build, and nothing the build does not have.
+  for (const path of ["../package.json", "%2e%2e/package.json", "assets/..%2f..%2fpackage.json", "nothing.js", "%"]) {
+    assert.ok([400, 404].includes((await fetchRaw(base + path)).status), path);
+  }
+});
+
+test("the page's policy lets scripts come only from the page's own files, and everything it does runs within it", { timeout: 60000 }, async () => {
+  const context = await browser.newContext({ bypassCSP: false });
+  // Every breach of the policy the browser reports, from the page's first script on.
+  await context.addInitScript(() => {
+    window.breaches = [];
+    document.addEventListener("securitypolicyviolation", (e) => window.breaches.push(`${e.effectiveDirective} ${e.blockedURI}`));
+  });
+  const page = await context.newPage();
+  await page.goto(base + "?supervisor");
+  await page.waitForSelector("body[data-ready]");
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
+  const directives = Object.fromEntries(policy.split(";").map((d) => d.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives["script-src"], ["'self'", "'wasm-unsafe-eval'"]);
+  assert.deepEqual(directives["object-src"], ["'none'"]);
+  assert.deepEqual(directives["base-uri"], ["'none'"]);
+  // The model, its worker, the real sky, the orbit window, the help, the offline worker.
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("20");
+  await page.locator("#BitBtn1").click();
+  await Promise.all([page.waitForEvent("download"), page.locator("#BitBtn3").click()]);
+  await page.locator("#ComboBox2 option").nth(93).waitFor({ state: "attached", timeout: 60000 });
+  await page.locator("#Edit19").fill("2025-01-16");
+  await page.getByRole("button", { name: "Show" }).click();
+  await page.locator("#orbit-window canvas.sky").waitFor();
+  await page.keyboard.press("Escape");
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("F1");
+  await page.getByRole("dialog", { name: "Mars: help" }).locator("img").first().waitFor();
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  assert.deepEqual(await page.evaluate(() => window.breaches), []);
+  // A script written into the page does not run, and the breach is heard.
+  await page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener("securitypolicyviolation", resolve, { once: true });
+    const script = document.createElement("script");
+    script.textContent = "window.ran = true";
+    document.body.append(script);
+  }));
+  assert.deepEqual(await page.evaluate(() => [window.ran, window.breaches]), [undefined, ["script-src-elem inline"]]);
+  await context.close();
 });

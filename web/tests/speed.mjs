@@ -26,9 +26,10 @@ const server = await serve(dist);
 const base = address(server);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                         args: ["--no-sandbox", "--enable-precise-memory-info", "--js-flags=--expose-gc"] });
+// (bypassCSP: Playwright's waitForFunction evaluates its condition from a string, which the page's policy refuses.)
 const firstFrames = [];
 for (let i = 0; i < 7; ++i) {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ bypassCSP: true });
   const page = await context.newPage();
   await page.goto(base);
   await page.waitForSelector("body[data-ready]");
@@ -40,7 +41,7 @@ for (let i = 0; i < 7; ++i) {
 // What a page loads, gzipped: the page itself and every file it fetched
 // (the offline cache's own fetches, which come later, are not counted).
 for (const query of ["", "?supervisor"]) {
-  const page = await browser.newPage();
+  const page = await browser.newPage({ bypassCSP: true });
   await page.goto(base + query);
   await page.waitForSelector("body[data-ready]");
   const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname));
@@ -51,7 +52,7 @@ for (const query of ["", "?supervisor"]) {
 }
 console.log(`first frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of 7, fresh context each)`);
 
-const page = await browser.newPage();
+const page = await browser.newPage({ bypassCSP: true });
 await page.goto(base);
 await page.waitForSelector("body[data-ready]");
 const steps = await page.evaluate(() => {
