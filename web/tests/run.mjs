@@ -1050,3 +1050,35 @@ test("the page's policy lets scripts come only from the page's own files, and ev
   assert.deepEqual(await page.evaluate(() => [window.ran, window.breaches]), [undefined, ["script-src-elem inline"]]);
   await context.close();
 });
+
+test("the page installs: its manifest's icons are 192 and 512 px as they say, one of them drawn to its edges to be cut to shape", async () => {
+  // (A browser of its own with a profile on disk: a browser installs nothing from a passing profile.)
+  const profile = mkdtempSync(`${tmpdir()}/mars-profile-`);
+  const context = await chromium.launchPersistentContext(profile, { executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+                                                                   args: ["--no-sandbox"], bypassCSP: true });
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  const cdp = await context.newCDPSession(page);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+    return Promise.all(manifest.icons.map(async (icon) => {
+      const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      const corners = [[0, 0], [bitmap.width - 1, 0], [0, bitmap.height - 1], [bitmap.width - 1, bitmap.height - 1]];
+      return { sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}`, purpose: icon.purpose ?? "any",
+               opaqueCorners: corners.every(([x, y]) => context.getImageData(x, y, 1, 1).data[3] === 255) };
+    }));
+  });
+  for (const icon of icons) assert.equal(icon.drawn, icon.sizes, JSON.stringify(icon));
+  for (const sizes of ["192x192", "512x512"]) {
+    assert.ok(icons.some((i) => i.sizes === sizes && i.purpose.split(" ").includes("any")), `${sizes}: ${JSON.stringify(icons)}`);
+  }
+  assert.ok(icons.some((i) => i.sizes === "512x512" && i.purpose.split(" ").includes("maskable") && i.opaqueCorners),
+            JSON.stringify(icons));
+  await context.close();
+  rmSync(profile, { recursive: true });
+});
