@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { address, serve as serveFolder } from "../serve.mjs";
+import { bytesUntilReady } from "./transfer.mjs";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
@@ -946,6 +947,8 @@ test("a new build takes over the offline cache: its files only, the old cache re
   }
   const before = await cacheState(page);
   assert.deepEqual(before.map(([name, files]) => [name.startsWith("mars-"), files]), [[true, buildFiles(distFolder).length]]);
+  // (And one that a worker of an older kind left, named "mars-" and its build's name: it goes too.)
+  await page.evaluate(async () => (await caches.open("mars-0123456789abcdef")).put("index.html", new Response("old")));
   await stop(served);
   served = await serve(folderB, served.port);
   await page.goto(served.url);
@@ -1081,4 +1084,10 @@ test("the page installs: its manifest's icons are 192 and 512 px as they say, on
             JSON.stringify(icons));
   await context.close();
   rmSync(profile, { recursive: true });
+});
+
+test("the plain page is ready after at most 110 kB on the wire, its model compressed", async () => {
+  const { bytes, files } = await bytesUntilReady(browser, base);
+  assert.ok(bytes <= 110_000, `${bytes} bytes: ${JSON.stringify(files)}`);
+  assert.ok(files.some(([name]) => /^mars_model_web-.*\.wasm \((br|gzip)\)$/.test(name)), JSON.stringify(files));
 });

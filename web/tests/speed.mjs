@@ -3,23 +3,25 @@
 // would fail a limit that an idle one meets).
 //
 //   node tests/speed.mjs
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { address, serve } from "../serve.mjs";
+import { bytesUntilReady } from "./transfer.mjs";
 
 const dist = new URL("../dist/", import.meta.url).pathname;
 const files = (dir) => readdirSync(dir).flatMap((f) => (statSync(join(dir, f)).isDirectory() ? files(join(dir, f)) : [join(dir, f)]));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-console.log("bundle (bytes, gzip -9):");
+console.log("bundle (bytes; gzip -9; the build's brotli twin, if any):");
 const gzipped = new Map();
-for (const file of files(dist)) {
+for (const file of files(dist).filter((f) => !/\.(br|gz)$/.test(f))) {
   const raw = readFileSync(file);
   const gz = gzipSync(raw, { level: 9 }).length;
+  const br = existsSync(`${file}.br`) ? String(statSync(`${file}.br`).size) : "";
   gzipped.set(file.slice(dist.length), gz);
-  console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)}`);
+  console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)} ${br.padStart(8)}`);
 }
 
 const server = await serve(dist);
@@ -50,6 +52,8 @@ for (const query of ["", "?supervisor"]) {
   console.log(`transfer of ${query || "the page"}: ${sum} bytes gzipped (${names.join(", ")})`);
   await page.close();
 }
+const ready = await bytesUntilReady(browser, base);
+console.log(`bytes until ready, plain mode: ${ready.bytes} (${ready.files.map(([f, n]) => `${f} ${n}`).join(", ")})`);
 console.log(`first frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of 7, fresh context each)`);
 
 const page = await browser.newPage({ bypassCSP: true });
