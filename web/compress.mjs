@@ -8,7 +8,7 @@ import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
-export const compressible = /\.(wasm|m?js|css|html|json|webmanifest|svg|txt)$/;
+const compressible = /\.(wasm|m?js|css|html|json|webmanifest|svg|txt)$/;
 const twins = [
   [".br", (data) => brotliCompressSync(data, { params: {
     [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,

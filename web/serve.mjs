@@ -64,8 +64,8 @@ export function handler(folder) {
     }
     if (pathname.endsWith("/")) pathname += "index.html";
     const path = resolve(join(root, pathname));
-    const type = types[extname(path)];
-    const stat = (path === root || path.startsWith(root + sep)) && type ? fileAt(path) : null;
+    const type = types[extname(path)] ?? "application/octet-stream";
+    const stat = path.startsWith(root + sep) ? fileAt(path) : null;
     if (!stat) {
       response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
       return;
