@@ -7,11 +7,14 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { get } from "node:http";
 import { tmpdir } from "node:os";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import ts from "typescript";
-import { preview } from "vite";
+import { address, serve as serveFolder } from "../serve.mjs";
+import { bytesUntilReady } from "./transfer.mjs";
 
 const program = process.env.MARS_PROGRAM;
 if (!program) throw new Error("MARS_PROGRAM must name the desktop program");
@@ -34,17 +37,24 @@ function desktopError(field, text) {
   return r.stderr.trim();
 }
 
+const distFolder = new URL("../dist", import.meta.url).pathname;
 let server, browser, base;
 before(async () => {
-  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
-                           logLevel: "silent" });
-  base = server.resolvedUrls.local[0];
+  server = await serveFolder(distFolder);
+  base = address(server);
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                     args: ["--no-sandbox", "--font-render-hinting=none"] });
+  // Playwright's waitForFunction evaluates its condition from a string, which the page's policy refuses
+  // (scripts from its own files only): the tests open the page with the policy set aside, but for the
+  // policy's own test, which says so.
+  for (const method of ["newContext", "newPage"]) {
+    const opened = browser[method].bind(browser);
+    browser[method] = (options = {}) => opened({ bypassCSP: true, ...options });
+  }
 });
 after(async () => {
   await browser?.close();
-  await server?.httpServer.close();
+  server?.close();
 });
 
 async function open(query = "", options = {}) {
@@ -1085,19 +1095,16 @@ test("the animation's timer steps at the desktop's period for every delay the ed
 // A server of the test's own, to stop and start again on the same port
 // (the same origin): the build in `folder`.
 async function serve(folder, port = 0) {
-  const server = await preview({ root: new URL("..", import.meta.url).pathname, build: { outDir: folder },
-                                 preview: { port, host: "127.0.0.1", strictPort: port !== 0 }, logLevel: "silent" });
-  return { server, url: server.resolvedUrls.local[0], port: server.httpServer.address().port };
+  const server = await serveFolder(folder, { port });
+  return { server, url: address(server), port: server.address().port };
 }
 async function stop({ server }) {
-  const closed = new Promise((resolve) => server.httpServer.close(resolve));
-  server.httpServer.closeAllConnections();
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
   await closed;
 }
-const distFolder = new URL("../dist", import.meta.url).pathname;
-// What the build tells its offline worker: its name, its files.
-const buildName = (folder) => readFileSync(`${folder}/sw.js`, "utf8").match(/^const BUILD = "(\w+)";$/m)?.[1];
-const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/^const FILES = (.*);$/m)?.[1] ?? "[]");
+// What the build tells its offline worker: its files, each with its revision.
+const buildFiles = (folder) => JSON.parse(readFileSync(`${folder}/sw.js`, "utf8").match(/\[\{"revision".*?\}\]/)?.[0] ?? "[]");
 const cacheState = (page) => page.evaluate(async () =>
   Promise.all((await caches.keys()).map(async (name) => [name, (await (await caches.open(name)).keys()).length])));
 
@@ -1130,9 +1137,13 @@ test("a new build takes over the offline cache: its files only, the old cache re
   // Build B: build A with another page and another name.
   const folderB = mkdtempSync(`${tmpdir()}/mars-build-b-`);
   cpSync(distFolder, folderB, { recursive: true });
-  const nameB = "b".repeat(16);
-  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(/^const BUILD = .*;$/m, `const BUILD = "${nameB}";`));
   writeFileSync(`${folderB}/index.html`, readFileSync(`${folderB}/index.html`, "utf8").replace("<head>", '<head><meta name="build" content="B">'));
+  for (const twin of [".br", ".gz"]) rmSync(`${folderB}/index.html${twin}`, { force: true });
+  const entry = buildFiles(distFolder).find((f) => f.url === "index.html");
+  writeFileSync(`${folderB}/sw.js`, readFileSync(`${folderB}/sw.js`, "utf8").replace(
+    JSON.stringify(entry), JSON.stringify({ ...entry, revision: "b".repeat(32) })));
+  for (const twin of [".br", ".gz"]) rmSync(`${folderB}/sw.js${twin}`, { force: true });
+  assert.notDeepEqual(buildFiles(folderB), buildFiles(distFolder));
   const context = await browser.newContext();
   const page = await context.newPage();
   let served = await serve(distFolder);
@@ -1143,20 +1154,149 @@ test("a new build takes over the offline cache: its files only, the old cache re
     await page.goto(served.url + query);
     await page.waitForSelector("body[data-ready]");
   }
-  assert.deepEqual(await cacheState(page), [[`mars-${buildName(distFolder)}`, buildFiles(distFolder).length]]);
+  const before = await cacheState(page);
+  assert.deepEqual(before.map(([name, files]) => [name.startsWith("mars-"), files]), [[true, buildFiles(distFolder).length]]);
+  // (And one that a worker of an older kind left, named "mars-" and its build's name: it goes too.)
+  await page.evaluate(async () => (await caches.open("mars-0123456789abcdef")).put("index.html", new Response("old")));
   await stop(served);
   served = await serve(folderB, served.port);
   await page.goto(served.url);
   // (Polled from here: a condition of the page's that waits for a promise is always true at once.)
-  for (let tries = 0; (await cacheState(page)).map(([name]) => name).join() !== `mars-${nameB}`; ++tries) {
+  const taken = async () => {
+    const names = (await cacheState(page)).map(([name]) => name);
+    return names.length > 0 && !names.includes(before[0][0]);
+  };
+  for (let tries = 0; !(await taken()); ++tries) {
     assert.ok(tries < 200, JSON.stringify(await cacheState(page)));
     await page.waitForTimeout(100);
   }
-  assert.deepEqual(await cacheState(page), [[`mars-${nameB}`, buildFiles(folderB).length]]);
+  const after = await cacheState(page);
+  assert.deepEqual(after.map(([name, files]) => [name.startsWith("mars-"), files]), [[true, buildFiles(folderB).length]]);
   await stop(served);
   await page.goto(served.url + "?supervisor");
   await page.waitForSelector("body[data-ready]", { timeout: 20000 });
   assert.equal(await page.locator('meta[name="build"]').getAttribute("content"), "B");
   await context.close();
   rmSync(folderB, { recursive: true });
+});
+
+// ---- On the network: compressed files, the page's policy, the manifest ----
+
+// A request's status, headers and body as they come, not decoded.
+const fetchRaw = (url, headers = {}) => new Promise((resolve, reject) => {
+  get(url, { headers }, (response) => {
+    const chunks = [];
+    response.on("data", (chunk) => chunks.push(chunk));
+    response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+  }).on("error", reject);
+});
+
+test("the build's text and model files come brotli- or gzip-compressed as the browser accepts, each with its type", async () => {
+  const built = readdirSync(distFolder, { recursive: true }).map((f) => f.split("\\").join("/"));
+  const types = { wasm: "application/wasm", js: "text/javascript", css: "text/css", html: "text/html",
+                  webmanifest: "application/manifest+json" };
+  const files = built.filter((f) => Object.keys(types).includes(f.split(".").pop()));
+  assert.deepEqual(new Set(files.map((f) => f.split(".").pop())), new Set(Object.keys(types)));
+  const decode = { br: brotliDecompressSync, gzip: gunzipSync, identity: (body) => body };
+  const cases = [
+    ["gzip, deflate, br, zstd", "br"], ["br;q=0.5, gzip", "br"], ["gzip, br;q=0", "gzip"], ["x-gzip", "gzip"],
+    ["*", "br"], ["br;q=0, *", "gzip"], ["deflate", "identity"], ["", "identity"], ["gzip;q=0, br;q=0, *", "identity"],
+  ];
+  for (const file of files) {
+    const original = readFileSync(`${distFolder}/${file}`);
+    for (const [accept, encoding] of cases) {
+      const r = await fetchRaw(base + file, { "Accept-Encoding": accept });
+      const what = `${file} for "${accept}"`;
+      assert.equal(r.status, 200, what);
+      assert.equal(r.headers["content-type"].split(";")[0], types[file.split(".").pop()], what);
+      assert.equal(r.headers.vary, "Accept-Encoding", what);
+      assert.equal(r.headers["content-encoding"] ?? "identity", encoding, what);
+      assert.deepEqual(decode[encoding](r.body), original, what);
+      if (encoding !== "identity") assert.ok(r.body.length < original.length, what);
+    }
+  }
+  // Nothing outside the build, and nothing the build does not have.
+  for (const path of ["../package.json", "%2e%2e/package.json", "assets/..%2f..%2fpackage.json", "nothing.js", "%"]) {
+    assert.ok([400, 404].includes((await fetchRaw(base + path)).status), path);
+  }
+});
+
+test("the page's policy lets scripts come only from the page's own files, and everything it does runs within it", { timeout: 60000 }, async () => {
+  const context = await browser.newContext({ bypassCSP: false });
+  // Every breach of the policy the browser reports, from the page's first script on.
+  await context.addInitScript(() => {
+    window.breaches = [];
+    document.addEventListener("securitypolicyviolation", (e) => window.breaches.push(`${e.effectiveDirective} ${e.blockedURI}`));
+  });
+  const page = await context.newPage();
+  await page.goto(base + "?supervisor");
+  await page.waitForSelector("body[data-ready]");
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
+  const directives = Object.fromEntries(policy.split(";").map((d) => d.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives["script-src"], ["'self'", "'wasm-unsafe-eval'"]);
+  assert.deepEqual(directives["object-src"], ["'none'"]);
+  assert.deepEqual(directives["base-uri"], ["'none'"]);
+  // The model, its worker, the real sky, the orbit window, the help, the offline worker.
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("20");
+  await page.locator("#BitBtn1").click();
+  await Promise.all([page.waitForEvent("download"), page.locator("#BitBtn3").click()]);
+  await page.locator("#ComboBox2 option").nth(93).waitFor({ state: "attached", timeout: 60000 });
+  await page.locator("#Edit19").fill("2025-01-16");
+  await page.getByRole("button", { name: "Show" }).click();
+  await page.locator("#orbit-window canvas.sky").waitFor();
+  await page.keyboard.press("Escape");
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("F1");
+  await page.getByRole("dialog", { name: "Mars: help" }).locator("img").first().waitFor();
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  assert.deepEqual(await page.evaluate(() => window.breaches), []);
+  // A script written into the page does not run, and the breach is heard.
+  await page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener("securitypolicyviolation", resolve, { once: true });
+    const script = document.createElement("script");
+    script.textContent = "window.ran = true";
+    document.body.append(script);
+  }));
+  assert.deepEqual(await page.evaluate(() => [window.ran, window.breaches]), [undefined, ["script-src-elem inline"]]);
+  await context.close();
+});
+
+test("the page installs: its manifest's icons are 192 and 512 px as they say, one of them drawn to its edges to be cut to shape", async () => {
+  // (A browser of its own with a profile on disk: a browser installs nothing from a passing profile.)
+  const profile = mkdtempSync(`${tmpdir()}/mars-profile-`);
+  const context = await chromium.launchPersistentContext(profile, { executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+                                                                   args: ["--no-sandbox"], bypassCSP: true });
+  const page = await context.newPage();
+  await page.goto(base);
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  const cdp = await context.newCDPSession(page);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+    return Promise.all(manifest.icons.map(async (icon) => {
+      const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      const corners = [[0, 0], [bitmap.width - 1, 0], [0, bitmap.height - 1], [bitmap.width - 1, bitmap.height - 1]];
+      return { sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}`, purpose: icon.purpose ?? "any",
+               opaqueCorners: corners.every(([x, y]) => context.getImageData(x, y, 1, 1).data[3] === 255) };
+    }));
+  });
+  for (const icon of icons) assert.equal(icon.drawn, icon.sizes, JSON.stringify(icon));
+  for (const sizes of ["192x192", "512x512"]) {
+    assert.ok(icons.some((i) => i.sizes === sizes && i.purpose.split(" ").includes("any")), `${sizes}: ${JSON.stringify(icons)}`);
+  }
+  assert.ok(icons.some((i) => i.sizes === "512x512" && i.purpose.split(" ").includes("maskable") && i.opaqueCorners),
+            JSON.stringify(icons));
+  await context.close();
+  rmSync(profile, { recursive: true });
+});
+
+test("the plain page is ready after at most 110 kB on the wire, its model compressed", async () => {
+  const { bytes, files } = await bytesUntilReady(browser, base);
+  assert.ok(bytes <= 110_000, `${bytes} bytes: ${JSON.stringify(files)}`);
+  assert.ok(files.some(([name]) => /^mars_model_web-.*\.wasm \((br|gzip)\)$/.test(name)), JSON.stringify(files));
 });

@@ -42,7 +42,9 @@ after(async () => {
 
 async function open(screen, query = "?supervisor") {
   const page = await browser.newPage({ viewport: { width: screen.width, height: screen.height }, hasTouch: screen.touch,
-                                       deviceScaleFactor: screen.scale });
+                                       deviceScaleFactor: screen.scale,
+                                       // (waitForFunction's conditions run as strings the page's policy refuses)
+                                       bypassCSP: true });
   await page.goto(base + query);
   await page.waitForSelector("body[data-ready]");
   return page;

@@ -11,7 +11,7 @@ const out = process.argv[2] ?? new URL("../../docs", import.meta.url).pathname;
 const server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
                                logLevel: "silent" });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
-const page = await browser.newPage({ viewport: { width: 641, height: 443 } });
+const page = await browser.newPage({ viewport: { width: 641, height: 443 }, bypassCSP: true });
 await page.goto(server.resolvedUrls.local[0]);
 await page.waitForSelector("body[data-ready]");
 await page.screenshot({ path: `${out}/web-start.png` });
@@ -29,7 +29,7 @@ await page.getByRole("dialog", { name: "Mars: help" }).waitFor();
 await page.screenshot({ path: `${out}/web-help.png` });
 // Supervisor mode: the real sky of the 2027 opposition below the orbits, at
 // the second station.
-const supervisor = await browser.newPage({ viewport: { width: 760, height: 900 } });
+const supervisor = await browser.newPage({ viewport: { width: 760, height: 900 }, bypassCSP: true });
 await supervisor.goto(`${server.resolvedUrls.local[0]}?supervisor`);
 await supervisor.waitForSelector("body[data-ready]");
 await supervisor.getByRole("tab", { name: "Supervisor" }).click();

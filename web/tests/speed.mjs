@@ -3,32 +3,35 @@
 // would fail a limit that an idle one meets).
 //
 //   node tests/speed.mjs
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { address, serve } from "../serve.mjs";
+import { bytesUntilReady } from "./transfer.mjs";
 
 const dist = new URL("../dist/", import.meta.url).pathname;
 const files = (dir) => readdirSync(dir).flatMap((f) => (statSync(join(dir, f)).isDirectory() ? files(join(dir, f)) : [join(dir, f)]));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-console.log("bundle (bytes, gzip -9):");
+console.log("bundle (bytes; gzip -9; the build's brotli twin, if any):");
 const gzipped = new Map();
-for (const file of files(dist)) {
+for (const file of files(dist).filter((f) => !/\.(br|gz)$/.test(f))) {
   const raw = readFileSync(file);
   const gz = gzipSync(raw, { level: 9 }).length;
+  const br = existsSync(`${file}.br`) ? String(statSync(`${file}.br`).size) : "";
   gzipped.set(file.slice(dist.length), gz);
-  console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)}`);
+  console.log(`  ${file.slice(dist.length).padEnd(42)} ${String(raw.length).padStart(8)} ${String(gz).padStart(8)} ${br.padStart(8)}`);
 }
 
-const server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" }, logLevel: "silent" });
-const base = server.resolvedUrls.local[0];
+const server = await serve(dist);
+const base = address(server);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
                                         args: ["--no-sandbox", "--enable-precise-memory-info", "--js-flags=--expose-gc"] });
+// (bypassCSP: Playwright's waitForFunction evaluates its condition from a string, which the page's policy refuses.)
 const firstFrames = [];
 for (let i = 0; i < 7; ++i) {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ bypassCSP: true });
   const page = await context.newPage();
   await page.goto(base);
   await page.waitForSelector("body[data-ready]");
@@ -40,7 +43,7 @@ for (let i = 0; i < 7; ++i) {
 // What a page loads, gzipped: the page itself and every file it fetched
 // (the offline cache's own fetches, which come later, are not counted).
 for (const query of ["", "?supervisor"]) {
-  const page = await browser.newPage();
+  const page = await browser.newPage({ bypassCSP: true });
   await page.goto(base + query);
   await page.waitForSelector("body[data-ready]");
   const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname));
@@ -49,9 +52,11 @@ for (const query of ["", "?supervisor"]) {
   console.log(`transfer of ${query || "the page"}: ${sum} bytes gzipped (${names.join(", ")})`);
   await page.close();
 }
+const ready = await bytesUntilReady(browser, base);
+console.log(`bytes until ready, plain mode: ${ready.bytes} (${ready.files.map(([f, n]) => `${f} ${n}`).join(", ")})`);
 console.log(`first frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of 7, fresh context each)`);
 
-const page = await browser.newPage();
+const page = await browser.newPage({ bypassCSP: true });
 await page.goto(base);
 await page.waitForSelector("body[data-ready]");
 const steps = await page.evaluate(() => {
@@ -92,4 +97,4 @@ for (let i = 0; i < 20; ++i) {
 console.log(`default animation (200 steps of 20 ms): median ${(median(durations) / 1000).toFixed(3)} s of 20`);
 console.log(`JS heap after animations 1, 10, 20: ${heap[0]}, ${heap[9]}, ${heap[19]} bytes`);
 await browser.close();
-await server.httpServer.close();
+server.close();
