@@ -2,7 +2,8 @@
 // more than their drawn box (touch.css): an edit or a list cannot have a
 // box drawn round it of its own, so each gets a transparent one just before
 // it, on its place and following it wherever the layout moves it, that hands
-// a tap on to it. Outside a touch screen these boxes are not shown.
+// a tap on to it. Outside a touch screen these boxes are not shown, nor in
+// the one column, where the controls themselves grow.
 export function addTouchTargets(root: HTMLElement): void {
   for (const control of root.querySelectorAll<HTMLInputElement | HTMLSelectElement>(
     "input.control:not([readonly]), select.control")) {

@@ -346,17 +346,19 @@ async function fingers(page) {
   };
 }
 // Where the slider's position `position` is, in the viewport, the page
-// scrolled first to have it in view.
+// scrolled first to have it in view. (The thumb's length is in the form's
+// pixels; where the form is zoomed, it is that many times longer here.)
 async function sliderPoint(page, position) {
-  return page.evaluate(({ position, thumb }) => {
+  return page.evaluate(({ position, thumbLength }) => {
     const slider = document.getElementById("TrackBar1");
+    const thumb = thumbLength * slider.currentCSSZoom;
     const min = Number(slider.getAttribute("aria-valuemin")), max = Number(slider.getAttribute("aria-valuemax"));
     let r = slider.getBoundingClientRect();
     const x = (r) => r.left + thumb / 2 + ((position - min) / (max - min)) * (r.width - thumb);
     scrollTo(Math.max(0, scrollX + x(r) - innerWidth / 2), Math.max(0, scrollY + r.top + r.height / 2 - innerHeight / 2));
     r = slider.getBoundingClientRect();
     return { x: x(r), y: r.top + r.height / 2, step: (r.width - thumb) / (max - min) };
-  }, { position, thumb: layout.thumbLength });
+  }, { position, thumbLength: layout.thumbLength });
 }
 
 for (const screen of touchScreens) {
@@ -519,15 +521,20 @@ for (const screen of touchScreens) {
       assert.deepEqual(await view(), still, name);
       assert.equal((await pixels()) !== before, changes, `${name}: the chart ${changes ? "changes" : "stays"}`);
     }
-    // Below the form a finger still scrolls the page (where it is wider
-    // than the screen), and two zoom it.
+    // Elsewhere a finger still scrolls the page (where it is wider than
+    // the screen), and two zoom it: below the form where it ends above
+    // 600 px, else (the form in one column, as tall as the page) on the
+    // row of Animate, clear of the chart and the slider.
+    const form = await page.locator("#form").boundingBox();
+    const animate = await page.locator("#BitBtn2").boundingBox();
+    const elsewhere = form.y + form.height < 600 ? 600 : animate.y + animate.height / 2;
     if (await page.evaluate(() => document.documentElement.scrollWidth > innerWidth)) {
-      await stroke([line([300, 600], [-30, 0])]);
-      assert.ok((await view()).x > 0, "one finger below the form scrolls the page");
+      await stroke([line([300, elsewhere], [-30, 0])]);
+      assert.ok((await view()).x > 0, "one finger elsewhere scrolls the page");
       await page.evaluate(() => scrollTo(0, 0));
     }
-    await stroke([line([150, 600], [-20, 0]), line([250, 600], [20, 0])]);
-    assert.ok((await view()).scale > 1, "two fingers below the form zoom the page");
+    await stroke([line([150, elsewhere], [-20, 0]), line([250, elsewhere], [20, 0])]);
+    assert.ok((await view()).scale > 1, "two fingers elsewhere zoom the page");
     await page.close();
   });
 }

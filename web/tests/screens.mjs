@@ -2,9 +2,10 @@
 // Playwright: phones both ways, tablets both ways, a laptop, a projector and
 // a 320 px window (what a 1280 px window shows at 400 % zoom). On each: no
 // sideways scroll, every control inside the window (scrolled to) and clear
-// of the others, text big enough, the canvases drawn at the size shown, the
-// dialogs inside the window with Close in view; a turn of the phone keeps
-// the moment, the animation and the open dialog.
+// of the others, text big enough, on a touch screen big enough for a
+// finger, the canvases drawn at the size shown, the dialogs inside the
+// window with Close in view; a turn of the phone keeps the moment, the
+// animation and the open dialog.
 //
 //   node tests/screens.mjs                      (the web stage runs it)
 //   SCREENS=../docs/screens node tests/screens.mjs   also saves a picture of each
@@ -59,6 +60,7 @@ function measure() {
     const r = e.getBoundingClientRect();
     const text = parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom;
     return { id: e.id || e.textContent, x: r.x + scrollX, y: r.y + scrollY, width: r.width, height: r.height, text,
+             finger: e.matches(".tab, .button, input.control:not([readonly]), select.control"),
              // (A group box is a frame round rows: they are in the window one by one.)
              inside: e.classList.contains("group") || r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5,
              element: e };
@@ -88,6 +90,12 @@ for (const screen of screens) {
       assert.deepEqual(m.boxes.filter((b) => !b.inside).map((b) => b.id), [], `${tab}: controls outside the window`);
       assert.deepEqual(m.boxes.filter((b) => b.text < screen.text - 0.01).map((b) => `${b.id} ${b.text}`), [],
                        `${tab}: text under ${screen.text} px`);
+      // In the column on a touch screen each control a finger uses is
+      // itself at least 44 x 44 (there is no desktop place to keep).
+      if (screen.touch && screen.column) {
+        assert.deepEqual(m.boxes.filter((b) => b.finger && Math.min(b.width, b.height) < 44 - 0.01)
+                           .map((b) => `${b.id} ${b.width}×${b.height}`), [], `${tab}: controls under 44 × 44`);
+      }
     }
     // The canvases draw at the size they are shown at, in device pixels.
     await page.getByRole("tab", { name: "Chart" }).click();
