@@ -61,7 +61,8 @@ for (const screen of screens) {
     const found = [];
     for (const view of views) {
       // (axe-core wants a context of the page's own.)
-      const context = await browser.newContext(screen.options);
+      // (waitForFunction's conditions run as strings the page's policy refuses)
+      const context = await browser.newContext({ ...screen.options, bypassCSP: true });
       const page = await context.newPage();
       const errors = [];
       page.on("pageerror", (e) => errors.push(e.message));
