@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/change_walk.h"
+#include "core/controls/caption_fit.h"
+#include "core/controls/error_box_text.h"
+#include "core/controls/track_travel.h"
 #include "core/help_pictures.h"
 #include "core/moment_words.h"
 #include "core/sky_path_rule.h"
@@ -34,6 +37,17 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 mars::TMomentTexts Shown(const MarsModel& model) { return {model.time, model.angle, model.diameter}; }
+
+// mars_window_error_box_text's answer.
+std::string& ErrorBoxAnswer() {
+  static std::string text;
+  return text;
+}
+
+mars::TTrackTravel Travel(int32_t min, int32_t max) { return {min, max}; }
+
+static_assert(MARS_SLIDER_LINE_STEP == mars::TTrackTravel::kLineStep);
+static_assert(MARS_SLIDER_PAGE_STEP == mars::TTrackTravel::kPageStep);
 
 }  // namespace
 
@@ -71,6 +85,32 @@ const char* mars_window_sky_stretch(MarsModel* model, double left, double right,
   const double stretch = mars::LatitudeStretch({left, right, bottom, top}, plot_width, plot_height);
   model->text = mars::StretchText(stretch).value_or("");
   return model->text.c_str();
+}
+
+const char* mars_window_error_box_text(const char* text, size_t length) {
+  // Copied into the answer's own buffer: the same text again (the page asks
+  // for the length after the text) leaves the text given before where it is.
+  const std::string shown = mars::ErrorBoxText(text != nullptr ? std::string_view(text, length) : std::string_view());
+  ErrorBoxAnswer().assign(shown.data(), shown.size());
+  return ErrorBoxAnswer().c_str();
+}
+
+size_t mars_window_error_box_text_length(const char* text, size_t length) {
+  return mars_window_error_box_text(text, length) != nullptr ? ErrorBoxAnswer().size() : 0;
+}
+
+double mars_window_caption_scale(double width, double room) { return mars::CaptionScale(width, room); }
+
+int32_t mars_window_slider_offset(int32_t min, int32_t max, int32_t position, int32_t length) {
+  return static_cast<int32_t>(Travel(min, max).Offset(position, length));
+}
+
+int32_t mars_window_slider_position_at(int32_t min, int32_t max, double offset, double length) {
+  return static_cast<int32_t>(Travel(min, max).PositionAt(offset, length));
+}
+
+int32_t mars_window_slider_page_step(int32_t min, int32_t max, int32_t position, double offset, double length) {
+  return static_cast<int32_t>(Travel(min, max).PageStepTowards(position, offset, length));
 }
 
 MarsTrail* mars_trail_create(void) { return new (std::nothrow) MarsTrail; }

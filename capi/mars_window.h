@@ -46,6 +46,30 @@ int32_t mars_window_help_last_position(void);
 const char* mars_window_sky_stretch(MarsModel* model, double left, double right, double bottom, double top,
                                     double plot_width, double plot_height);
 
+/* The error box's text of a message (UTF-8, `length` bytes, NUL characters
+ * kept): the message with a full stop appended when its last character's
+ * code is above the full stop's ("abc" -> "abc.", "x)" and "" unchanged),
+ * and its length in bytes. Valid until a call of either with another text
+ * (asking for the length of the same text keeps it); a NULL text is "". */
+const char* mars_window_error_box_text(const char* text, size_t length);
+size_t mars_window_error_box_text_length(const char* text, size_t length);
+
+/* The factor a caption `width` pixels wide is drawn with in the `room` its
+ * row leaves it (0: no limit): 1 when narrower than the room, else
+ * (room - 1) / width, but at least 0.5. */
+double mars_window_caption_scale(double width, double room);
+
+/* The slider min..max along the travel of its thumb's centre, `length`
+ * pixels from Min to Max: the whole pixel of `position` (clamped; `length`
+ * taken whole), the position nearest to `offset` pixels along it (clamped),
+ * and where a click at `offset` beside the thumb at `position` moves it (a
+ * page step of 2 towards the click's nearest position, none when that is
+ * `position`). */
+enum { MARS_SLIDER_LINE_STEP = 1, MARS_SLIDER_PAGE_STEP = 2 };
+int32_t mars_window_slider_offset(int32_t min, int32_t max, int32_t position, int32_t length);
+int32_t mars_window_slider_position_at(int32_t min, int32_t max, double offset, double length);
+int32_t mars_window_slider_page_step(int32_t min, int32_t max, int32_t position, double offset, double length);
+
 /* The orbit view's trail: the positions the slider showed since the last
  * "Animate" or Change, oldest first, at most MARS_TRAIL_LIMIT (at the limit
  * the older half goes). Its generation changes whenever samples are taken

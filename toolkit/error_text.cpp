@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/controls/error_box_text.h"
+
 namespace tk {
 
 QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+  if (!message.isEmpty() && mars::FullStopAfter(message.back().unicode())) return message + u'.';
   return message;
 }
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/controls/caption_fit.h"
+
 namespace tk {
 
 class TLabel : public QLabel {
@@ -42,8 +44,9 @@ class TLabel : public QLabel {
       fitting_ = true;
       setFont(QFont());  // the font it inherits, wholly
       const int inherited = font().stretch() == QFont::AnyStretch ? 100 : font().stretch();
-      constexpr int kNarrowest = 50;  // per cent
-      for (int stretch = inherited - 1; sizeHint().width() >= room_ && stretch >= kNarrowest; --stretch) {
+      constexpr int kNarrowest = static_cast<int>(mars::kNarrowestCaption * 100);  // per cent
+      for (int stretch = inherited - 1; !mars::CaptionFits(sizeHint().width(), room_) && stretch >= kNarrowest;
+           --stretch) {
         QFont narrower;  // only the width is its own
         narrower.setStretch(stretch);
         setFont(narrower);

@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/controls/track_travel.h"
 #include "toolkit/application.h"
 #include "toolkit/cancel_capture.h"
 
 namespace tk {
 
 namespace {
-constexpr int kLineSize = 1;
-constexpr int kPageSize = 2;
+constexpr int kLineSize = static_cast<int>(mars::TTrackTravel::kLineStep);
+constexpr int kPageSize = static_cast<int>(mars::TTrackTravel::kPageStep);
 
 // Sizes of the painted parts, in pixels.
 struct TrackBarLook {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/controls/track_travel.h"
+
 namespace tk {
 
 int TrackBarGeometry::FirstColumn() const { return kEdgeGap + thumb_width / 2; }
@@ -13,14 +15,10 @@ int TrackBarGeometry::LastColumn() const {
 }
 
 int TrackBarGeometry::Column(std::int64_t position) const {
-  const std::int64_t range = static_cast<std::int64_t>(max) - min;
-  if (range <= 0) return FirstColumn();
-  const std::int64_t offset = std::clamp<std::int64_t>(position, min, max) - min;
+  // The travel is below 2^24 pixels (Qt's largest widget).
   assert(width <= QWIDGETSIZE_MAX);
-  const std::int64_t span = LastColumn() - FirstColumn();
-  // offset < 2^32, and span < 2^24 (Qt's largest widget): 2 * offset * span
-  // stays below 2^57.
-  return FirstColumn() + static_cast<int>((2 * offset * span + range) / (2 * range));
+  const mars::TTrackTravel travel{min, max};
+  return FirstColumn() + static_cast<int>(travel.Offset(position, LastColumn() - FirstColumn()));
 }
 
 }  // namespace tk

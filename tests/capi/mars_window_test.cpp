@@ -146,4 +146,59 @@ TEST(CWindowTest, ANullModelOrTrailHasItsAnswers) {
   EXPECT_EQ(mars_trail_samples_count(nullptr), 0u);
 }
 
+// The small controls' rules through the interface, as the page calls them:
+// the error box's full stop on a text of a given length (NUL characters
+// kept), a caption's factor, and the slider's travel.
+TEST(CWindowTest, TheSmallControlsRulesAsThePageCallsThem) {
+  const struct {
+    std::string message, shown;
+  } texts[] = {
+      {"", ""},
+      {"abc", "abc."},
+      {"x)", "x)"},
+      // Longer than a short string's own room: the text read, then its
+      // length asked, as the page does, finds the text still there.
+      {"'2.5' is not a valid integer value", "'2.5' is not a valid integer value."},
+      {std::string("a\0", 2), std::string("a\0", 2)},
+      {std::string("a\0b", 3), std::string("a\0b.", 4)},
+      {"7\xc2\xb0", "7\xc2\xb0."},
+      {"\xf0\x9f\x94\xad", "\xf0\x9f\x94\xad."},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.message);
+    const char* shown = mars_window_error_box_text(t.message.data(), t.message.size());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown, mars_window_error_box_text_length(t.message.data(), t.message.size())), t.shown);
+  }
+  // Only the length counts: the text goes on without its terminator.
+  EXPECT_STREQ(mars_window_error_box_text("done!", 4), "done.");
+  EXPECT_STREQ(mars_window_error_box_text(nullptr, 3), "");
+  EXPECT_EQ(mars_window_error_box_text_length(nullptr, 3), 0u);
+
+  EXPECT_EQ(mars_window_caption_scale(79, 80), 1);
+  EXPECT_EQ(mars_window_caption_scale(80, 0), 1);
+  EXPECT_EQ(mars_window_caption_scale(100, 80), 0.79);
+  EXPECT_EQ(mars_window_caption_scale(300, 80), 0.5);
+
+  EXPECT_EQ(MARS_SLIDER_LINE_STEP, 1);
+  EXPECT_EQ(MARS_SLIDER_PAGE_STEP, 2);
+  const struct {
+    int32_t min, max, position;
+    double pixel, length;
+    int32_t offset, at, page_step;
+  } slider[] = {
+      {0, 200, 64, 300, 605, 194, 99, 66},
+      {0, 200, 100, 23, 80, 40, 58, 98},    // 57.5 rounds up
+      {0, 10, 5, 160, 300, 150, 5, 5},      // the click's position is the thumb's
+      {0, 200, 250, -10, 605, 605, 0, 198},  // clamped
+      {INT32_MIN, INT32_MAX, INT32_MAX, 1000, 1000, 1000, INT32_MAX, INT32_MAX},
+  };
+  for (const auto& c : slider) {
+    SCOPED_TRACE(std::to_string(c.position) + " at pixel " + std::to_string(c.pixel));
+    EXPECT_EQ(mars_window_slider_offset(c.min, c.max, c.position, static_cast<int32_t>(c.length)), c.offset);
+    EXPECT_EQ(mars_window_slider_position_at(c.min, c.max, c.pixel, c.length), c.at);
+    EXPECT_EQ(mars_window_slider_page_step(c.min, c.max, c.position, c.pixel, c.length), c.page_step);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/track_bar.h"
 
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <stdexcept>
 
+#include "core/controls/track_travel.h"
 #include "tests/qt_test_support.h"
 
 namespace tk {
@@ -210,6 +212,66 @@ TEST_F(TrackBarTest, ThePaintedThumbAtTheMaximumIsWholeAndOnTheLastTick) {
   }
   ASSERT_EQ(ticks.size(), 2u) << "one long tick at each end";
   EXPECT_LE(std::abs((left + right + 1) / 2.0 - (ticks[1] + 0.5)), 0.5);
+}
+
+// Qt's slider turns the mouse's pixel into a position itself (the thumb's
+// travel is ours, its arithmetic Qt's): the core's travel, which the web
+// page uses, gives Qt's answers both ways.
+TEST(TrackBarTravelTest, TheCoresTravelGivesQtsPositionsAndPixels) {
+  struct Range {
+    int min, max;
+  };
+  const Range ranges[] = {{0, 1}, {0, 10}, {0, 13}, {0, 200}, {-5, 5}, {0, 999}, {3, 10000}, {0, 500000}};
+  for (const int length : {1, 7, 80, 300, 605, 1879}) {
+    for (const Range r : ranges) {
+      const mars::TTrackTravel travel{r.min, r.max};
+      const std::string where = std::to_string(r.min) + ".." + std::to_string(r.max) + " on " + std::to_string(length);
+      for (int pixel = -2; pixel <= length + 2; ++pixel) {
+        ASSERT_EQ(travel.PositionAt(pixel, length), QStyle::sliderValueFromPosition(r.min, r.max, pixel, length))
+            << where << ", pixel " << pixel;
+      }
+      const std::int64_t span = static_cast<std::int64_t>(r.max) - r.min;
+      for (std::int64_t step = 0; step <= span; step += std::max<std::int64_t>(1, span / 997)) {
+        const int position = static_cast<int>(r.min + step);
+        ASSERT_EQ(travel.Offset(position, length), QStyle::sliderPositionFromValue(r.min, r.max, position, length))
+            << where << ", position " << position;
+      }
+    }
+  }
+}
+
+// A click beside the thumb moves it as the core's page step says: two
+// towards the click, and not at all where the click's nearest position is
+// the thumb's own.
+TEST_F(TrackBarTest, AClickBesideTheThumbStepsAsTheCoreSays) {
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  struct Case {
+    int width, max, position;
+  };
+  const Case cases[] = {{633, 200, 100}, {633, 200, 1}, {633, 200, 199}, {633, 10, 5}, {300, 4, 2}, {160, 3, 0}};
+  for (const Case& c : cases) {
+    bar_.resize(c.width, 45);
+    bar_.SetMax(c.max);
+    const TrackBarGeometry g = bar_.Geometry();
+    const mars::TTrackTravel travel{g.min, g.max};
+    int steps = 0;
+    for (int x = g.TravelLeft(); x < g.TravelLeft() + g.TravelWidth(); ++x) {  // the groove
+      bar_.SetPosition(c.position);
+      const QRect thumb = bar_.ThumbRect();
+      if (x >= thumb.left() && x <= thumb.right()) continue;
+      const QPoint at(x, thumb.center().y());
+      QTest::mousePress(&bar_, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(&bar_, Qt::LeftButton, {}, at);
+      testing::ProcessPosted();
+      const std::int64_t expected =
+          travel.PageStepTowards(c.position, x - g.FirstColumn(), g.LastColumn() - g.FirstColumn());
+      ASSERT_EQ(bar_.Position(), expected) << "width " << c.width << ", 0.." << c.max << " at " << c.position
+                                           << ", click at x " << x;
+      steps += expected != c.position;
+    }
+    EXPECT_GT(steps, 0);
+  }
 }
 
 }  // namespace

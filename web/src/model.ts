@@ -54,6 +54,32 @@ interface Interface {
   module: MarsRuntime;
 }
 
+// The rules of the small controls (capi/mars_window.h), from the model's
+// module: the error box's full stop, how a caption fits its room, and the
+// slider's travel. The page loads a model before it builds a control.
+export interface ControlRules {
+  errorBoxText(message: string): string;
+  captionScale(width: number, room: number): number;
+  sliderOffset(min: number, max: number, position: number, length: number): number;
+  sliderPositionAt(min: number, max: number, offset: number, length: number): number;
+  sliderPageStep(min: number, max: number, position: number, offset: number, length: number): number;
+}
+let controlRulesLoaded: ControlRules | null = null;
+export function controlRules(): ControlRules {
+  if (controlRulesLoaded === null) throw new Error("The model is not loaded");
+  return controlRulesLoaded;
+}
+function bindControlRules(api: MarsWindowApi): ControlRules {
+  return {
+    errorBoxText: (message) => api.mars_window_error_box_text(message) ?? message,
+    captionScale: (width, room) => api.mars_window_caption_scale(width, room),
+    sliderOffset: (min, max, position, length) => api.mars_window_slider_offset(min, max, position, length),
+    sliderPositionAt: (min, max, offset, length) => api.mars_window_slider_position_at(min, max, offset, length),
+    sliderPageStep: (min, max, position, offset, length) =>
+      api.mars_window_slider_page_step(min, max, position, offset, length),
+  };
+}
+
 export class Model {
   private constructor(
     private readonly handle: Handle<"MarsModel">,
@@ -74,6 +100,7 @@ export class Model {
     }
     const handle = c.api.mars_model_create();
     if (handle === null) throw new Error("Out of memory");
+    controlRulesLoaded = bindControlRules(c.api);
     return new Model(handle, c, withSky);
   }
 

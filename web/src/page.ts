@@ -4,6 +4,7 @@
 // and the page's small helpers (idle work, clicks and double clicks).
 import { childrenOf, component, layout, type Component } from "./layout";
 import { fitScreen, zoomOf } from "./screens";
+import { controlRules } from "./model";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
 export const built = new Map<string, HTMLElement>();
@@ -94,9 +95,10 @@ export function fitCaption(label: HTMLElement): void {
   label.style.transform = "";
   label.style.width = "auto";
   const width = label.getBoundingClientRect().width / zoomOf(label);
-  if (room > 0 && width >= room) {
+  const scale = controlRules().captionScale(width, room);
+  if (scale !== 1) {
     label.style.transformOrigin = "left";
-    label.style.transform = `scaleX(${Math.max(0.5, (room - 1) / width)})`;
+    label.style.transform = `scaleX(${scale})`;
   }
 }
 
@@ -104,10 +106,10 @@ export function announce(text: string): void {
   document.getElementById("announcer")!.textContent = text;
 }
 
-// The error box's text, as the desktop's: a message that ends in neither a
-// full stop nor another character up to it (in UTF-16 order) gets a full stop.
+// The error box's text, the core's as the desktop's: a message whose last
+// character's code is above the full stop's gets one.
 export function errorBoxText(message: string): string {
-  return message !== "" && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
+  return controlRules().errorBoxText(message);
 }
 
 export function errorBox(message: string): void {

@@ -2,7 +2,12 @@
 // Page Down, to the ends with Home and End, two towards a mouse click beside
 // the thumb, and wherever the thumb is dragged. A finger needs no aim: the
 // thumb goes to the position nearest where it lands and follows it. Every
-// user action reports, also when the position stays.
+// user action reports, also when the position stays; a click beside the
+// thumb that is nearest to the thumb's own position is none. Where a pixel
+// is on the thumb's travel and back, and the click's step, are the core's
+// (the desktop's track bar's rules).
+import { MARS_SLIDER_LINE_STEP as LINE, MARS_SLIDER_PAGE_STEP as PAGE } from "./generated/mars_api";
+import { controlRules } from "./model";
 import { zoomOf } from "./screens";
 
 export class Slider {
@@ -61,7 +66,7 @@ export class Slider {
   }
 
   private key(e: KeyboardEvent): void {
-    const steps: Record<string, number> = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 2, PageDown: -2 };
+    const steps: Record<string, number> = { ArrowRight: LINE, ArrowUp: LINE, ArrowLeft: -LINE, ArrowDown: -LINE, PageUp: PAGE, PageDown: -PAGE };
     if (e.key in steps) this.userMove(this.position + steps[e.key]);
     else if (e.key === "Home") this.userMove(this.min);
     else if (e.key === "End") this.userMove(this.max);
@@ -78,8 +83,7 @@ export class Slider {
 
   private valueAt(clientX: number): number {
     const { left, length } = this.track();
-    const span = this.max - this.min;
-    return this.min + Math.round(((clientX / zoomOf(this.element) - left) / length) * span);
+    return controlRules().sliderPositionAt(this.min, this.max, clientX / zoomOf(this.element) - left, length);
   }
 
   private press(e: PointerEvent): void {
@@ -95,7 +99,10 @@ export class Slider {
       this.dragging = e.pointerId;
       this.element.setPointerCapture(e.pointerId);
     } else {
-      this.userMove(this.position + (e.clientX < thumb.left ? -2 : 2));
+      const { left, length } = this.track();
+      const to = controlRules().sliderPageStep(this.min, this.max, this.position,
+                                                  e.clientX / zoomOf(this.element) - left, length);
+      if (to !== this.position) this.userMove(to);
     }
     e.preventDefault();
   }
@@ -111,7 +118,7 @@ export class Slider {
   private render(): void {
     const { length } = this.track();
     const span = this.max - this.min;
-    const at = span > 0 ? ((this.position - this.min) / span) * length : 0;
+    const at = controlRules().sliderOffset(this.min, this.max, this.position, Math.round(length));
     this.thumb.style.left = `${at}px`;
     this.thumb.style.width = `${this.thumbLength}px`;
     this.ticks.style.left = `${this.thumbLength / 2}px`;

@@ -111,6 +111,32 @@ test("a click beside the thumb moves two steps towards it; a drag follows the mo
   await page.close();
 });
 
+// As the desktop's: a click beside the thumb steps towards the position
+// nearest the click, so with few positions a click just beside the thumb
+// (nearest its own position) leaves it where it is and reports nothing.
+test("with ten divisions a click just beside the thumb leaves it; a click farther steps two", async () => {
+  const rows = desktopRows(["n_div=10"]);
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "n_div").edit}`).fill("10");
+  await page.locator("#BitBtn1").click();
+  await page.getByRole("tab", { name: "Chart" }).click();
+  const slider = page.locator("#TrackBar1");
+  assert.equal(await slider.getAttribute("aria-valuenow"), "0");
+  const before = await texts(page);
+  const announcedBefore = await announced(page);
+  const thumb = await page.locator("#TrackBar1 .thumb").boundingBox();
+  const step = ((await slider.boundingBox()).width - layout.thumbLength) / 10;
+  await page.mouse.click(thumb.x + thumb.width + 3, thumb.y + 5);  // 3 pixels past the thumb: nearest its own position
+  assert.equal(await slider.getAttribute("aria-valuenow"), "0");
+  assert.deepEqual(await texts(page), before);
+  assert.equal(await announced(page), announcedBefore);
+  await page.mouse.click(thumb.x + thumb.width / 2 + 0.7 * step, thumb.y + 5);  // nearest position 1
+  assert.equal(await slider.getAttribute("aria-valuenow"), "2");
+  assert.deepEqual(await texts(page), rows[2]);
+  await page.close();
+});
+
 test("focus follows the window's tab order, and Enter animates to the end and says so", async () => {
   const rows = desktopRows();
   const page = await open();
