@@ -3,10 +3,12 @@
 #include "window/orbit_style.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/sky_path_rule.h"
+#include "toolkit/chart/core_geometry.h"
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
@@ -46,7 +48,7 @@ double LatitudeExaggeration(const QRectF& shown, const QRectF& plot) {
 
 namespace {
 
-// Widths of texts in the view's font.
+// Widths of texts in the view's font, as it draws them.
 class TFontWidths : public core::TextWidths {
  public:
   explicit TFontWidths(const QFontMetricsF& fm) : fm_(fm) {}
@@ -57,9 +59,6 @@ class TFontWidths : public core::TextWidths {
  private:
   const QFontMetricsF& fm_;
 };
-
-QPointF ToQt(const core::TPoint& p) { return {p.x, p.y}; }
-QRectF ToQt(const core::TRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   scene.planet = path_->planet.toStdString();
   const TSkyLayout layout = LayOutSky(width(), height(), fontMetrics().height(), TFontWidths(fm), scene);
   if (!layout.drawn) return;
-  const QRectF plot = ToQt(layout.plot);
+  const QRectF plot = tk::FromCore(layout.plot);
 
   // The degree scales: faint lines at round values, labelled.
   QColor grid = style.ring;
@@ -98,20 +97,20 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(grid, 1));
     p.drawLine(QPointF(line.at, plot.top()), QPointF(line.at, plot.bottom()));
     p.setPen(style.text);
-    p.drawText(ToQt(line.label_rect), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(line.label));
+    p.drawText(tk::FromCore(line.label_rect), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(line.label));
   }
   for (const TSkyGridLine& line : layout.up) {
     p.setPen(QPen(grid, 1));
     p.drawLine(QPointF(plot.left(), line.at), QPointF(plot.right(), line.at));
     p.setPen(style.text);
-    p.drawText(ToQt(line.label_rect), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.label));
+    p.drawText(tk::FromCore(line.label_rect), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.label));
   }
   p.setPen(QPen(style.ring, 1, Qt::DotLine));
-  p.drawLine(ToQt(layout.ecliptic_from), ToQt(layout.ecliptic_to));  // the ecliptic
+  p.drawLine(tk::FromCore(layout.ecliptic_from), tk::FromCore(layout.ecliptic_to));  // the ecliptic
   auto trace = [&](const std::vector<core::TPoint>& points, const QColor& colour, double width) {
     std::vector<QPointF> pixels;
     pixels.reserve(points.size());
-    for (const core::TPoint& at : points) pixels.push_back(ToQt(at));
+    for (const core::TPoint& at : points) pixels.push_back(tk::FromCore(at));
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (!pixels.empty()) p.drawPolyline(pixels.data(), static_cast<int>(pixels.size()));
   };
@@ -122,20 +121,20 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
   for (const TSkyMarkOut& mark : layout.marks) {
     p.setPen(mark.station ? QPen(style.reference, 1.5) : QPen(style.trail, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(ToQt(mark.at), mark.radius, mark.radius);
+    p.drawEllipse(tk::FromCore(mark.at), mark.radius, mark.radius);
     if (!mark.label) continue;
     p.setPen(mark.station ? style.reference : style.text);
-    p.drawText(ToQt(*mark.label), Qt::AlignCenter, texts[mark.mark]);
+    p.drawText(tk::FromCore(*mark.label), Qt::AlignCenter, texts[mark.mark]);
   }
 
   p.setPen(Qt::NoPen);
   for (const auto& [now, colour] : {std::pair{layout.model_now, style.mars}, std::pair{layout.real_now, style.trail}}) {
     if (!now) continue;
     p.setBrush(colour);
-    p.drawEllipse(ToQt(*now), layout.now_radius, layout.now_radius);
+    p.drawEllipse(tk::FromCore(*now), layout.now_radius, layout.now_radius);
   }
   p.setPen(style.text);
-  const QRectF caption = ToQt(layout.caption_rect);
+  const QRectF caption = tk::FromCore(layout.caption_rect);
   p.drawText(caption, Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(QString::fromStdString(layout.caption), Qt::ElideRight, caption.width()));
 }
