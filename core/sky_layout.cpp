@@ -83,9 +83,8 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
   if (scene.real_now && IsFinite(*scene.real_now)) {
     layout.real_now = to_pixel(scene.real_now->longitude, scene.real_now->latitude);
   }
-  layout.stretch = LatitudeStretch(shown, plot.width, plot.height);
   layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
-  if (const auto times = StretchText(layout.stretch)) layout.caption += Filled(TSkyWords::kStretched, *times);
+  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) layout.caption += Filled(TSkyWords::kStretched, *times);
   layout.caption_rect = {em / 2, em / 4, (width - em / 2) - em / 2, height - em / 4};
   return layout;
 }

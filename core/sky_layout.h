@@ -96,7 +96,6 @@ struct TSkyLayout {
   std::vector<TSkyMarkOut> marks;
   std::optional<core::TPoint> real_now, model_now;
   double now_radius = 0;
-  double stretch = 1;
   std::string caption;
   core::TRect caption_rect;  // the caption from its top left corner, elided to the width
 };
