@@ -1,7 +1,11 @@
 #include "capi/mars_sky.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <new>
 #include <limits>
 #include <optional>
 #include <string>
@@ -9,10 +13,15 @@
 #include <vector>
 
 #include "capi/model_state.h"
+#include "core/sky_layout.h"
 #include "core/sky_path_rule.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
+
+namespace {
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
 
 struct MarsSkyState {
   double read_day = 0;
@@ -20,11 +29,20 @@ struct MarsSkyState {
   std::optional<mars::sky::TRealSkyBeside> beside;
   mars::sky::TSkyPaths paths;
   std::vector<mars::sky::TPathMark> marks;
+  // The sky view's layout: the font and the moment it is laid out with,
+  // and the last one worked out.
+  double line_height = 1;
+  std::vector<double> widths;  // the latitudes' room, then each mark's text
+  double now[4] = {kNone, kNone, kNone, kNone};
+  std::array<double, MARS_SKY_LAYOUT_ENTRIES> layout{};
+  std::string caption;
+  std::array<std::vector<double>, 2> lines;  // across, up
+  std::array<std::vector<std::string>, 2> line_labels;
+  std::array<std::vector<double>, 2> pixels;  // model, real
+  std::vector<double> marks_shown;
 };
 
 namespace {
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // Whether the Julian day has a calendar date; if not, the model's error
 // says so.
@@ -53,6 +71,44 @@ const std::vector<mars::sky::TSkyPoint>* Path(const MarsModel* model, int path) 
 const mars::sky::TPathMark* Mark(const MarsModel* model, int mark) {
   if (model == nullptr || model->sky == nullptr || mark < 0 || static_cast<std::size_t>(mark) >= model->sky->marks.size()) return nullptr;
   return &model->sky->marks[static_cast<std::size_t>(mark)];
+}
+
+
+// The widths the page measured: the latitudes' room first, then each mark's
+// text's, in the marks' order.
+class TMeasured : public core::TextWidths {
+ public:
+  explicit TMeasured(const std::vector<double>& widths) : widths_(widths) {}
+  double Width(std::string_view) const override { return At(0); }
+  double At(std::size_t i) const { return i < widths_.size() ? widths_[i] : 0; }
+
+ private:
+  const std::vector<double>& widths_;
+};
+
+void ClearLayout(MarsSkyState& sky) {
+  sky.layout.fill(kNone);
+  sky.caption.clear();
+  for (auto& v : sky.lines) v.clear();
+  for (auto& v : sky.line_labels) v.clear();
+  for (auto& v : sky.pixels) v.clear();
+  sky.marks_shown.clear();
+}
+
+void Put(double* at, const core::TRect& r) {
+  at[0] = r.left;
+  at[1] = r.top;
+  at[2] = r.width;
+  at[3] = r.height;
+}
+
+void Put(double* at, const std::optional<core::TPoint>& p) {
+  at[0] = p ? p->x : kNone;
+  at[1] = p ? p->y : kNone;
+}
+
+bool IsAxis(const MarsModel* model, int32_t axis) {
+  return model != nullptr && model->sky != nullptr && (axis == MARS_SKY_ACROSS || axis == MARS_SKY_UP);
 }
 
 }  // namespace
@@ -117,6 +173,7 @@ int mars_sky_paths(MarsModel* model, double julian_day) {
   sky.beside.reset();
   sky.paths = {};
   sky.marks.clear();
+  ClearLayout(sky);
   model->error.clear();
   if (!Dated(*model, julian_day)) return MARS_NO_DATE;
   sky.beside.emplace(julian_day);
@@ -179,6 +236,135 @@ const double* mars_sky_shown_rect(MarsModel* model) {
   model->numbers[MARS_SKY_RECT_BOTTOM] = shown.bottom;
   model->numbers[MARS_SKY_RECT_TOP] = shown.top;
   return model->numbers;
+}
+
+// ---- The sky view's layout ----
+
+const char* mars_sky_latitude_room(void) { return mars::kSkyLatitudeRoom.data(); }
+
+void mars_sky_set_font(MarsModel* model, double line_height, const double* widths, int32_t count) {
+  if (model == nullptr) return;
+  MarsSkyState& sky = Sky(model);
+  // From 1 to 1000 pixels.
+  sky.line_height = line_height >= 1 ? std::min(line_height, 1000.0) : 1;
+  try {
+    sky.widths.clear();
+    if (widths != nullptr && count > 0) sky.widths.assign(widths, widths + count);
+    // A width not a number from 0 to the largest widget counts as 0.
+    for (double& w : sky.widths) w = w >= 0 && w <= core::kLargestWidget ? w : 0;
+  } catch (const std::bad_alloc&) {
+    sky.widths.clear();
+  }
+}
+
+void mars_sky_set_now(MarsModel* model, double real_longitude, double real_latitude, double model_longitude,
+                      double model_latitude) {
+  if (model == nullptr) return;
+  MarsSkyState& sky = Sky(model);
+  sky.now[0] = real_longitude;
+  sky.now[1] = real_latitude;
+  sky.now[2] = model_longitude;
+  sky.now[3] = model_latitude;
+}
+
+int32_t mars_sky_lay_out(MarsModel* model, double width, double height, const char* planet, size_t planet_length) {
+  if (model == nullptr) return 0;
+  MarsSkyState& sky = Sky(model);
+  ClearLayout(sky);
+  try {
+    mars::TSkyScene scene;
+    mars::TSkyExtent extent;
+    for (const auto& [points, degrees] : {std::pair{&sky.paths.real, &scene.real}, std::pair{&sky.paths.model, &scene.model}}) {
+      for (const mars::sky::TSkyPoint& p : *points) {
+        extent.Add(p.longitude, p.latitude);
+        degrees->push_back({p.longitude, p.latitude});
+      }
+    }
+    scene.shown = extent.Shown();
+    const TMeasured measured(sky.widths);
+    for (std::size_t i = 0; i < sky.marks.size(); ++i) {
+      scene.marks.push_back({sky.marks[i].index, sky.marks[i].station, measured.At(i + 1), sky.line_height});
+    }
+    if (std::isfinite(sky.now[0]) && std::isfinite(sky.now[1])) scene.real_now = mars::TSkyDegrees{sky.now[0], sky.now[1]};
+    if (std::isfinite(sky.now[2]) && std::isfinite(sky.now[3])) scene.model_now = mars::TSkyDegrees{sky.now[2], sky.now[3]};
+    scene.planet = planet == nullptr ? "" : std::string(planet, planet_length);
+    // Sizes beyond the largest widget count as that.
+    const auto size = [](double v) { return std::isfinite(v) ? std::clamp(v, -core::kLargestWidget, core::kLargestWidget) : 0; };
+    const mars::TSkyLayout layout = mars::LayOutSky(size(width), size(height), sky.line_height, measured, scene);
+    if (!layout.drawn) return 0;
+    Put(&sky.layout[MARS_SKY_LAYOUT_PLOT], layout.plot);
+    Put(&sky.layout[MARS_SKY_LAYOUT_CAPTION], layout.caption_rect);
+    Put(&sky.layout[MARS_SKY_LAYOUT_ECLIPTIC], layout.ecliptic_from);
+    Put(&sky.layout[MARS_SKY_LAYOUT_ECLIPTIC + 2], layout.ecliptic_to);
+    Put(&sky.layout[MARS_SKY_LAYOUT_REAL_NOW], layout.real_now);
+    Put(&sky.layout[MARS_SKY_LAYOUT_MODEL_NOW], layout.model_now);
+    sky.layout[MARS_SKY_LAYOUT_NOW_RADIUS] = layout.now_radius;
+    sky.caption = layout.caption;
+    const std::vector<mars::TSkyGridLine>* lines[] = {&layout.across, &layout.up};
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+      for (const mars::TSkyGridLine& line : *lines[axis]) {
+        const core::TRect& r = line.label_rect;
+        sky.lines[axis].insert(sky.lines[axis].end(), {line.value, line.at, r.left, r.top, r.width, r.height});
+        sky.line_labels[axis].push_back(line.label);
+      }
+    }
+    const std::vector<core::TPoint>* paths[] = {&layout.model, &layout.real};
+    for (std::size_t path = 0; path < 2; ++path) {
+      for (const core::TPoint& p : *paths[path]) sky.pixels[path].insert(sky.pixels[path].end(), {p.x, p.y});
+    }
+    for (const mars::TSkyMarkOut& m : layout.marks) {
+      const core::TRect r = m.label.value_or(core::TRect{kNone, kNone, kNone, kNone});
+      sky.marks_shown.insert(sky.marks_shown.end(), {static_cast<double>(m.mark), m.at.x, m.at.y, m.radius,
+                                                     m.station ? 1.0 : 0.0, m.label ? 1.0 : 0.0, r.left, r.top,
+                                                     r.width, r.height});
+    }
+    return 1;
+  } catch (const std::bad_alloc&) {
+    ClearLayout(sky);
+    return 0;
+  }
+}
+
+const double* mars_sky_layout(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->layout.data();
+}
+
+const char* mars_sky_layout_caption(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->caption.c_str();
+}
+
+int32_t mars_sky_layout_line_count(const MarsModel* model, int32_t axis) {
+  if (!IsAxis(model, axis)) return 0;
+  return static_cast<int32_t>(model->sky->line_labels[static_cast<std::size_t>(axis)].size());
+}
+
+const double* mars_sky_layout_lines(const MarsModel* model, int32_t axis) {
+  return IsAxis(model, axis) ? model->sky->lines[static_cast<std::size_t>(axis)].data() : nullptr;
+}
+
+const char* mars_sky_layout_line_label(const MarsModel* model, int32_t axis, int32_t index) {
+  if (!IsAxis(model, axis) || index < 0) return nullptr;
+  const std::vector<std::string>& labels = model->sky->line_labels[static_cast<std::size_t>(axis)];
+  return static_cast<std::size_t>(index) < labels.size() ? labels[static_cast<std::size_t>(index)].c_str() : nullptr;
+}
+
+int32_t mars_sky_layout_path_count(const MarsModel* model, int32_t path) {
+  if (model == nullptr || model->sky == nullptr || (path != 0 && path != 1)) return 0;
+  return static_cast<int32_t>(model->sky->pixels[static_cast<std::size_t>(path)].size() / 2);
+}
+
+const double* mars_sky_layout_path(const MarsModel* model, int32_t path) {
+  if (model == nullptr || model->sky == nullptr || (path != 0 && path != 1)) return nullptr;
+  return model->sky->pixels[static_cast<std::size_t>(path)].data();
+}
+
+int32_t mars_sky_layout_mark_count(const MarsModel* model) {
+  if (model == nullptr || model->sky == nullptr) return 0;
+  return static_cast<int32_t>(model->sky->marks_shown.size() / MARS_SKY_MARK_ENTRIES);
+}
+
+const double* mars_sky_layout_marks(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->marks_shown.data();
 }
 
 }  // extern "C"

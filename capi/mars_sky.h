@@ -16,6 +16,9 @@
 #ifndef MARS_CAPI_MARS_SKY_H
 #define MARS_CAPI_MARS_SKY_H
 
+#include <stddef.h>
+#include <stdint.h>
+
 #include "capi/mars_model.h"
 
 #ifdef __cplusplus
@@ -67,6 +70,63 @@ double mars_sky_real_at(const MarsModel* model, double time, int coordinate);
  * model. Valid until the next call on the model. */
 enum { MARS_SKY_RECT_LEFT, MARS_SKY_RECT_RIGHT, MARS_SKY_RECT_BOTTOM, MARS_SKY_RECT_TOP, MARS_SKY_RECT_COUNT };
 const double* mars_sky_shown_rect(MarsModel* model);
+
+/* The sky view's layout in a widget (core/sky_layout.h) for the last paths,
+ * in pixels: the front end measures the texts in its font and draws what
+ * this gives.
+ * The font: a line's height and the widths of texts, `widths[0]` that of
+ * mars_sky_latitude_room(), then each mark's text's (mars_sky_mark_text) in
+ * the marks' order (missing ones count as 0); a mark's label is a line high.
+ * The present moment: the real Mars's longitude and latitude and the
+ * model's, degrees (NaN where not shown). */
+const char* mars_sky_latitude_room(void);
+void mars_sky_set_font(MarsModel* model, double line_height, const double* widths, int32_t count);
+void mars_sky_set_now(MarsModel* model, double real_longitude, double real_latitude, double model_longitude,
+                      double model_latitude);
+/* Lays out a widget of `width` x `height` pixels whose model is `planet`'s
+ * (`planet_length` bytes): 1 when there is room for the plot, 0 when only
+ * the background is drawn (and nothing else is laid out). The answers below
+ * stay valid until the next call on the model. */
+int32_t mars_sky_lay_out(MarsModel* model, double width, double height, const char* planet, size_t planet_length);
+/* MARS_SKY_LAYOUT_ENTRIES entries: the plot's and the caption's rectangles
+ * (left, top, width, height; the caption from its top left corner, cut to
+ * its width), the ecliptic's ends, the present moment's two points (NaN
+ * where not shown) and their radius. */
+enum {
+  MARS_SKY_LAYOUT_PLOT = 0, MARS_SKY_LAYOUT_CAPTION = 4, MARS_SKY_LAYOUT_ECLIPTIC = 8,
+  MARS_SKY_LAYOUT_REAL_NOW = 12, MARS_SKY_LAYOUT_MODEL_NOW = 14, MARS_SKY_LAYOUT_NOW_RADIUS = 16,
+  MARS_SKY_LAYOUT_ENTRIES = 17
+};
+const double* mars_sky_layout(const MarsModel* model);
+const char* mars_sky_layout_caption(const MarsModel* model);
+/* The degree scales' lines, `axis` MARS_SKY_ACROSS (longitudes: x) or
+ * MARS_SKY_UP (latitudes: y): MARS_SKY_LINE_ENTRIES entries each, the value,
+ * where it crosses the plot and its label's rectangle (a longitude's label
+ * centred at its top, a latitude's right-aligned and centred across it). */
+enum { MARS_SKY_ACROSS, MARS_SKY_UP };
+enum {
+  MARS_SKY_LINE_VALUE, MARS_SKY_LINE_AT, MARS_SKY_LINE_LABEL_LEFT, MARS_SKY_LINE_LABEL_TOP, MARS_SKY_LINE_LABEL_WIDTH,
+  MARS_SKY_LINE_LABEL_HEIGHT, MARS_SKY_LINE_ENTRIES
+};
+int32_t mars_sky_layout_line_count(const MarsModel* model, int32_t axis);
+const double* mars_sky_layout_lines(const MarsModel* model, int32_t axis);
+const char* mars_sky_layout_line_label(const MarsModel* model, int32_t axis, int32_t index);
+/* A path's finite points in pixels (path as mars_sky_path_count's), x and
+ * y each. */
+int32_t mars_sky_layout_path_count(const MarsModel* model, int32_t path);
+const double* mars_sky_layout_path(const MarsModel* model, int32_t path);
+/* The marks as drawn, in the order drawn (the stations first):
+ * MARS_SKY_MARK_ENTRIES entries each: the mark's number (as
+ * mars_sky_mark_text takes it), its circle's centre and radius, 1 for a
+ * station, and 1 with its label's rectangle (its text centred in it) or 0
+ * when the label is left out. */
+enum {
+  MARS_SKY_MARK_NUMBER, MARS_SKY_MARK_X, MARS_SKY_MARK_Y, MARS_SKY_MARK_RADIUS, MARS_SKY_MARK_STATION,
+  MARS_SKY_MARK_LABELLED, MARS_SKY_MARK_LABEL_LEFT, MARS_SKY_MARK_LABEL_TOP, MARS_SKY_MARK_LABEL_WIDTH,
+  MARS_SKY_MARK_LABEL_HEIGHT, MARS_SKY_MARK_ENTRIES
+};
+int32_t mars_sky_layout_mark_count(const MarsModel* model);
+const double* mars_sky_layout_marks(const MarsModel* model);
 
 #ifdef __cplusplus
 }

@@ -44,6 +44,20 @@ struct TRect {
     (height < 0 ? t : b) += height;
     return t != b && p.y >= t && p.y <= b;
   }
+  // True when the two rectangles overlap in more than an edge; an empty one
+  // overlaps none.
+  bool Intersects(const TRect& o) const {
+    double l1 = left, r1 = left;
+    (width < 0 ? l1 : r1) += width;
+    double l2 = o.left, r2 = o.left;
+    (o.width < 0 ? l2 : r2) += o.width;
+    if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1) return false;
+    double t1 = top, b1 = top;
+    (height < 0 ? t1 : b1) += height;
+    double t2 = o.top, b2 = o.top;
+    (o.height < 0 ? t2 : b2) += o.height;
+    return t1 != b1 && t2 != b2 && t1 < b2 && t2 < b1;
+  }
 };
 
 }  // namespace core

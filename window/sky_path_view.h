@@ -12,27 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/sky_layout.h"
 #include "sky/real_sky_beside.h"
 
 namespace mars {
-
-// What the view writes and says (%1, %2, %3 filled in order).
-struct TSkyWords {
-  static constexpr const char* kName = "path of Mars on the sky";
-  // The description: real and model positions, then "; " and each station.
-  static constexpr const char* kDescription =
-      "The real path of Mars on the sky, longitude across and latitude up, beside the circular model's path on "
-      "the ecliptic; %1 real and %2 model positions%3.";
-  static constexpr const char* kCaption = "On the sky: real (orange) and circular model (red); east, direct motion, \u2192";
-  // Added to the caption when latitude is drawn stretched (%1: how many times).
-  static constexpr const char* kStretched = "; latitude at %1\u00D7 the longitude scale";
-  // When the model is another planet's (%1): the caption instead, and added
-  // to the description. The real path stays Mars's.
-  static constexpr const char* kCaptionMarsOnly =
-      "On the sky: Mars's real path (orange; the real sky covers Mars only) and %1's circular model (red); "
-      "east \u2192";
-  static constexpr const char* kMarsOnly = " The real sky covers Mars only: the real path is Mars's, not %1's.";
-};
 
 struct TSkyPath {
   std::vector<QPointF> real, model;  // degrees

@@ -81,34 +81,37 @@ char* Write(char* first, char* last, double value, char format, int precision) {
 #endif
 }
 
-// True when `value` lies exactly halfway between two numbers of ten
-// significant digits: its exact decimal expansion (at most 767 significant
-// digits) has eleven, the last a 5.
-bool IsTenDigitTie(double value) {
+// True when `value` lies exactly halfway between two numbers of
+// `precision` significant digits: its exact decimal expansion (at most 767
+// significant digits) has one more, the last a 5.
+bool IsTie(double value, int precision) {
   char digits[800];
-  // d.dddddddddd, and 6 more: a tie has "5000000" from the 11th on.
-  const char* end = Write(digits, digits + sizeof digits, value, 'e', 16);
+  // d.ddd..., and 6 more than `precision`: a tie has "5000000" from the
+  // digit after the last kept one on.
+  const char* end = Write(digits, digits + sizeof digits, value, 'e', precision + 6);
   const std::string_view near(digits, static_cast<std::size_t>(end - digits));
   const std::size_t first = near.find_first_of("123456789");
-  if (first == std::string_view::npos || near.substr(first + 11, 7) != "5000000") return false;
+  const std::size_t next = first + 1 + static_cast<std::size_t>(precision);
+  if (first == std::string_view::npos || near.substr(next, 7) != "5000000") return false;
   end = Write(digits, digits + sizeof digits, value, 'e', 766);
   const std::string_view exact(digits, static_cast<std::size_t>(end - digits));
-  const std::size_t tail = first + 12;
+  const std::size_t tail = next + 1;
   const std::size_t exponent = exact.find('e');
   return exact.substr(tail, exponent - tail).find_first_not_of('0') == std::string_view::npos;
 }
 
 }  // namespace
 
-std::string TickLabel(double value) {
-  // As printf's %.10g writes it, in no locale, except that a tie rounds
-  // away from zero, zero has no sign and no NaN either.
+std::string TickLabel(double value, int precision) {
+  // As printf's %.<precision>g writes it, in no locale, except that a tie
+  // rounds away from zero, zero has no sign and no NaN either.
   if (std::isnan(value)) return "nan";
   if (value == 0) return "0";
+  precision = std::clamp(precision, 1, kLargestLabelPrecision);
   // Past a tie, the next double away from zero rounds the same way up.
-  if (IsTenDigitTie(value)) value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-  char text[32];
-  return std::string(text, Write(text, text + sizeof text, value, 'g', 10));
+  if (IsTie(value, precision)) value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+  char text[40];
+  return std::string(text, Write(text, text + sizeof text, value, 'g', precision));
 }
 
 }  // namespace core

@@ -29,11 +29,14 @@ inline bool IsRange(double minimum, double maximum) { return minimum <= maximum;
 // its minimum only.
 std::vector<double> AxisTicks(double minimum, double maximum, int max_ticks);
 
-// A tick's label: the value rounded to ten significant digits (a tie away
-// from zero), in plain notation for exponents from -4 to 9 and otherwise with
-// one of at least two digits, trailing zeros dropped ("0.0001", "1e-05",
-// "1e+10", "-2.5"); zero is "0" whatever its sign, and the others "inf",
-// "-inf" and "nan". The toolkit's label text exactly.
-std::string TickLabel(double value);
+// A tick's label: the value rounded to `precision` significant digits (a
+// tie away from zero; 1 to kLargestLabelPrecision, others count as the
+// nearest of these), in plain notation for exponents from -4 to below
+// `precision` and otherwise with one of at least two digits, trailing zeros
+// dropped (at 10 digits "0.0001", "1e-05", "1e+10", "-2.5"); zero is "0"
+// whatever its sign, and the others "inf", "-inf" and "nan". The toolkit's
+// label text exactly (Qt's 'g' format at that precision).
+inline constexpr int kLargestLabelPrecision = 17;
+std::string TickLabel(double value, int precision = 10);
 
 }  // namespace core

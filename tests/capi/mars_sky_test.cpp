@@ -8,7 +8,9 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/sky_layout.h"
 #include "model/errors.h"
 #include "model/orbit/orbit_params.h"
 #include "sky/calendar.h"
@@ -184,6 +186,103 @@ TEST(CSkyInterfaceTest, TheShownRectangleHoldsBothPaths) {
   EXPECT_GT(finite, 100);
   EXPECT_EQ(inside, finite);
   EXPECT_EQ(mars_sky_shown_rect(nullptr), nullptr);
+}
+
+// The widths the page measures: each byte 7 pixels.
+class ByteWidths : public core::TextWidths {
+ public:
+  double Width(std::string_view text) const override { return 7.0 * static_cast<double>(text.size()); }
+};
+
+// The sky view's layout through the interface is the core's for the same
+// paths, font and moment, at each size; a widget too small lays out nothing.
+TEST(CSkyInterfaceTest, TheLayoutIsTheCoresForTheLastPaths) {
+  const Model m(mars_model_create());
+  ASSERT_EQ(mars_sky_paths(m.get(), mars::sky::JulianDay({2027, 2, 19})), MARS_OK);
+  const ByteWidths widths;
+  mars::TSkyScene scene;
+  std::vector<double> measured = {widths.Width(mars_sky_latitude_room())};
+  EXPECT_STREQ(mars_sky_latitude_room(), mars::kSkyLatitudeRoom.data());
+  for (int path = 0; path < 2; ++path) {
+    for (int i = 0; i < mars_sky_path_count(m.get(), path); ++i) {
+      (path == 0 ? scene.model : scene.real)
+          .push_back({mars_sky_path_point(m.get(), path, i, 0), mars_sky_path_point(m.get(), path, i, 1)});
+    }
+  }
+  ASSERT_GT(mars_sky_mark_count(m.get()), 2);
+  for (int i = 0; i < mars_sky_mark_count(m.get()); ++i) {
+    measured.push_back(widths.Width(mars_sky_mark_text(m.get(), i)));
+    scene.marks.push_back({static_cast<std::size_t>(mars_sky_mark_index(m.get(), i)),
+                           mars_sky_mark_is_station(m.get(), i) == 1, measured.back(), 16});
+  }
+  const double* shown = mars_sky_shown_rect(m.get());
+  scene.shown = {shown[MARS_SKY_RECT_LEFT], shown[MARS_SKY_RECT_RIGHT], shown[MARS_SKY_RECT_BOTTOM],
+                 shown[MARS_SKY_RECT_TOP]};
+  scene.real_now = mars::TSkyDegrees{1.5, 0.25};
+  scene.planet = "Venus";
+  mars_sky_set_font(m.get(), 16, measured.data(), static_cast<int32_t>(measured.size()));
+  mars_sky_set_now(m.get(), 1.5, 0.25, std::numeric_limits<double>::quiet_NaN(), 0);
+  for (const auto& [width, height] : {std::pair{480.0, 220.0}, std::pair{1200.0, 300.0}, std::pair{150.0, 80.0}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    ASSERT_EQ(mars_sky_lay_out(m.get(), width, height, "Venus", 5), 1);
+    const mars::TSkyLayout core = mars::LayOutSky(width, height, 16, widths, scene);
+    const double* l = mars_sky_layout(m.get());
+    EXPECT_EQ((core::TRect{l[MARS_SKY_LAYOUT_PLOT], l[MARS_SKY_LAYOUT_PLOT + 1], l[MARS_SKY_LAYOUT_PLOT + 2],
+                           l[MARS_SKY_LAYOUT_PLOT + 3]}),
+              core.plot);
+    EXPECT_EQ(l[MARS_SKY_LAYOUT_CAPTION + 2], core.caption_rect.width);
+    EXPECT_EQ(l[MARS_SKY_LAYOUT_ECLIPTIC + 3], core.ecliptic_to.y);
+    EXPECT_EQ(l[MARS_SKY_LAYOUT_REAL_NOW], core.real_now->x);
+    EXPECT_TRUE(std::isnan(l[MARS_SKY_LAYOUT_MODEL_NOW]));
+    EXPECT_EQ(l[MARS_SKY_LAYOUT_NOW_RADIUS], 4.8);
+    EXPECT_EQ(mars_sky_layout_caption(m.get()), core.caption);
+    const std::vector<mars::TSkyGridLine>* lines[] = {&core.across, &core.up};
+    for (const int axis : {MARS_SKY_ACROSS, MARS_SKY_UP}) {
+      ASSERT_EQ(mars_sky_layout_line_count(m.get(), axis), static_cast<int32_t>(lines[axis]->size()));
+      const double* e = mars_sky_layout_lines(m.get(), axis);
+      for (std::size_t i = 0; i < lines[axis]->size(); ++i) {
+        const mars::TSkyGridLine& line = (*lines[axis])[i];
+        const double* at = e + i * MARS_SKY_LINE_ENTRIES;
+        EXPECT_EQ(at[MARS_SKY_LINE_VALUE], line.value);
+        EXPECT_EQ(at[MARS_SKY_LINE_AT], line.at);
+        EXPECT_EQ(at[MARS_SKY_LINE_LABEL_LEFT], line.label_rect.left);
+        EXPECT_EQ(at[MARS_SKY_LINE_LABEL_WIDTH], line.label_rect.width);
+        EXPECT_EQ(mars_sky_layout_line_label(m.get(), axis, static_cast<int32_t>(i)), line.label);
+      }
+    }
+    ASSERT_EQ(mars_sky_layout_path_count(m.get(), 1), static_cast<int32_t>(core.real.size()));
+    EXPECT_EQ(mars_sky_layout_path(m.get(), 1)[1], core.real[0].y);
+    EXPECT_EQ(mars_sky_layout_path_count(m.get(), 0), static_cast<int32_t>(core.model.size()));
+    ASSERT_EQ(mars_sky_layout_mark_count(m.get()), static_cast<int32_t>(core.marks.size()));
+    const double* marks = mars_sky_layout_marks(m.get());
+    int labelled = 0;
+    for (std::size_t i = 0; i < core.marks.size(); ++i) {
+      const double* at = marks + i * MARS_SKY_MARK_ENTRIES;
+      const mars::TSkyMarkOut& mark = core.marks[i];
+      EXPECT_EQ(at[MARS_SKY_MARK_NUMBER], static_cast<double>(mark.mark));
+      EXPECT_EQ(at[MARS_SKY_MARK_X], mark.at.x);
+      EXPECT_EQ(at[MARS_SKY_MARK_RADIUS], mark.radius);
+      EXPECT_EQ(at[MARS_SKY_MARK_STATION], mark.station ? 1 : 0);
+      ASSERT_EQ(at[MARS_SKY_MARK_LABELLED], mark.label ? 1 : 0);
+      if (!mark.label) continue;
+      ++labelled;
+      EXPECT_EQ(at[MARS_SKY_MARK_LABEL_TOP], mark.label->top);
+      EXPECT_EQ(at[MARS_SKY_MARK_LABEL_WIDTH], mark.label->width);
+    }
+    EXPECT_GT(labelled, 0);
+  }
+  // Too small: nothing laid out; a NULL model and bad axes answer nothing.
+  EXPECT_EQ(mars_sky_lay_out(m.get(), 60, 40, "Mars", 4), 0);
+  EXPECT_EQ(mars_sky_layout_line_count(m.get(), MARS_SKY_ACROSS), 0);
+  EXPECT_EQ(mars_sky_layout_mark_count(m.get()), 0);
+  EXPECT_STREQ(mars_sky_layout_caption(m.get()), "");
+  EXPECT_EQ(mars_sky_lay_out(nullptr, 480, 220, "Mars", 4), 0);
+  EXPECT_EQ(mars_sky_layout(nullptr), nullptr);
+  EXPECT_EQ(mars_sky_layout_line_count(m.get(), 2), 0);
+  EXPECT_EQ(mars_sky_layout_line_label(m.get(), MARS_SKY_UP, -1), nullptr);
+  EXPECT_EQ(mars_sky_layout_path_count(m.get(), 2), 0);
+  mars_sky_set_font(nullptr, 16, nullptr, 0);
+  mars_sky_set_now(nullptr, 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The core's texts and rectangles are the toolkit's: its tick label is
-// Qt's QString::number(v, 'g', 10), and its rectangle's edges, normalized
-// form and hit test are QRectF's, for every value tried.
+// Qt's QString::number(v, 'g', 10) (and at 4 digits), and its rectangle's
+// edges, normalized form, hit test and overlap test are QRectF's, for every
+// value tried.
 #include <gtest/gtest.h>
 
 #include <QPointF>
@@ -72,6 +73,20 @@ TEST(CoreEdgeTest, TickLabelIsQtsTenDigitText) {
   EXPECT_EQ(differences, 0);
 }
 
+// The sky view's degree labels are written at four digits, as the
+// desktop's view wrote them with Qt.
+TEST(CoreEdgeTest, TickLabelIsQtsFourDigitText) {
+  int differences = 0;
+  for (const double v : LabelValues()) {
+    const QString qt = QString::number(v, 'g', 4);
+    const QString core = QString::fromLatin1(core::TickLabel(v, 4));
+    if (qt != core && ++differences <= 10) {
+      ADD_FAILURE() << "value " << v << ": Qt " << qt.toStdString() << ", core " << core.toStdString();
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
 TEST(CoreEdgeTest, RectangleIsQRectF) {
   const double values[] = {0, 1, -1, 0.1, -0.3, 16, 280, 1e-300, -1e300, 1e16, 3.5, -2.25};
   for (const double x : values) {
@@ -87,6 +102,8 @@ TEST(CoreEdgeTest, RectangleIsQRectF) {
         for (const double px : values) {
           const QPointF p(px, px * 0.25 - x / 3);
           EXPECT_EQ(c.Contains(ToCore(p)), q.contains(p)) << x << " " << w << " " << h << " " << px;
+          const QRectF o(px, px * 0.25, w / 2 - px, h + px / 3);
+          EXPECT_EQ(c.Intersects(ToCore(o)), q.intersects(o)) << x << " " << w << " " << h << " " << px;
         }
         const QPointF a(x, w), b(w, h);
         EXPECT_EQ(FromCore(core::TRect::FromCorners(ToCore(a), ToCore(b))), QRectF(a, b));

@@ -11,7 +11,13 @@ import {
   MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
   MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL, MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT,
   MARS_CHART_LAYOUT_PLOT, MARS_CHART_LAYOUT_RECT_ENTRIES, MARS_CHART_LAYOUT_TITLE, MARS_CHART_TICK_ENTRIES,
-  MARS_CHART_TICK_LABEL_LEFT, MARS_CHART_TICK_LABEL_TOP, MARS_CHART_TICK_VALUE,
+  MARS_CHART_TICK_LABEL_LEFT, MARS_CHART_TICK_LABEL_TOP, MARS_CHART_TICK_VALUE, MARS_SKY_ACROSS, MARS_SKY_UP,
+  MARS_SKY_LAYOUT_CAPTION, MARS_SKY_LAYOUT_ECLIPTIC, MARS_SKY_LAYOUT_ENTRIES, MARS_SKY_LAYOUT_MODEL_NOW,
+  MARS_SKY_LAYOUT_NOW_RADIUS, MARS_SKY_LAYOUT_PLOT, MARS_SKY_LAYOUT_REAL_NOW, MARS_SKY_LINE_AT, MARS_SKY_LINE_ENTRIES,
+  MARS_SKY_LINE_LABEL_LEFT, MARS_SKY_LINE_LABEL_TOP, MARS_SKY_LINE_LABEL_WIDTH, MARS_SKY_LINE_LABEL_HEIGHT,
+  MARS_SKY_LINE_VALUE, MARS_SKY_MARK_ENTRIES, MARS_SKY_MARK_LABEL_HEIGHT, MARS_SKY_MARK_LABEL_LEFT,
+  MARS_SKY_MARK_LABEL_TOP, MARS_SKY_MARK_LABEL_WIDTH, MARS_SKY_MARK_LABELLED, MARS_SKY_MARK_NUMBER,
+  MARS_SKY_MARK_RADIUS, MARS_SKY_MARK_STATION, MARS_SKY_MARK_X, MARS_SKY_MARK_Y,
 } from "./generated/mars_api";
 
 export { MARS_OK };
@@ -202,13 +208,6 @@ export class Model {
     return this.c.api.mars_window_help_last_position();
   }
 
-  // The sky view's stretch as its caption says it ("2.5"), or "" when its
-  // latitude is to scale.
-  skyStretch(shown: SkyRect, plotWidth: number, plotHeight: number): string {
-    return this.c.api.mars_window_sky_stretch(this.handle, shown.left, shown.right, shown.bottom, shown.top, plotWidth,
-      plotHeight) ?? "";
-  }
-
   // The walk of start-up and Change over this model's parameters, in the
   // same module.
   change(): ChangeWalk {
@@ -298,7 +297,102 @@ export class Model {
     realAt: (time: number) => ({
       x: this.skyApi.mars_sky_real_at(this.handle, time, 0), y: this.skyApi.mars_sky_real_at(this.handle, time, 1),
     }),
+    // The text whose width the sky view's latitudes' labels get room for.
+    latitudeRoom: (): string => this.skyApi.mars_sky_latitude_room() ?? "",
+    // The sky view's layout for the last paths in a canvas of width x height
+    // pixels: the font's line height, the widths of latitudeRoom() and of
+    // each mark's text in the marks' order, the present moment (degrees)
+    // and whose model the model's path is. Null when there is room only for
+    // the background.
+    layOut: (width: number, height: number, lineHeight: number, widths: number[], realNow: Point | null,
+             modelNow: Point | null, planet: string): SkyLayout | null => {
+      const h = this.handle;
+      const sky = this.skyApi;
+      const m = this.c.module;
+      sky.mars_sky_set_font(h, lineHeight, widths);
+      sky.mars_sky_set_now(h, realNow?.x ?? NaN, realNow?.y ?? NaN, modelNow?.x ?? NaN, modelNow?.y ?? NaN);
+      if (sky.mars_sky_lay_out(h, width, height, planet) !== 1) return null;
+      const l = doubles(m, sky.mars_sky_layout(h), MARS_SKY_LAYOUT_ENTRIES);
+      const rect = (left: number, top: number, w: number, height: number): Rect =>
+        ({ left, top, right: left + w, bottom: top + height });
+      const point = (at: number): Point | null => (isFinite(l[at]) ? { x: l[at], y: l[at + 1] } : null);
+      const lines = (axis: number): SkyLine[] => {
+        const count = sky.mars_sky_layout_line_count(h, axis);
+        const e = doubles(m, sky.mars_sky_layout_lines(h, axis), count * MARS_SKY_LINE_ENTRIES);
+        return Array.from({ length: count }, (_, i) => {
+          const at = i * MARS_SKY_LINE_ENTRIES;
+          return {
+            value: e[at + MARS_SKY_LINE_VALUE], at: e[at + MARS_SKY_LINE_AT],
+            label: sky.mars_sky_layout_line_label(h, axis, i) ?? "",
+            labelRect: rect(e[at + MARS_SKY_LINE_LABEL_LEFT], e[at + MARS_SKY_LINE_LABEL_TOP],
+              e[at + MARS_SKY_LINE_LABEL_WIDTH], e[at + MARS_SKY_LINE_LABEL_HEIGHT]),
+          };
+        });
+      };
+      const path = (which: number): Point[] => {
+        const count = sky.mars_sky_layout_path_count(h, which);
+        const e = doubles(m, sky.mars_sky_layout_path(h, which), 2 * count);
+        return Array.from({ length: count }, (_, i) => ({ x: e[2 * i], y: e[2 * i + 1] }));
+      };
+      const markCount = sky.mars_sky_layout_mark_count(h);
+      const e = doubles(m, sky.mars_sky_layout_marks(h), markCount * MARS_SKY_MARK_ENTRIES);
+      const marks = Array.from({ length: markCount }, (_, i): SkyMarkShown => {
+        const at = i * MARS_SKY_MARK_ENTRIES;
+        return {
+          mark: e[at + MARS_SKY_MARK_NUMBER], at: { x: e[at + MARS_SKY_MARK_X], y: e[at + MARS_SKY_MARK_Y] },
+          radius: e[at + MARS_SKY_MARK_RADIUS], station: e[at + MARS_SKY_MARK_STATION] === 1,
+          label: e[at + MARS_SKY_MARK_LABELLED] === 1
+            ? rect(e[at + MARS_SKY_MARK_LABEL_LEFT], e[at + MARS_SKY_MARK_LABEL_TOP], e[at + MARS_SKY_MARK_LABEL_WIDTH],
+              e[at + MARS_SKY_MARK_LABEL_HEIGHT])
+            : null,
+        };
+      });
+      const c = MARS_SKY_LAYOUT_CAPTION, p = MARS_SKY_LAYOUT_PLOT, ecliptic = MARS_SKY_LAYOUT_ECLIPTIC;
+      return {
+        plot: rect(l[p], l[p + 1], l[p + 2], l[p + 3]),
+        caption: { text: sky.mars_sky_layout_caption(h) ?? "", left: l[c], top: l[c + 1], width: l[c + 2] },
+        ecliptic: [{ x: l[ecliptic], y: l[ecliptic + 1] }, { x: l[ecliptic + 2], y: l[ecliptic + 3] }],
+        across: lines(MARS_SKY_ACROSS), up: lines(MARS_SKY_UP), model: path(0), real: path(1), marks,
+        realNow: point(MARS_SKY_LAYOUT_REAL_NOW), modelNow: point(MARS_SKY_LAYOUT_MODEL_NOW),
+        nowRadius: l[MARS_SKY_LAYOUT_NOW_RADIUS],
+      };
+    },
   };
+}
+
+// The sky view's layout (capi/mars_sky.h), in pixels.
+export interface SkyLayout {
+  plot: Rect;
+  caption: { text: string; left: number; top: number; width: number };  // from its top left corner, cut to the width
+  ecliptic: [Point, Point];
+  across: SkyLine[];  // the longitudes' lines, x at each
+  up: SkyLine[];  // the latitudes', y at each
+  model: Point[];
+  real: Point[];
+  marks: SkyMarkShown[];  // in the order drawn
+  realNow: Point | null;
+  modelNow: Point | null;
+  nowRadius: number;
+}
+
+// A degree scale's line: where it crosses the plot, and its label's text
+// and rectangle (a longitude's centred at its top, a latitude's
+// right-aligned and centred across it).
+export interface SkyLine {
+  value: number;
+  at: number;
+  label: string;
+  labelRect: Rect;
+}
+
+// A month or station as drawn: its circle and its label's rectangle (the
+// text centred in it), null when the label is left out.
+export interface SkyMarkShown {
+  mark: number;  // its place in SkyPaths.marks
+  at: Point;
+  radius: number;
+  station: boolean;
+  label: Rect | null;
 }
 
 export interface SkyPaths {

@@ -77,7 +77,7 @@ export class OrbitWindows {
     if (!this.sky) {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
-      this.sky = new SkyView(canvas, this.model, this.model.chartAxes(), this.font, this.fontHeight);
+      this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);

@@ -1,0 +1,92 @@
+#include "core/sky_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/chart/chart_axis.h"
+
+namespace mars {
+namespace {
+
+// `text` with its first "%1" replaced by `value`.
+std::string Filled(std::string_view text, std::string_view value) {
+  std::string filled(text);
+  if (const std::size_t at = filled.find("%1"); at != std::string::npos) filled.replace(at, 2, value);
+  return filled;
+}
+
+bool IsFinite(const TSkyDegrees& d) { return std::isfinite(d.longitude) && std::isfinite(d.latitude); }
+
+}  // namespace
+
+std::string SkyDegrees(double value) { return core::TickLabel(value, 4) + "\u00B0"; }
+
+TSkyLayout LayOutSky(double width, double height, double em, const core::TextWidths& widths,
+                     const TSkyScene& scene) {
+  TSkyLayout layout;
+  const TSkyRect& shown = scene.shown;
+  // Room for the caption above, the longitudes below and the latitudes left.
+  const double label_width = widths.Width(kSkyLatitudeRoom) + em / 2;
+  layout.plot = {label_width, 1.5 * em, (width - em) - label_width, (height - 1.5 * em) - 1.5 * em};
+  const core::TRect& plot = layout.plot;
+  if (!(plot.width >= 2) || !(plot.height >= 2)) return layout;
+  layout.drawn = true;
+  const auto to_pixel = [&](double longitude, double latitude) {
+    return core::TPoint{plot.left + (longitude - shown.left) / shown.Width() * plot.width,
+                        plot.Bottom() - (latitude - shown.bottom) / shown.Height() * plot.height};
+  };
+  // The degree scales: a line per round value, labelled.
+  const int across = std::max(2, static_cast<int>(std::min(plot.width / (4 * em), 1e6)));
+  for (const double x : core::AxisTicks(shown.left, shown.right, across)) {
+    const double at = to_pixel(x, shown.bottom).x;
+    layout.across.push_back({x, at, SkyDegrees(x), {at - 3 * em, plot.Bottom() + em / 8, 6 * em, em}});
+  }
+  const int up = std::max(3, static_cast<int>(std::min(plot.height / (1.5 * em), 1e6)));
+  for (const double y : core::AxisTicks(shown.bottom, shown.top, up)) {
+    const double at = to_pixel(shown.left, y).y;
+    layout.up.push_back({y, at, SkyDegrees(y), {0, at - em / 2, label_width - em / 4, em}});
+  }
+  layout.ecliptic_from = to_pixel(shown.left, 0);
+  layout.ecliptic_to = to_pixel(shown.right, 0);
+  for (const auto& [points, pixels] : {std::pair{&scene.real, &layout.real}, std::pair{&scene.model, &layout.model}}) {
+    pixels->reserve(points->size());
+    for (const TSkyDegrees& d : *points) {
+      if (IsFinite(d)) pixels->push_back(to_pixel(d.longitude, d.latitude));
+    }
+  }
+  // The stations' labels go first; a label that would cover one already
+  // placed is left out.
+  std::vector<core::TRect> taken;
+  for (const bool stations : {true, false}) {
+    for (std::size_t i = 0; i < scene.marks.size(); ++i) {
+      const TSkyMarkIn& mark = scene.marks[i];
+      if (mark.station != stations || mark.index >= scene.real.size()) continue;
+      const TSkyDegrees& d = scene.real[mark.index];
+      if (!IsFinite(d)) continue;
+      const core::TPoint at = to_pixel(d.longitude, d.latitude);
+      // Above the point, or below it near the top.
+      core::TRect box{at.x - mark.width / 2, (at.y - em * 0.8) - mark.height / 2, mark.width, mark.height};
+      if (box.top < plot.top) box.top = (at.y + em * 0.8) - mark.height / 2;
+      box.left = std::min(std::max(box.left, 0.0), width - box.width);
+      TSkyMarkOut out{i, at, stations ? 0.3 * em : 0.15 * em, stations, std::nullopt};
+      if (std::none_of(taken.begin(), taken.end(), [&](const core::TRect& t) { return t.Intersects(box); })) {
+        taken.push_back(box);
+        out.label = box;
+      }
+      layout.marks.push_back(out);
+    }
+  }
+  layout.now_radius = 0.3 * em;
+  if (scene.model_now && IsFinite(*scene.model_now)) {
+    layout.model_now = to_pixel(scene.model_now->longitude, scene.model_now->latitude);
+  }
+  if (scene.real_now && IsFinite(*scene.real_now)) {
+    layout.real_now = to_pixel(scene.real_now->longitude, scene.real_now->latitude);
+  }
+  layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
+  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) layout.caption += Filled(TSkyWords::kStretched, *times);
+  layout.caption_rect = {em / 2, em / 4, (width - em / 2) - em / 2, height - em / 4};
+  return layout;
+}
+
+}  // namespace mars
