@@ -14,22 +14,22 @@ import assert from "node:assert/strict";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
-import { preview } from "vite";
+import { address, serve } from "../serve.mjs";
 
 const needed = { performance: 0.98, accessibility: 1, "best-practices": 1, seo: 1 };
 const runs = 3;
 
 let server, chrome, base;
 before(async () => {
-  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
-                           logLevel: "silent" });
-  base = server.resolvedUrls.local[0];
+  // As scripts/web serves it: the compressed twins by Accept-Encoding.
+  server = await serve(new URL("../dist", import.meta.url).pathname);
+  base = address(server);
   chrome = await chromeLauncher.launch({ chromePath: process.env.CHROME_PATH ?? "/usr/bin/chromium",
                                          chromeFlags: ["--headless=new", "--no-sandbox"] });
 });
 after(async () => {
   await chrome?.kill();
-  await server?.httpServer.close();
+  await new Promise((done) => (server ? server.close(done) : done()));
 });
 
 // What a category lost points on: its audits that count and scored below 1.
