@@ -2,12 +2,15 @@
 
 #include "capi/model_state.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <map>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/change_walk.h"
@@ -17,6 +20,7 @@
 #include "core/help_pictures.h"
 #include "core/moment_words.h"
 #include "core/sky_path_rule.h"
+#include "core/view_words.h"
 #include "model/orbit/orbit_geometry.h"
 
 struct MarsTrail {
@@ -42,6 +46,17 @@ mars::TMomentTexts Shown(const MarsModel& model) { return {model.time, model.ang
 std::string& ErrorBoxAnswer() {
   static std::string text;
   return text;
+}
+
+// A text given with its length; NULL is "".
+std::string_view Text(const char* text, size_t length) {
+  return text != nullptr ? std::string_view(text, length) : std::string_view();
+}
+
+// The model's answer `text`.
+const char* Answer(MarsModel& model, std::string text) {
+  model.text = std::move(text);
+  return model.text.c_str();
 }
 
 mars::TTrackTravel Travel(int32_t min, int32_t max) { return {min, max}; }
@@ -85,6 +100,53 @@ const char* mars_window_sky_stretch(MarsModel* model, double left, double right,
   const double stretch = mars::LatitudeStretch({left, right, bottom, top}, plot_width, plot_height);
   model->text = mars::StretchText(stretch).value_or("");
   return model->text.c_str();
+}
+
+const char* mars_window_planet_text(MarsModel* model, const char* text, size_t text_length, const char* planet,
+                                    size_t planet_length) {
+  if (model == nullptr) return nullptr;
+  return Answer(*model, mars::FillLowest(Text(text, text_length), Text(planet, planet_length)));
+}
+
+const char* mars_window_chart_description(MarsModel* model, const char* not_shown, size_t not_shown_length,
+                                          const char* at, size_t at_length, const char* off_scale,
+                                          size_t off_scale_length, const char* planet, size_t planet_length,
+                                          int shown, double angle) {
+  if (model == nullptr) return nullptr;
+  return Answer(*model, mars::ChartDescription({Text(not_shown, not_shown_length), Text(at, at_length),
+                                                Text(off_scale, off_scale_length)},
+                                               Text(planet, planet_length),
+                                               shown != 0 ? std::optional<double>(angle) : std::nullopt));
+}
+
+const char* mars_window_orbit_description(MarsModel* model, const char* seen, size_t seen_length,
+                                          const char* nothing_yet, size_t nothing_yet_length, const char* sight,
+                                          size_t sight_length, const char* off_scale, size_t off_scale_length,
+                                          const char* not_to_scale, size_t not_to_scale_length, const char* planet,
+                                          size_t planet_length, int shown, const char* angle, size_t angle_length,
+                                          size_t trail_samples) {
+  if (model == nullptr) return nullptr;
+  return Answer(*model, mars::OrbitDescription(
+                            {Text(seen, seen_length), Text(nothing_yet, nothing_yet_length), Text(sight, sight_length),
+                             Text(off_scale, off_scale_length), Text(not_to_scale, not_to_scale_length)},
+                            Text(planet, planet_length),
+                            shown != 0 ? std::optional<std::string_view>(Text(angle, angle_length)) : std::nullopt,
+                            trail_samples));
+}
+
+const char* mars_window_sky_description(MarsModel* model, const char* planet, size_t planet_length,
+                                        size_t real_positions, size_t model_positions, const char* stations,
+                                        size_t stations_length) {
+  if (model == nullptr) return nullptr;
+  // Each station's text ends at its NUL; a last one without is taken too.
+  std::vector<std::string_view> each;
+  const std::string_view all = Text(stations, stations_length);
+  for (std::size_t from = 0; from < all.size();) {
+    const std::size_t end = std::min(all.find('\0', from), all.size());
+    each.push_back(all.substr(from, end - from));
+    from = end + 1;
+  }
+  return Answer(*model, mars::SkyDescription(Text(planet, planet_length), real_positions, model_positions, each));
 }
 
 const char* mars_window_error_box_text(const char* text, size_t length) {

@@ -46,6 +46,29 @@ int32_t mars_window_help_last_position(void);
 const char* mars_window_sky_stretch(MarsModel* model, double left, double right, double bottom, double top,
                                     double plot_width, double plot_height);
 
+/* The views' descriptions and the texts that name the planet, from their
+ * words (UTF-8 with their lengths, as the layout gives them) and the parts
+ * shown (core/view_words.h): the text with its lowest marker (%1) filled
+ * with the planet; the chart's bubble (`shown` 0: none; else at `angle`);
+ * the orbit view (`shown` 0: no position yet; else the angle field's text,
+ * "" off the scale, and the trail's samples); the sky view, whose
+ * `stations` hold each station's text followed by a NUL. */
+const char* mars_window_planet_text(MarsModel* model, const char* text, size_t text_length, const char* planet,
+                                    size_t planet_length);
+const char* mars_window_chart_description(MarsModel* model, const char* not_shown, size_t not_shown_length,
+                                          const char* at, size_t at_length, const char* off_scale,
+                                          size_t off_scale_length, const char* planet, size_t planet_length,
+                                          int shown, double angle);
+const char* mars_window_orbit_description(MarsModel* model, const char* seen, size_t seen_length,
+                                          const char* nothing_yet, size_t nothing_yet_length, const char* sight,
+                                          size_t sight_length, const char* off_scale, size_t off_scale_length,
+                                          const char* not_to_scale, size_t not_to_scale_length, const char* planet,
+                                          size_t planet_length, int shown, const char* angle, size_t angle_length,
+                                          size_t trail_samples);
+const char* mars_window_sky_description(MarsModel* model, const char* planet, size_t planet_length,
+                                        size_t real_positions, size_t model_positions, const char* stations,
+                                        size_t stations_length);
+
 /* The error box's text of a message (UTF-8, `length` bytes, NUL characters
  * kept): the message with a full stop appended when its last character's
  * code is above the full stop's ("abc" -> "abc.", "x)" and "" unchanged),

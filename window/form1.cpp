@@ -9,9 +9,11 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "core/moment_words.h"
+#include "core/view_words.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
@@ -20,6 +22,15 @@
 namespace mars {
 
 TOrbitParams OrbitParams;
+
+namespace {
+
+// A text that names the planet (%1), as it reads for `planet`.
+QString PlanetText(const char* text, const QString& planet) {
+  return QString::fromStdString(FillLowest(text, planet.toStdString()));
+}
+
+}  // namespace
 
 TForm1::TForm1(const char* font_family)
     : tk::TForm(QStringLiteral("Mars"), kForm1ClientWidth, kForm1ClientHeight,
@@ -67,15 +78,11 @@ TForm1::TForm1(const char* font_family)
 void TForm1::DescribeChart() {
   // The chart's bubble, spoken as the angle field shows it, with the name
   // of the planet applied.
-  Chart1->SetPointsDescriber([planet = planet_](const tk::TBubbleSeries& series) {
-    if (series.Count() == 0) return QString::fromUtf8(TChartWords::kNotShown).arg(planet);
-    try {
-      TApparentPosition shown;
-      shown.angle = series.XValues().Value(0);
-      return QString::fromUtf8(TChartWords::kAt).arg(QString::fromStdString(AngleText(shown)), planet);
-    } catch (const std::exception&) {
-      return QString::fromUtf8(TChartWords::kOffScale).arg(planet);
-    }
+  Chart1->SetPointsDescriber([planet = planet_.toStdString()](const tk::TBubbleSeries& series) {
+    const std::optional<double> angle =
+        series.Count() == 0 ? std::nullopt : std::optional<double>(series.XValues().Value(0));
+    return QString::fromStdString(ChartDescription(
+        {TChartWords::kNotShown, TChartWords::kAt, TChartWords::kOffScale}, planet, angle));
   });
 }
 
@@ -133,7 +140,7 @@ void TForm1::SpeakMoment(bool animating) noexcept {
 
 void TForm1::NameInToolTips(const QString& planet) {
   for (const TPlanetText& t : Form1PlanetToolTips()) {
-    findChild<QWidget*>(QString::fromUtf8(t.component))->setToolTip(QString::fromUtf8(t.text).arg(planet));
+    findChild<QWidget*>(QString::fromUtf8(t.component))->setToolTip(PlanetText(t.text, planet));
   }
 }
 
@@ -143,24 +150,24 @@ void TForm1::NamePlanet(const QString& planet) {
   const bool mars = planet == QLatin1String("Mars");
   for (const TPlanetText& c : Form1PlanetCaptions()) {
     if (std::string_view(c.component) == "Chart1") {
-      Chart1->SetTitle(QString::fromUtf8(c.text).arg(planet));
+      Chart1->SetTitle(PlanetText(c.text, planet));
       continue;
     }
-    QString caption = QString::fromUtf8(c.text).arg(planet);
+    QString caption = PlanetText(c.text, planet);
     for (const tk::TComponentSpec& row : Form1Layout()) {
       if (mars && std::string_view(row.name) == c.component) caption = QString::fromUtf8(row.caption);
     }
     components_.Get<tk::TLabel>(c.component)->SetCaption(caption);
   }
   for (const TPlanetText& n : Form1PlanetAccessibleNames()) {
-    QString name = QString::fromUtf8(n.text).arg(planet);
+    QString name = PlanetText(n.text, planet);
     for (const TAccessibleText& text : Form1AccessibleTexts()) {
       if (mars && std::string_view(text.component) == n.component) name = QString::fromUtf8(text.name);
     }
     components_.Get<QWidget>(n.component)->setAccessibleName(name);
   }
   for (const TPlanetText& d : Form1PlanetAccessibleDescriptions()) {
-    components_.Get<QWidget>(d.component)->setAccessibleDescription(QString::fromUtf8(d.text).arg(planet));
+    components_.Get<QWidget>(d.component)->setAccessibleDescription(PlanetText(d.text, planet));
   }
   NameInToolTips(planet);
   planet_ = planet;

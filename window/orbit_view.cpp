@@ -1,5 +1,6 @@
 #include "window/orbit_view.h"
 
+#include "core/view_words.h"
 #include "model/numeric/double_functions.h"
 #include "window/orbit_legend.h"
 
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace mars {
 namespace {
@@ -61,16 +65,12 @@ void TOrbitView::StateChanged() {
 
 QString TOrbitView::Description() const {
   using W = TOrbitWords;
-  const QString frame = QString::fromUtf8(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth);
-  if (!state_->current) {
-    return frame + QString::fromUtf8(W::kNothingYet).arg(state_->planet) + QLatin1Char(' ') + OrbitNotToScale();
-  }
-  const QString angle = AngleShown(*state_->current);
-  return frame + QString::fromUtf8(W::kSight)
-                     .arg(angle.isEmpty() ? QString::fromUtf8(W::kOffScale) : angle)
-                     .arg(state_->trail.Samples().size())
-                     .arg(state_->planet) +
-         QLatin1Char(' ') + OrbitNotToScale();
+  const std::string angle = state_->current ? AngleShown(*state_->current).toStdString() : std::string();
+  return QString::fromStdString(OrbitDescription(
+      {frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth, W::kNothingYet, W::kSight, W::kOffScale,
+       OrbitNotToScale().toStdString()},
+      state_->planet.toStdString(),
+      state_->current ? std::optional<std::string_view>(angle) : std::nullopt, state_->trail.Samples().size()));
 }
 
 void TOrbitView::paintEvent(QPaintEvent*) {

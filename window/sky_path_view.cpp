@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sky_path_rule.h"
+#include "core/view_words.h"
 #include "toolkit/chart/core_geometry.h"
 
 namespace mars {
@@ -19,17 +20,12 @@ TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(pare
 }
 
 void TSkyPathView::PathChanged() {
-  QString stations;
+  std::vector<std::string_view> stations;
   for (const sky::TPathMark& mark : path_->marks) {
-    if (mark.station) stations += QStringLiteral("; ") + QString::fromStdString(mark.text);
+    if (mark.station) stations.push_back(mark.text);
   }
-  setAccessibleDescription(QString::fromUtf8(TSkyWords::kDescription)
-                               .arg(path_->real.size())
-                               .arg(path_->model.size())
-                               .arg(stations) +
-                           (path_->planet == QLatin1String("Mars")
-                                ? QString()
-                                : QString::fromUtf8(TSkyWords::kMarsOnly).arg(path_->planet)));
+  setAccessibleDescription(QString::fromStdString(
+      SkyDescription(path_->planet.toStdString(), path_->real.size(), path_->model.size(), stations)));
   update();
 }
 

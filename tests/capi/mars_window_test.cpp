@@ -201,4 +201,35 @@ TEST(CWindowTest, TheSmallControlsRulesAsThePageCallsThem) {
   }
 }
 
+// The views' descriptions through the C interface: texts with their
+// lengths (a NUL inside kept, a station list split at its NULs), a NULL
+// model without an answer.
+TEST(CWindowTest, TheViewsAreDescribedFromTheirWordsAndParts) {
+  Model m(mars_model_create());
+  ASSERT_NE(m, nullptr);
+  const std::string text = "Path of %1 and %1";
+  EXPECT_STREQ(mars_window_planet_text(m.get(), text.data(), text.size(), "Venus%2", 5), "Path of Venus and Venus");
+  EXPECT_EQ(mars_window_planet_text(nullptr, text.data(), text.size(), "Venus", 5), nullptr);
+  const std::string not_shown = "%1 is not shown yet", at = "%2 at an angle of %1 degrees", off = "%1 off";
+  EXPECT_STREQ(mars_window_chart_description(m.get(), not_shown.data(), not_shown.size(), at.data(), at.size(),
+                                             off.data(), off.size(), "Mars", 4, 0, 7.9624),
+               "Mars is not shown yet");
+  EXPECT_STREQ(mars_window_chart_description(m.get(), not_shown.data(), not_shown.size(), at.data(), at.size(),
+                                             off.data(), off.size(), "Mars", 4, 1, 7.9624),
+               "Mars at an angle of 7.962 degrees");
+  const std::string seen = "Seen", nothing = ": %1.", sight = ": %3 at %1; %2.", off_scale = "far", note = "Note.";
+  EXPECT_STREQ(mars_window_orbit_description(m.get(), seen.data(), seen.size(), nothing.data(), nothing.size(),
+                                             sight.data(), sight.size(), off_scale.data(), off_scale.size(),
+                                             note.data(), note.size(), "Mars", 4, 1, "", 0, 12),
+               "Seen: Mars at far; 12. Note.");
+  EXPECT_STREQ(mars_window_orbit_description(m.get(), seen.data(), seen.size(), nothing.data(), nothing.size(),
+                                             sight.data(), sight.size(), off_scale.data(), off_scale.size(),
+                                             note.data(), note.size(), "Mars", 4, 0, "7", 1, 12),
+               "Seen: Mars. Note.");
+  const std::string stations("first\0second", 12);
+  const std::string sky = mars_window_sky_description(m.get(), "Mars", 4, 3, 2, stations.data(), stations.size());
+  EXPECT_NE(sky.find("3 real and 2 model positions; first; second."), std::string::npos) << sky;
+  EXPECT_EQ(mars_window_sky_description(nullptr, "Mars", 4, 3, 2, stations.data(), stations.size()), nullptr);
+}
+
 }  // namespace
