@@ -20,8 +20,8 @@ export interface ChartPage {
 }
 
 // The chart's title, or another text naming the planet.
-function planetText(component: string, planet: string): string {
-  return (layout.planetCaptions.find((c) => c.component === component)?.text ?? "").replace("%1", planet);
+function planetText(model: Model, component: string, planet: string): string {
+  return model.planetText(layout.planetCaptions.find((c) => c.component === component)?.text ?? "", planet);
 }
 
 export function bindChartPage(model: Model, form: HTMLElement, state: PageState): ChartPage {
@@ -30,14 +30,14 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   const fontHeight = layout.font.pixelSize + 2;
   const font = `${layout.font.pixelSize}px ${getComputedStyle(form).fontFamily}`;
   const chart = new Chart(built.get("Chart1") as HTMLCanvasElement, model.chartAxes(), font,
-                          fontHeight, planetText("Chart1", "Mars"), { ...layout.chartRanges.horizontal },
+                          fontHeight, planetText(model, "Chart1", "Mars"), { ...layout.chartRanges.horizontal },
                           { ...layout.chartRanges.vertical });
   new ChartZoom(chart);
   // The chart's bubble, spoken as the angle field shows it, with the name
   // of the planet applied.
-  const describeChart = () => chart.canvas.setAttribute("aria-description", state.bubbleAngle === null
-    ? layout.chartWords.notShown.replace("%1", state.planet)
-    : layout.chartWords.at.replace("%1", state.bubbleAngle).replace("%2", state.planet));
+  let bubbleAt: number | null = null;  // the bubble's angle, when one is shown
+  const describeChart = () => chart.canvas.setAttribute("aria-description",
+    model.chartDescription(layout.chartWords, state.planet, state.bubbleAngle === null ? null : bubbleAt));
   chart.canvas.setAttribute("aria-label", chart.title);
   describeChart();
   state.on("bubbleAngle", describeChart);
@@ -68,6 +68,7 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     }
     chart.bubble = model.bubble();
     chart.paint();
+    bubbleAt = r.angleValue;
     state.bubbleAngle = r.angle;
     orbits.show(r, slider.position);
     edit("Edit16").value = r.time;
@@ -96,7 +97,7 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     describeChart();
     const mars = planet === "Mars";
     for (const c of layout.planetCaptions) {
-      const text = c.text.replace("%1", planet);
+      const text = model.planetText(c.text, planet);
       if (c.component === "Chart1") {
         chart.title = text;
         chart.canvas.setAttribute("aria-label", text);
@@ -109,10 +110,10 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     }
     for (const n of layout.planetNames) {
       const designed = layout.accessible.find((a) => a.component === n.component)?.name ?? "";
-      built.get(n.component)?.setAttribute("aria-label", mars ? designed : n.text.replace("%1", planet));
+      built.get(n.component)?.setAttribute("aria-label", mars ? designed : model.planetText(n.text, planet));
     }
-    for (const d of layout.planetDescriptions) built.get(d.component)?.setAttribute("aria-description", d.text.replace("%1", planet));
-    for (const t of layout.planetToolTips) built.get(t.component)?.setAttribute("title", t.text.replaceAll("%1", planet));
+    for (const d of layout.planetDescriptions) built.get(d.component)?.setAttribute("aria-description", model.planetText(d.text, planet));
+    for (const t of layout.planetToolTips) built.get(t.component)?.setAttribute("title", model.planetText(t.text, planet));
     orbits.namePlanet(planet);
   });
 

@@ -187,6 +187,28 @@ export class Model {
   // The last evaluation's moment as the fields show it, and what is
   // announced of it after the slider moved (after an animation, that it
   // ended); "" after a failing evaluation.
+  // The views' descriptions and the texts that name the planet, put
+  // together as the window puts them (its markers filled as the desktop
+  // fills them), from the words the layout gives.
+  planetText(text: string, planet: string): string {
+    return this.c.api.mars_window_planet_text(this.handle, text, planet) ?? "";
+  }
+  chartDescription(words: { notShown: string; at: string; offScale: string }, planet: string,
+                   angle: number | null): string {
+    return this.c.api.mars_window_chart_description(this.handle, words.notShown, words.at, words.offScale, planet,
+      angle === null ? 0 : 1, angle ?? 0) ?? "";
+  }
+  orbitDescription(seen: string, words: { nothingYet: string; sight: string; offScale: string; notToScale: string },
+                   planet: string, angleText: string | null, trailSamples: number): string {
+    return this.c.api.mars_window_orbit_description(this.handle, seen, words.nothingYet, words.sight, words.offScale,
+      words.notToScale, planet, angleText === null ? 0 : 1, angleText ?? "", trailSamples) ?? "";
+  }
+  // (`stations`: each station's text.)
+  skyDescription(planet: string, realPositions: number, modelPositions: number, stations: string[]): string {
+    return this.c.api.mars_window_sky_description(this.handle, planet, realPositions, modelPositions,
+      stations.map((t) => `${t}\0`).join("")) ?? "";
+  }
+
   moment(): string {
     return this.c.api.mars_window_moment(this.handle) ?? "";
   }

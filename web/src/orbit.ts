@@ -94,10 +94,7 @@ export class OrbitView {
   description(): string {
     const s = this.state;
     const frame = this.frame === ORBIT.FRAME_SUN ? words.seenSun : words.seenEarth;
-    if (!s.current) return `${frame}${words.nothingYet.replace("%1", s.planet)} ${words.notToScale}`;
-    const sight = words.sight.replace("%1", s.angleText || words.offScale).replace("%2", String(s.trail.count))
-      .replace("%3", s.planet);
-    return `${frame}${sight} ${words.notToScale}`;
+    return this.model.orbitDescription(frame, words, s.planet, s.current ? s.angleText : null, s.trail.count);
   }
 
   private points(sample: TrailSample | undefined, width: number, height: number): OrbitPoints {

@@ -33,10 +33,8 @@ export class SkyView {
 
   setPaths(paths: SkyPaths): void {
     this.paths = paths;
-    const stations = paths.marks.filter((m) => m.station).map((m) => `; ${m.text}`).join("");
-    this.canvas.setAttribute("aria-description", words.description.replace("%1", String(paths.real.length))
-      .replace("%2", String(paths.model.length)).replace("%3", stations) +
-      (this.planet === "Mars" ? "" : words.marsOnly.replace("%1", this.planet)));
+    this.canvas.setAttribute("aria-description", this.model.skyDescription(this.planet, paths.real.length,
+      paths.model.length, paths.marks.filter((m) => m.station).map((m) => m.text)));
     const c = this.context;
     c.font = this.font;
     this.widths = [this.model.sky.latitudeRoom(), ...paths.marks.map((m) => m.text)].map((t) => c.measureText(t).width);
