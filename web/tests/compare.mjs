@@ -144,6 +144,13 @@ const answering = (url, supervisor) => withPage({}, async (page, cdp) => {
       if (globalThis.probe.on) globalThis.probe.interval = Math.max(globalThis.probe.interval, now - last - 10);
       last = now;
     }, 10);
+    // (In supervisor mode on from the moment the page is ready, as seen in
+    // the page: a test's own round trip would wait for a long task to end.)
+    new MutationObserver((_, watch) => {
+      if (!document.body?.dataset.ready || !location.search.includes("supervisor")) return;
+      globalThis.probe.on = true;
+      watch.disconnect();
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
     addEventListener("keydown", (e) => {
       if (globalThis.probe.on) globalThis.probe.key = Math.max(globalThis.probe.key, performance.now() - e.timeStamp);
     }, { capture: true });
