@@ -21,11 +21,17 @@ export class RealSky {
     const end = sky.readDate(`${last + 1}-01-01`, 0) as number;
     const today = sky.today();
     sky.oppositionsFrom(sky.readDate(`${first}-01-01`, 0) as number);
+    // One opposition takes the model tens of milliseconds on a slow
+    // machine. At least one each time, however little idle time there is:
+    // the list always completes; more only while the idle time left is more
+    // than the last one took, and none more when the browser was never idle
+    // (the page answers between them).
+    let took = 0;
     const fill = (deadline: IdleDeadline | null) => {
-      // At least one each time, however little idle time there is: the
-      // list always completes.
-      for (let n = 0; n === 0 || (deadline ? deadline.timeRemaining() > 2 : n < 4); ++n) {
+      for (let n = 0; n === 0 || (deadline !== null && deadline.timeRemaining() > took); ++n) {
+        const start = performance.now();
         const opposition = sky.nextOpposition();
+        took = performance.now() - start;
         if (!(opposition < end)) return;
         const date = sky.dateText(opposition);
         list.add(new Option(date, date));

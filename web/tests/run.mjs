@@ -1078,6 +1078,35 @@ test("the list of oppositions completes also when the Supervisor page is opened 
   }
 });
 
+// A browser that is never idle calls the page's idle work at its timeout:
+// each such call adds one opposition (the page answers between them), and
+// one with idle time enough for all of them all at once; the list completes.
+// (The test plays the browser's idle callbacks, one at a time.)
+test("the list of oppositions fills one at a time while the browser is never idle, and completes", { timeout: 60000 }, async () => {
+  for (const idle of [false, true]) {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      window.idleQueue = [];
+      window.requestIdleCallback = (f) => window.idleQueue.push(f);
+    });
+    const page = await context.newPage();
+    await page.goto(base + "?supervisor");
+    await page.waitForSelector("body[data-ready]");
+    const added = await page.evaluate((idle) => {
+      const list = document.getElementById("ComboBox2"), added = [];
+      for (let calls = 0; window.idleQueue.length > 0 && calls < 1000; ++calls) {
+        const before = list.length;
+        window.idleQueue.shift()(idle ? { didTimeout: false, timeRemaining: () => 1e9 } : { didTimeout: true, timeRemaining: () => 0 });
+        if (list.length > before) added.push(list.length - before);
+      }
+      return added;
+    }, idle);
+    assert.equal(added.reduce((a, b) => a + b, 0), 94);
+    assert.deepEqual(idle ? added : [...new Set(added)], idle ? [94] : [1]);
+    await context.close();
+  }
+});
+
 // While the user is in the empty date field the list does not put its
 // pick there: a date typed next would otherwise land after it.
 test("the list of oppositions leaves the date field to a user in it", async () => {
