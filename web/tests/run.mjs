@@ -1078,14 +1078,87 @@ test("the list of oppositions completes also when the Supervisor page is opened 
   }
 });
 
+// The page's own model's search for the next opposition, counted: the
+// model's calls in the page (not in a worker) go through the instance this
+// wraps. (Its name among the model's exports is the one its script binds.)
+function countSkySearches() {
+  const script = readdirSync(`${distFolder}/assets`).find((f) => /^mars_sky_web-.*\.js$/.test(f));
+  const bound = readFileSync(`${distFolder}/assets/${script}`, "utf8")
+    .match(/_mars_sky_next_opposition=[\w$]+\.asm(?:\.([\w$]+)|\["([\w$]+)"\])/);
+  assert.ok(bound, "the sky module's script binds its search");
+  return [(name) => {
+    window.skySearches = 0;
+    const wrap = (result) => {
+      const exports = { ...result.instance.exports };
+      const search = exports[name];
+      exports[name] = (...args) => (++window.skySearches, search(...args));
+      return { module: result.module, instance: { exports } };
+    };
+    for (const method of ["instantiate", "instantiateStreaming"]) {
+      const original = WebAssembly[method];
+      WebAssembly[method] = (...args) => original(...args).then(wrap);
+    }
+  }, bound[1] ?? bound[2]];
+}
+
+// The oppositions are found in a worker: the page's own model never
+// searches for them, and the page goes on answering meanwhile. Without a
+// worker, or when it fails, at once or part way, the page's model finds
+// them (after the ones the worker sent); either way the list is whole, in
+// order, and the next one from today is chosen.
+test("the list of oppositions is found beside the page, by the page itself only without a worker", { timeout: 90000 }, async () => {
+  const next = spawnSync(program, ["--real", "next", "--summary"], { env, encoding: "utf8" }).stdout
+    .match(/^Opposition of Mars: (\S+)/)[1];
+  const cases = [
+    ["a worker", null, (searches) => searches === 0],
+    ["no worker", () => delete window.Worker, (searches) => searches > 94],
+    ["a worker that does not start", () => {
+      const Started = window.Worker;
+      window.Worker = class extends Started {
+        constructor(_url, options) { super(new URL("no-such-worker.js", location.href), options); }
+      };
+    }, (searches) => searches > 94],
+    ["a worker failing after ten", () => {
+      const Started = window.Worker;
+      window.Worker = class extends Started {
+        set onmessage(f) {
+          let n = 0;
+          super.onmessage = (e) => (++n <= 10 ? f(e) : n === 11 && this.onerror(new ErrorEvent("error")));
+        }
+      };
+    }, (searches) => searches > 94],
+  ];
+  for (const [name, breakWorker, searched] of cases) {
+    const context = await browser.newContext();
+    await context.addInitScript(...countSkySearches());
+    if (breakWorker) await context.addInitScript(breakWorker);
+    const page = await context.newPage();
+    await page.goto(base + "?supervisor");
+    await page.waitForSelector("body[data-ready]");
+    await page.waitForFunction(() => document.getElementById("ComboBox2").length >= 94, null,
+                               { polling: 250, timeout: 30000 });
+    const dates = await page.locator("#ComboBox2 option").allTextContents();
+    assert.equal(dates.length, 94, name);
+    assert.deepEqual(dates, [...new Set(dates)].sort(), name);
+    assert.ok(dates[0].startsWith("1901-") && dates.at(-1).startsWith("2099-"), name);
+    assert.equal(await page.locator("#Edit19").inputValue(), next, name);
+    assert.equal(await page.locator("#ComboBox2").inputValue(), next, name);
+    const searches = await page.evaluate(() => window.skySearches);
+    assert.ok(searched(searches), `${name}: the page's model searched ${searches} times`);
+    await context.close();
+  }
+});
+
 // A browser that is never idle calls the page's idle work at its timeout:
 // each such call adds one opposition (the page answers between them), and
 // one with idle time enough for all of them all at once; the list completes.
-// (The test plays the browser's idle callbacks, one at a time.)
+// (The test plays the browser's idle callbacks, one at a time, in a page
+// without workers, which fills the list in idle time.)
 test("the list of oppositions fills one at a time while the browser is never idle, and completes", { timeout: 60000 }, async () => {
   for (const idle of [false, true]) {
     const context = await browser.newContext();
     await context.addInitScript(() => {
+      delete window.Worker;
       window.idleQueue = [];
       window.requestIdleCallback = (f) => window.idleQueue.push(f);
     });
