@@ -3,24 +3,12 @@
 // supervisor meets, at a phone's size and a desktop's. None may be broken.
 //
 //   node tests/axe.mjs
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { AxeBuilder } from "@axe-core/playwright";
-import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { servedPage } from "./served-page.mjs";
 
-let server, browser, base;
-before(async () => {
-  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
-                           logLevel: "silent" });
-  base = server.resolvedUrls.local[0];
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-                                    args: ["--no-sandbox", "--font-render-hinting=none"] });
-});
-after(async () => {
-  await browser?.close();
-  await server?.httpServer.close();
-});
+const served = servedPage();
 
 const screens = [
   { name: "phone", options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
@@ -62,11 +50,11 @@ for (const screen of screens) {
     for (const view of views) {
       // (axe-core wants a context of the page's own.)
       // (waitForFunction's conditions run as strings the page's policy refuses)
-      const context = await browser.newContext({ ...screen.options, bypassCSP: true });
+      const context = await served.browser.newContext({ ...screen.options, bypassCSP: true });
       const page = await context.newPage();
       const errors = [];
       page.on("pageerror", (e) => errors.push(e.message));
-      await page.goto(base + view.query);
+      await page.goto(served.base + view.query);
       await page.waitForSelector("body[data-ready]");
       await view.show(page);
       const { violations } = await new AxeBuilder({ page }).analyze();

@@ -9,10 +9,9 @@
 //
 //   node tests/screens.mjs                      (the web stage runs it)
 //   SCREENS=../docs/screens node tests/screens.mjs   also saves a picture of each
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
-import { preview } from "vite";
+import { servedPage } from "./served-page.mjs";
 
 const pictures = process.env.SCREENS;
 // name, window (CSS px), touch, device scale, the least text (CSS px), the
@@ -28,25 +27,14 @@ const screens = [
   { name: "projector", width: 1920, height: 1080, touch: false, scale: 1, text: 22, column: false },
 ];
 
-let server, browser, base;
-before(async () => {
-  server = await preview({ root: new URL("..", import.meta.url).pathname, preview: { port: 0, host: "127.0.0.1" },
-                           logLevel: "silent" });
-  base = server.resolvedUrls.local[0];
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-                                    args: ["--no-sandbox", "--font-render-hinting=none"] });
-});
-after(async () => {
-  await browser?.close();
-  await server?.httpServer.close();
-});
+const served = servedPage();
 
 async function open(screen, query = "?supervisor") {
-  const page = await browser.newPage({ viewport: { width: screen.width, height: screen.height }, hasTouch: screen.touch,
+  const page = await served.browser.newPage({ viewport: { width: screen.width, height: screen.height }, hasTouch: screen.touch,
                                        deviceScaleFactor: screen.scale,
                                        // (waitForFunction's conditions run as strings the page's policy refuses)
                                        bypassCSP: true });
-  await page.goto(base + query);
+  await page.goto(served.base + query);
   await page.waitForSelector("body[data-ready]");
   return page;
 }
