@@ -1,5 +1,7 @@
 #include "window/orbit_windows.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -93,7 +95,12 @@ void TOrbitWindows::Open() {
     legend_->SetPlanet(state_.planet);
     connect(window_view_, &TOrbitView::FrameChanged, legend_, &TOrbitLegendView::SetFrame);
     layout->addLayout(row, 3);
-    window->resize(window_size_);
+    // A font with a taller line (or a longer language) makes the legend
+    // taller than the window's size: the window then grows in width too, so
+    // the view beside the legend keeps at least nine tenths of a square.
+    const QSize legend = legend_->sizeHint();
+    const int height = std::max(window_size_.height(), legend.height());
+    window->resize(std::max(window_size_.width(), legend.width() + height * 9 / 10 + 1), height);
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
       legend_ = nullptr;
