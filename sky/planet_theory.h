@@ -1,0 +1,21 @@
+#pragma once
+// libnova's functions for each planet (VSOP87): heliocentric place,
+// geocentric equatorial place, semidiameter in arcseconds (the equatorial
+// one for Jupiter and Saturn) and distance from Earth in AU.
+
+#include <libnova/ln_types.h>
+
+#include "sky/planet.h"
+
+namespace mars::sky {
+
+struct TPlanetTheory {
+  void (*heliocentric)(double jd, ln_helio_posn* position);
+  void (*equatorial)(double jd, ln_equ_posn* position);
+  double (*semidiameter)(double jd);
+  double (*earth_distance)(double jd);
+};
+
+const TPlanetTheory& Theory(TPlanet planet);
+
+}  // namespace mars::sky
