@@ -26,7 +26,7 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
   StateChanged();
   if (sky_path_view_ != nullptr && real_) {
     UpdateSkyPath();
-    const sky::TRealMars now = real_->At(r.time);
+    const sky::TRealPlanet now = real_->At(r.time);
     sky_path_.real_now = QPointF(now.longitude, now.latitude);
     sky_path_.model_now = QPointF(r.angle, 0);
     sky_path_view_->PathChanged();
@@ -38,14 +38,21 @@ void TOrbitWindows::UpdateSkyPath() {
   sky_path_stale_ = false;
   sky_path_ = TSkyPath{};
   sky_path_.planet = state_.planet;
+  sky_path_.real_planet = QString::fromUtf8(sky::Facts(real_->Planet()).name.data(),
+                                            static_cast<qsizetype>(sky::Facts(real_->Planet()).name.size()));
   const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
   for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
   for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
-  sky_path_.marks = sky::PathMarks(paths.real);
+  sky_path_.marks = sky::PathMarks(paths.real, real_->Planet());
+}
+
+sky::TPlanet TOrbitWindows::RealPlanet() const {
+  // A planet without a real sky of its own shows Mars's.
+  return sky::FindPlanet(state_.planet.toStdString()).value_or(sky::TPlanet::kMars);
 }
 
 void TOrbitWindows::ShowRealSky(double julian_day) {
-  real_.emplace(julian_day);
+  real_.emplace(julian_day, RealPlanet());
   sky_path_stale_ = true;
   Open();
 }
@@ -53,6 +60,12 @@ void TOrbitWindows::ShowRealSky(double julian_day) {
 void TOrbitWindows::NamePlanet(const QString& planet) {
   state_.planet = planet;
   sky_path_.planet = planet;
+  // The real sky follows: the same date, the planet's own path.
+  if (real_ && real_->Planet() != RealPlanet()) {
+    real_.emplace(real_->JulianDay(), RealPlanet());
+    sky_path_stale_ = true;
+    if (sky_path_view_ != nullptr) UpdateSkyPath();
+  }
   if (legend_ != nullptr) legend_->SetPlanet(planet);
   if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
   StateChanged();

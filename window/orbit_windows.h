@@ -2,7 +2,7 @@
 // The orbit views beside the main window: what they show (the planets and
 // the trail of the positions shown), the inset on the Chart page, and the
 // same view in a window of its own, which with a real date also shows the
-// path of the real Mars on the sky beside the model's.
+// path of the real planet on the sky beside the model's.
 
 #include <QObject>
 #include <QPointer>
@@ -42,8 +42,11 @@ class TOrbitWindows : public QObject {
   // orbit window opens with both paths.
   void ShowRealSky(double julian_day);
   // The parameters were applied for `planet`: the legend and the views'
-  // words name it, and the real sky says its path is Mars's.
+  // words name it, and the real sky shows its path (Mars's, saying so, for
+  // a planet without a real sky of its own).
   void NamePlanet(const QString& planet);
+  // Whose real path the real sky shows for the planet named.
+  sky::TPlanet RealPlanet() const;
 
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
