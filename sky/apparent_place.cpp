@@ -73,6 +73,7 @@ double DeltaT(double julian_day_ut) {
 double ApparentElongation(double julian_day_ut) { return ApparentElongation(TPlanet::kMars, julian_day_ut); }
 
 double ApparentElongation(TPlanet planet, double julian_day_ut) {
+  const auto lock = LockTheory();
   CleanUpperVectorState();
   const double jde = julian_day_ut + DeltaT(julian_day_ut) / 86400;
   // The Sun: geometric (FK5), less the aberration. The nutation in

@@ -5,6 +5,7 @@
 // longitude of date equal to the Sun's) or outer (the opposition, 180
 // degrees from it), and the spacing of its events.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,11 @@ struct TPlanetFacts {
 };
 
 const TPlanetFacts& Facts(TPlanet planet);
+
+// How many evaluations of the planetary theory (places, elongations,
+// closest approaches) the calling thread has made: a front end's tests
+// see that the long work is done elsewhere.
+std::uint64_t TheoryEvaluations();
 // By its name as the presets write it ("Jupiter"); nothing for another.
 std::optional<TPlanet> FindPlanet(std::string_view name);
 

@@ -25,4 +25,16 @@ constexpr TPlanetTheory kTheories[] = {
 
 const TPlanetTheory& Theory(TPlanet planet) { return kTheories[static_cast<int>(planet)]; }
 
+namespace {
+thread_local std::uint64_t evaluations = 0;
+}  // namespace
+
+std::unique_lock<std::mutex> LockTheory() {
+  static std::mutex theory;
+  ++evaluations;
+  return std::unique_lock<std::mutex>(theory);
+}
+
+std::uint64_t TheoryEvaluations() { return evaluations; }
+
 }  // namespace mars::sky

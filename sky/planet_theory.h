@@ -5,6 +5,9 @@
 
 #include <libnova/ln_types.h>
 
+#include <cstdint>
+#include <mutex>
+
 #include "sky/planet.h"
 
 namespace mars::sky {
@@ -17,5 +20,11 @@ struct TPlanetTheory {
 };
 
 const TPlanetTheory& Theory(TPlanet planet);
+
+// libnova keeps the last results of some series in static variables: one
+// evaluation at a time, from whichever thread. Each evaluation of the real
+// sky (a place, an elongation, a closest approach) holds this lock and
+// counts itself on its thread (TheoryEvaluations).
+std::unique_lock<std::mutex> LockTheory();
 
 }  // namespace mars::sky

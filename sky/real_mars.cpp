@@ -46,6 +46,7 @@ double LongitudeDifference(double a, double b) {
 }
 
 TRealPlanet RealPlanet(TPlanet planet, double julian_day) {
+  const auto lock = LockTheory();
   CleanUpperVectorState();
   const TPlanetTheory& theory = Theory(planet);
   ln_equ_posn equatorial{};
@@ -117,6 +118,7 @@ TClosestApproach ClosestApproach(TPlanet planet, double event) {
   // The distance has one minimum near the event: Mars's up to ten days off
   // (its orbit's eccentricity), the others' a day or two at most. A golden
   // section search to a minute.
+  const auto lock = LockTheory();
   CleanUpperVectorState();
   const TPlanetTheory& theory = Theory(planet);
   const double reach = planet == TPlanet::kMars ? 30 : 10;

@@ -156,6 +156,7 @@ TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
   ASSERT_NE(f->OrbitWindows()->Legend(), nullptr);
   const auto description = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
   const auto texts = [&] {
+    f->OrbitWindows()->FinishSkyPath();
     return std::vector<QString>{description(f->Edit17), description(f->Edit18), description(f->BitBtn2),
                                 f->Edit4->accessibleName(), description(f->Chart1), description(f->OrbitView1),
                                 description(f->OrbitWindowView()), description(f->OrbitWindows()->Legend()),
@@ -228,6 +229,7 @@ TEST_F(SupervisorModeExtrasTest, TheListLeavesTheDateFieldToAUserInIt) {
   QTest::keyClicks(f->Edit19, "2025-01-16");
   EXPECT_EQ(f->Edit19->Text(), "2025-01-16");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   ASSERT_TRUE(TakeReports().empty());
   ASSERT_NE(f->SkyPathView(), nullptr);
   f->OrbitWindowView()->window()->close();
@@ -264,6 +266,7 @@ TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {
   for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Down);
   EXPECT_EQ(f->Edit19->Text(), "2027-02-19");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   ASSERT_TRUE(TakeReports().empty());
   ASSERT_NE(f->SkyPathView(), nullptr);
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2027-01-1"))
@@ -273,12 +276,14 @@ TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {
   // is said as the command line says it, and nothing changes.
   f->Edit19->SetText("2025-01-16");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
   for (const auto& [text, error] :
        {std::pair{"2025-02-30", "'2025-02-30' is not a date (YYYY-MM-DD, or next)."},
         std::pair{"0999-12-31", "0999-12-31 is outside the years 1000 to 3000 the planetary theory covers."}}) {
     f->Edit19->SetText(text);
     f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
     EXPECT_EQ(TakeReports(), std::vector<std::string>{error});
   }
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
@@ -348,6 +353,7 @@ TEST_F(SupervisorModeExtrasTest, WithJupitersPresetTheListAndTheRealSkyAreJupite
   for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Down);
   EXPECT_EQ(f->Edit19->Text(), "2022-09-26");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   ASSERT_TRUE(TakeReports().empty());
   ASSERT_NE(f->SkyPathView(), nullptr);
   const QString description = f->SkyPathView()->accessibleDescription();
@@ -359,12 +365,14 @@ TEST_F(SupervisorModeExtrasTest, WithJupitersPresetTheListAndTheRealSkyAreJupite
 
   Pick(f->ComboBox1->findText("Venus"));
   PressChange();
+  f->OrbitWindows()->FinishSkyPath();
   EXPECT_EQ(f->ComboBox2->accessibleName(), "inferior conjunction");
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().startsWith("The real path of Venus on the sky"));
 
   Pick(f->ComboBox1->findText("Mars"));
   PressChange();
   f->FinishOppositionList();
+  f->OrbitWindows()->FinishSkyPath();
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().startsWith("The real path of Mars on the sky"));
   EXPECT_EQ(f->SkyPathView()->accessibleName(), "path of Mars on the sky");
   QStringList mars;
