@@ -22,7 +22,7 @@ const TPlanetFacts& Facts(TPlanet planet) { return kFacts[static_cast<int>(plane
 
 std::optional<TPlanet> FindPlanet(std::string_view name) {
   for (int i = 0; i < static_cast<int>(std::size(kFacts)); ++i) {
-    if (kFacts[i].name == name) return static_cast<TPlanet>(i);
+    if (kFacts[i].name == name && HasTheory(static_cast<TPlanet>(i))) return static_cast<TPlanet>(i);
   }
   return std::nullopt;
 }

@@ -31,6 +31,12 @@ struct TPlanetFacts {
 
 const TPlanetFacts& Facts(TPlanet planet);
 
+// Whether the build carries the planet's theory: every planet's on the
+// desktop; the web edition's sky module, loaded for supervisor mode, has
+// Mars's only (the others' series would make it some 2.7 times larger,
+// 705 KB compressed instead of 264 KB). FindPlanet finds only these.
+bool HasTheory(TPlanet planet);
+
 // How many evaluations of the planetary theory (places, elongations,
 // closest approaches) the calling thread has made: a front end's tests
 // see that the long work is done elsewhere.

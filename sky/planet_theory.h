@@ -19,6 +19,7 @@ struct TPlanetTheory {
   double (*earth_distance)(double jd);
 };
 
+// Mars's for a planet the build leaves out (HasTheory).
 const TPlanetTheory& Theory(TPlanet planet);
 
 // libnova keeps the last results of some series in static variables: one
