@@ -59,15 +59,15 @@ TLoopSummary ModelLoop(const TOrbitParams& params) {
   TLoopSummary s;
   double previous_angle = EvaluatePosition(p, 0).angle;
   double previous_step = 0;
-  bool first = true;
   for (int position = 1; position <= p.n_div; ++position) {
     const TApparentPosition r = EvaluatePosition(p, position);
     const double step = r.angle - previous_angle;
     if (previous_step != 0 && (step > 0) != (previous_step > 0)) {
       const double t = r.time - 0.01;  // the turning position
-      if (first && t < 0) {
+      // The turns nearest the event either side: a short synodic period
+      // (Mercury's) brings the loops before and after into the span.
+      if (t < 0) {
         s.first_station = t;
-        first = false;
       } else if (t > 0) {
         s.second_station = t;
         break;

@@ -340,6 +340,19 @@ TEST(RealPlanetsTest, EachPresetPlanetsEventAndItsLoopInThePresetsSpan) {
   EXPECT_EQ(FindPlanet("Pluto"), std::nullopt);
 }
 
+// The circular model's stations are the turns nearest the event, also
+// where the span holds the loops before and after (Mercury's preset, with
+// Mercury's rate: its model's stations 11 days either side).
+TEST(RealPlanetsTest, TheModelsStationsAreTheTurnsNearestTheEvent) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  FillPreset(*FindPlanetPreset("Mercury"), p);
+  DeriveMarsRate(p);
+  const TLoopSummary model = ModelLoop(p);
+  EXPECT_NEAR(model.first_station, -11.4, 0.2);
+  EXPECT_NEAR(model.second_station, 11.4, 0.2);
+}
+
 // The list's figures at closest approach, as published (NASA's Mars close
 // approach pages: 2003-08-27, 0.3727 AU and 25.1"; 2027-02-20, 0.678 AU and
 // 13.8"; 2035-09-11, 0.3804 AU and 24.6"), and the closest of each cycle:
