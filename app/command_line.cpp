@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <string_view>
 
 #include "app/console.h"
@@ -102,6 +103,15 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   parser.addOption(set);
   parser.addOption(real);
   parser.addOption(summary);
+  const QCommandLineOption planet(
+      QStringLiteral("planet"),
+      QCoreApplication::translate(
+          "CommandLine",
+          "With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) "
+          "instead of Mars's, the circular model with its preset, around its opposition (inferior "
+          "conjunction for Mercury and Venus)."),
+      QStringLiteral("NAME"));
+  parser.addOption(planet);
   for (const QtOption& o : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(o.name));
     if (o.takes_value) option.setValueName(QStringLiteral("value"));
@@ -142,6 +152,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   const char* misplaced = nullptr;
   if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
   if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
+  if (parser.isSet(planet) && !parser.isSet(summary)) misplaced = "--planet goes with --summary";
   if (misplaced != nullptr) {
     PrintError(program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + u'.', {}, usage);
     result.exit_status = 2;
@@ -151,6 +162,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   options.supervisor = parser.isSet(supervisor);
   if (parser.isSet(real)) options.real = parser.value(real);
   options.summary = parser.isSet(summary);
+  if (parser.isSet(planet)) options.planet = parser.value(planet);
   options.table = parser.isSet(table);
   options.sets = parser.values(set);
   result.run = options;

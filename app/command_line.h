@@ -3,7 +3,7 @@
 //
 //   Mars [--supervisor] [--real YYYY-MM-DD] [Qt's own options, e.g. -platform offscreen]
 //   Mars --table [--set NAME=VALUE]... [--real YYYY-MM-DD]
-//   Mars --real YYYY-MM-DD --summary
+//   Mars --real YYYY-MM-DD --summary [--planet NAME]
 //   Mars --help | --version
 //
 // --help and --version print to standard output and end the program with
@@ -23,6 +23,7 @@ struct TCommandLine {
   QStringList sets;         // NAME=VALUE, in order, for the table's parameters
   std::optional<QString> real;  // a date of a real opposition: the real sky beside the model
   bool summary = false;     // the loop's figures, real and model, without a window
+  std::optional<QString> planet;  // with --summary: the preset planet whose loops are compared
 };
 
 // What to do after parsing `arguments` (the program's name first).

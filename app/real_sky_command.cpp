@@ -7,7 +7,10 @@
 
 #include "app/console.h"
 
+#include "core/view_words.h"
 #include "model/errors.h"
+#include "model/orbit/planet_presets.h"
+#include "model/text/translate.h"
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "sky/real_mars.h"
@@ -35,6 +38,69 @@ std::optional<double> DateOf(const TCommandLine& options, const std::string& nam
                        sky::DateText(opposition) + ".");
   }
   return jd;
+}
+
+// The summary of another preset planet's loops: as Mars's, its preset's
+// model beside its real loop around the event nearest the date given.
+int RunPlanetSummary(const TCommandLine& options, const QString& program_name) {
+  const std::string name = program_name.toStdString();
+  const std::string planet_name = options.planet->toStdString();
+  const std::optional<sky::TPlanet> planet = sky::FindPlanet(planet_name);
+  const TPlanetPreset* preset = FindPlanetPreset(planet_name);
+  if (!planet || preset == nullptr) {
+    console::ErrorLine(name + ": " +
+                           FillLowest(Translate("CommandLine",
+                                                "'%1' is not a planet of the presets (Mercury, Venus, Mars, Jupiter, "
+                                                "Saturn, Uranus, Neptune)."),
+                                      planet_name),
+                       planet_name);
+    return 2;
+  }
+  const std::string text = options.real.value_or(QString()).toStdString();
+  // "next": the planet's own next event.
+  const sky::TDateReading reading =
+      sky::ReadRealDate(text == "next" ? sky::DateText(sky::NextEvent(*planet, sky::Today())) : text, sky::Today());
+  if (!reading.julian_day) {
+    console::ErrorLine(name + ": " + reading.error, text);
+    return 2;
+  }
+  TOrbitParams params;
+  ResetToDefaults(params);
+  FillPreset(*preset, params);
+  const sky::TLoopSummary real = sky::RealLoop(*planet, *reading.julian_day);
+  sky::TLoopSummary model;
+  try {
+    DeriveMarsRate(params);  // the planet's rate from its radius, as Change derives it
+    model = sky::ModelLoop(params);
+  } catch (const Exception& error) {
+    console::ErrorLine(error.ShownText());
+    return 1;
+  }
+  const double o = real.opposition;
+  const bool inner = sky::Facts(*planet).inner;
+  std::string out = FillInOrder(inner ? Translate("CommandLine", "Inferior conjunction of %1: %2 UT\n")
+                                      : Translate("CommandLine", "Opposition of %1: %2 UT\n"),
+                                {planet_name, sky::DateTimeText(o)});
+  char line[160];
+  auto put = [&](int length) {  // a line too long for `line` is cut, never read beyond it
+    if (length > 0) out.append(line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
+  };
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", "real", "circular model"));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "first station",
+                    sky::DateText(real.first_station).c_str(), sky::DateText(o + model.first_station).c_str(),
+                    model.first_station));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "second station",
+                    sky::DateText(real.second_station).c_str(), sky::DateText(o + model.second_station).c_str(),
+                    model.second_station));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde, days", real.retrograde_days,
+                    model.retrograde_days));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde arc, degrees", real.retrograde_arc,
+                    model.retrograde_arc));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n",
+                    inner ? "diameter at conjunction, \"" : "diameter at opposition, \"", real.diameter,
+                    model.diameter));
+  console::Put(out);
+  return console::FinishOut(name) ? 0 : 1;
 }
 
 }  // namespace
@@ -71,6 +137,7 @@ std::optional<double> RealDate(const TCommandLine& options, const QString& progr
 }
 
 int RunSummaryCommand(const TCommandLine& options, const QString& program_name) {
+  if (options.planet && options.planet != QLatin1String("Mars")) return RunPlanetSummary(options, program_name);
   const auto start = DateOf(options, program_name.toStdString());
   if (!start) return 2;
   TOrbitParams params;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/chart/chart_axis.h"
+#include "model/text/translate.h"
 
 namespace mars {
 namespace {
@@ -83,7 +84,14 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
   if (scene.real_now && IsFinite(*scene.real_now)) {
     layout.real_now = to_pixel(scene.real_now->longitude, scene.real_now->latitude);
   }
-  layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
+  if (scene.real_planet != "Mars") {
+    // Another planet's own real sky (%1), as kCaption's for Mars.
+    layout.caption =
+        Filled(Translate("Sky", "On the sky: %1's real path (orange) and circular model (red); east, direct motion, \u2192"),
+               scene.real_planet);
+  } else {
+    layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
+  }
   if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) layout.caption += Filled(TSkyWords::kStretched, *times);
   layout.caption_rect = {em / 2, em / 4, (width - em / 2) - em / 2, height - em / 4};
   return layout;

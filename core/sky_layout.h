@@ -62,6 +62,7 @@ struct TSkyScene {
   std::vector<TSkyMarkIn> marks;
   std::optional<TSkyDegrees> real_now, model_now;
   std::string planet = "Mars";  // whose circular model the model's path is
+  std::string real_planet = "Mars";  // whose real path the real one is
 };
 
 // A degree scale's line: its value, where it crosses the plot (x for a

@@ -6,6 +6,7 @@
 
 #include "core/sky_layout.h"
 #include "model/orbit/apparent_position.h"
+#include "model/text/translate.h"
 
 namespace mars {
 namespace {
@@ -113,9 +114,16 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
 }
 
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations) {
+                           std::span<const std::string_view> stations, std::string_view real_planet) {
   std::string joined;
   for (const std::string_view s : stations) joined.append("; ").append(s);
+  if (real_planet != "Mars") {
+    // Another planet's own real sky (%1), as kDescription's for Mars.
+    return FillInOrder(Translate("Sky",
+                                 "The real path of %1 on the sky, longitude across and latitude up, beside the "
+                                 "circular model's path on the ecliptic; %2 real and %3 model positions%4."),
+                       {real_planet, std::to_string(real_positions), std::to_string(model_positions), joined});
+  }
   std::string out = FillLowest(FillLowest(FillLowest(TSkyWords::kDescription, std::to_string(real_positions)),
                                           std::to_string(model_positions)),
                                joined);

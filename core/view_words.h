@@ -47,9 +47,10 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
                              std::optional<std::string_view> angle_text, std::size_t trail_samples);
 
 // What is said of the sky view (TSkyWords): the numbers of real and model
-// positions, "; " and each station's text, and for a planet other than Mars
-// that its real path is Mars's.
+// positions, "; " and each station's text; the real path's planet is
+// `real_planet`, and where the model's planet is another (one without a
+// real sky of its own), that the real path is Mars's.
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations);
+                           std::span<const std::string_view> stations, std::string_view real_planet = "Mars");
 
 }  // namespace mars

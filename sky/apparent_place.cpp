@@ -2,7 +2,6 @@
 
 #include <libnova/dynamical_time.h>
 #include <libnova/earth.h>
-#include <libnova/mars.h>
 #include <libnova/nutation.h>
 #include <libnova/solar.h>
 #include <libnova/utility.h>
@@ -10,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "sky/planet_theory.h"
 #include "sky/real_mars.h"
 #include "sky/vector_state.h"
 
@@ -25,12 +25,13 @@ double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 // The year (with its fraction) of a Julian day.
 double Year(double julian_day) { return 2000 + (julian_day - 2451544.5) / 365.25; }
 
-// Mars's geocentric ecliptic longitude and latitude of date, light time
-// taken off (Mars where it was when the light left it), degrees.
+// The planet's geocentric ecliptic longitude and latitude of date, light
+// time taken off (the planet where it was when the light left it), degrees.
 struct TPlace {
   double longitude, latitude;
 };
-TPlace MarsGeometric(double jde) {
+TPlace Geometric(TPlanet planet, double jde) {
+  const TPlanetTheory& theory = Theory(planet);
   ln_helio_posn earth{};
   ln_get_earth_helio_coords(jde, &earth);
   const double ex = earth.R * std::cos(Radians(earth.B)) * std::cos(Radians(earth.L));
@@ -40,11 +41,11 @@ TPlace MarsGeometric(double jde) {
   TPlace place{};
   // Three rounds settle the light time to far below a second.
   for (int round = 0; round < 3; ++round) {
-    ln_helio_posn mars{};
-    ln_get_mars_helio_coords(jde - light_time, &mars);
-    const double x = mars.R * std::cos(Radians(mars.B)) * std::cos(Radians(mars.L)) - ex;
-    const double y = mars.R * std::cos(Radians(mars.B)) * std::sin(Radians(mars.L)) - ey;
-    const double z = mars.R * std::sin(Radians(mars.B)) - ez;
+    ln_helio_posn planet_place{};
+    theory.heliocentric(jde - light_time, &planet_place);
+    const double x = planet_place.R * std::cos(Radians(planet_place.B)) * std::cos(Radians(planet_place.L)) - ex;
+    const double y = planet_place.R * std::cos(Radians(planet_place.B)) * std::sin(Radians(planet_place.L)) - ey;
+    const double z = planet_place.R * std::sin(Radians(planet_place.B)) - ez;
     light_time = ln_get_light_time(std::sqrt(x * x + y * y + z * z));
     place = {Degrees(std::atan2(y, x)), Degrees(std::atan2(z, std::hypot(x, y)))};
   }
@@ -69,7 +70,10 @@ double DeltaT(double julian_day_ut) {
   return -20 + 32 * u * u;
 }
 
-double ApparentElongation(double julian_day_ut) {
+double ApparentElongation(double julian_day_ut) { return ApparentElongation(TPlanet::kMars, julian_day_ut); }
+
+double ApparentElongation(TPlanet planet, double julian_day_ut) {
+  const auto lock = LockTheory();
   CleanUpperVectorState();
   const double jde = julian_day_ut + DeltaT(julian_day_ut) / 86400;
   // The Sun: geometric (FK5), less the aberration. The nutation in
@@ -77,18 +81,18 @@ double ApparentElongation(double julian_day_ut) {
   ln_helio_posn sun{};
   ln_get_solar_geom_coords(jde, &sun);
   const double sun_apparent = sun.L - 20.4898 * kArcsecond / sun.R;
-  // Mars: light time, then the annual aberration (Meeus, Astronomical
+  // The planet: light time, then the annual aberration (Meeus, Astronomical
   // Algorithms, 23.2), with the Sun's true longitude, the eccentricity of
   // Earth's orbit and the longitude of its perihelion.
-  const TPlace mars = MarsGeometric(jde);
+  const TPlace place = Geometric(planet, jde);
   const double t = (jde - kJ2000) / 36525;
   const double kappa = 20.49552 * kArcsecond;
   const double e = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
   const double perihelion = 102.93735 + t * (1.71946 + t * 0.00046);
-  const double aberration = (-kappa * std::cos(Radians(sun.L - mars.longitude)) +
-                             e * kappa * std::cos(Radians(perihelion - mars.longitude))) /
-                            std::cos(Radians(mars.latitude));
-  return LongitudeDifference(mars.longitude + aberration, sun_apparent);
+  const double aberration = (-kappa * std::cos(Radians(sun.L - place.longitude)) +
+                             e * kappa * std::cos(Radians(perihelion - place.longitude))) /
+                            std::cos(Radians(place.latitude));
+  return LongitudeDifference(place.longitude + aberration, sun_apparent);
 }
 
 }  // namespace mars::sky

@@ -8,38 +8,43 @@
 namespace mars::sky {
 namespace {
 
-// The daily motion of the real Mars in longitude, degrees per day.
-double Motion(double jd) {
+// The daily motion of the real planet in longitude, degrees per day.
+double Motion(TPlanet planet, double jd) {
   constexpr double h = 0.05;
-  return LongitudeDifference(RealMars(jd + h).longitude, RealMars(jd - h).longitude) / (2 * h);
+  return LongitudeDifference(RealPlanet(planet, jd + h).longitude, RealPlanet(planet, jd - h).longitude) / (2 * h);
 }
 
 // Where the motion changes sign between `from` and `to` (one change), to a
 // minute.
-double Station(double from, double to) {
-  const bool from_positive = Motion(from) > 0;
+double Station(TPlanet planet, double from, double to) {
+  const bool from_positive = Motion(planet, from) > 0;
   while (to - from > 1.0 / 1440) {
     const double mid = (from + to) / 2;
-    ((Motion(mid) > 0) == from_positive ? from : to) = mid;
+    ((Motion(planet, mid) > 0) == from_positive ? from : to) = mid;
   }
   return from;
 }
 
 }  // namespace
 
-TLoopSummary RealLoop(double julian_day) {
+TLoopSummary RealLoop(double julian_day) { return RealLoop(TPlanet::kMars, julian_day); }
+
+TLoopSummary RealLoop(TPlanet planet, double julian_day) { return LoopAround(planet, NearestEvent(planet, julian_day)); }
+
+TLoopSummary LoopAround(TPlanet planet, double event) {
   TLoopSummary s;
-  s.opposition = NearestOpposition(julian_day);
-  // Mars is retrograde at opposition; the stations lie within 60 days of it.
+  s.opposition = event;
+  // The planet is retrograde at its event; the stations lie within 60 days
+  // of it for Mars, 11 for Mercury, 80 for Neptune.
   double before = s.opposition, after = s.opposition;
-  while (Motion(before) < 0 && s.opposition - before < 120) before -= 1;
-  while (Motion(after) < 0 && after - s.opposition < 120) after += 1;
-  s.first_station = Station(before, before + 1);
-  s.second_station = Station(after - 1, after);
+  while (Motion(planet, before) < 0 && s.opposition - before < 120) before -= 1;
+  while (Motion(planet, after) < 0 && after - s.opposition < 120) after += 1;
+  s.first_station = Station(planet, before, before + 1);
+  s.second_station = Station(planet, after - 1, after);
   s.retrograde_days = s.second_station - s.first_station;
-  s.retrograde_arc = LongitudeDifference(RealMars(s.first_station).longitude,
-                                         RealMars(s.second_station).longitude);
-  s.diameter = RealMars(s.opposition).diameter * 3600;
+  s.retrograde_arc = LongitudeDifference(RealPlanet(planet, s.first_station).longitude,
+                                         RealPlanet(planet, s.second_station).longitude);
+  s.diameter = RealPlanet(planet, s.opposition).diameter * 3600;
   return s;
 }
 
@@ -54,15 +59,15 @@ TLoopSummary ModelLoop(const TOrbitParams& params) {
   TLoopSummary s;
   double previous_angle = EvaluatePosition(p, 0).angle;
   double previous_step = 0;
-  bool first = true;
   for (int position = 1; position <= p.n_div; ++position) {
     const TApparentPosition r = EvaluatePosition(p, position);
     const double step = r.angle - previous_angle;
     if (previous_step != 0 && (step > 0) != (previous_step > 0)) {
       const double t = r.time - 0.01;  // the turning position
-      if (first && t < 0) {
+      // The turns nearest the event either side: a short synodic period
+      // (Mercury's) brings the loops before and after into the span.
+      if (t < 0) {
         s.first_station = t;
-        first = false;
       } else if (t > 0) {
         s.second_station = t;
         break;

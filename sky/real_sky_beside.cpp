@@ -12,11 +12,11 @@
 
 namespace mars::sky {
 
-TRealSkyBeside::TRealSkyBeside(double julian_day)
-    : julian_day_(julian_day), longitude0_(RealMars(julian_day).longitude) {}
+TRealSkyBeside::TRealSkyBeside(double julian_day, TPlanet planet)
+    : planet_(planet), julian_day_(julian_day), longitude0_(RealPlanet(planet, julian_day).longitude) {}
 
-TRealMars TRealSkyBeside::At(double model_time) const {
-  TRealMars m = RealMars(JulianDayAt(model_time));
+TRealPlanet TRealSkyBeside::At(double model_time) const {
+  TRealPlanet m = RealPlanet(planet_, JulianDayAt(model_time));
   m.longitude = LongitudeDifference(m.longitude, longitude0_);
   return m;
 }
@@ -38,12 +38,13 @@ TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::
   return paths;
 }
 
-std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real) {
+std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real, TPlanet planet) {
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  // The stations of a loop lie within 60 days of its opposition, the
-  // oppositions some 780 days apart.
-  constexpr double kLoopReach = 200;
+  // The stations of a loop lie within 60 days of Mars's opposition, the
+  // oppositions some 780 days apart; for every planet well within half the
+  // shortest time from one event to the next (Neptune's: 80 days of 361).
+  const double kLoopReach = planet == TPlanet::kMars ? 200 : Facts(planet).shortest * 0.45;
   std::optional<TLoopSummary> loop;  // the real loop of the last station
   std::vector<TPathMark> marks;
   int previous_direction = 0;
@@ -63,7 +64,7 @@ std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real) {
       // point's own day.
       const double point = real[i - 1].julian_day;
       // (One search of the loop serves both its stations.)
-      if (!loop || std::fabs(point - loop->opposition) > kLoopReach) loop = RealLoop(point);
+      if (!loop || std::fabs(point - loop->opposition) > kLoopReach) loop = RealLoop(planet, point);
       const double station = std::fabs(loop->first_station - point) <= std::fabs(loop->second_station - point)
                                  ? loop->first_station
                                  : loop->second_station;

@@ -16,17 +16,20 @@ namespace mars::sky {
 
 class TRealSkyBeside {
  public:
-  explicit TRealSkyBeside(double julian_day);
+  explicit TRealSkyBeside(double julian_day, TPlanet planet = TPlanet::kMars);
 
+  TPlanet Planet() const { return planet_; }
   double JulianDay() const { return julian_day_; }
   double JulianDayAt(double model_time) const { return julian_day_ + model_time; }
-  // The real Mars at model time t: its longitude relative to its longitude
-  // on day t_0 (degrees in (-180, 180]), its latitude and diameter.
-  TRealMars At(double model_time) const;
+  // The real planet at model time t: its longitude relative to its
+  // longitude on day t_0 (degrees in (-180, 180]), its latitude, diameter
+  // and distance.
+  TRealPlanet At(double model_time) const;
 
  private:
+  TPlanet planet_;
   double julian_day_;
-  double longitude0_;  // the real Mars's longitude on day t_0
+  double longitude0_;  // the real planet's longitude on day t_0
 };
 
 // A point on the sky: longitude (relative, as above) and latitude, degrees;
@@ -54,6 +57,6 @@ struct TPathMark {
   std::string text;
   bool station = false;
 };
-std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real);
+std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real, TPlanet planet = TPlanet::kMars);
 
 }  // namespace mars::sky

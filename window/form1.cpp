@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QScopeGuard>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QShortcut>
 #include <exception>
 #include <optional>
@@ -173,6 +175,9 @@ void TForm1::NamePlanet(const QString& planet) {
   planet_ = planet;
   DescribeChart();
   orbit_->NamePlanet(planet);
+  if (oppositions_ != nullptr && oppositions_->Planet() != orbit_->RealPlanet()) {
+    StartOppositionList(orbit_->RealPlanet());
+  }
 }
 
 void TForm1::OpenHelp() {
@@ -213,25 +218,73 @@ void TForm1::ShowSupervisorPage() {
   BitBtn4->setAccessibleDescription(QStringLiteral("Opens the real sky beside the model, day t_0 on the date"));
   ComboBox2->OnChange = [this](QObject* sender) { ComboBox2Change(sender); };
   BitBtn4->OnClick = [this](QObject* sender) { BitBtn4Click(sender); };
-  oppositions_ = new TOppositionList(
-      kFirstOppositionYear, kLastOppositionYear,
-      [this](double opposition, const std::string& text) {
-        const QString date = QString::fromStdString(text);
-        ComboBox2->addItem(date);
-        // The next opposition from today is chosen to begin with, unless
-        // the user got there first: picked one, typed a date, or is in the
-        // date field (what they type next must not land after our date).
-        if (opposition >= sky::Today() && Edit19->Text().empty() && !Edit19->hasFocus() &&
-            ComboBox2->currentIndex() == 0) {
-          ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
-          Edit19->SetText(text);
-        }
-      },
-      this);
-  oppositions_->Start();
+  auto* rows = new QStandardItemModel(0, 4, ComboBox2);
+  //: Headers of the real sky's list of oppositions (its popup's columns): the date, the planet's apparent
+  //: diameter and distance at closest approach, and a mark; short.
+  rows->setHorizontalHeaderLabels({tr("date"), tr("diameter"), tr("distance"), tr("closest")});
+  ComboBox2->setModel(rows);
+  auto* popup = new QTreeView(ComboBox2);
+  popup->setRootIsDecorated(false);
+  popup->setAllColumnsShowFocus(true);
+  popup->setUniformRowHeights(true);
+  ComboBox2->setView(popup);
+  StartOppositionList(sky::TPlanet::kMars);
   for (const tk::TComponentSpec& row : Form1SupervisorModeLayout()) {
     components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
   }
+}
+
+void TForm1::StartOppositionList(sky::TPlanet planet) {
+  delete oppositions_;
+  auto* rows = static_cast<QStandardItemModel*>(ComboBox2->model());
+  rows->removeRows(0, rows->rowCount());
+  // The list picks again only where the date field holds its own pick.
+  if (!picked_date_.empty() && Edit19->Text() == picked_date_) Edit19->SetText("");
+  picked_date_.clear();
+  const bool inner = sky::Facts(planet).inner;
+  //: The real sky's list's accessible name: Mars's and the outer planets' events.
+  ComboBox2->setAccessibleName(inner ? tr("inferior conjunction") : QStringLiteral("opposition"));
+  oppositions_ = new TOppositionList(
+      planet, kFirstOppositionYear, kLastOppositionYear,
+      [this](const sky::TListedEvent& event, const std::string& text) {
+        const QString date = QString::fromStdString(text);
+        ComboBox2->addItem(date);
+        auto* model = static_cast<QStandardItemModel*>(ComboBox2->model());
+        const int row = model->rowCount() - 1;
+        const QString diameter = QString::number(event.closest.diameter, 'f', 1);
+        const QString distance = QString::number(event.closest.distance, 'f', 4);
+        //: A figure in the real sky's list: the apparent diameter in arc seconds (%1).
+        model->setItem(row, 1, new QStandardItem(tr("%1″").arg(diameter)));
+        //: A figure in the real sky's list: the distance from Earth in astronomical units (%1).
+        model->setItem(row, 2, new QStandardItem(tr("%1 AU").arg(distance)));
+        model->setItem(row, 3, new QStandardItem);
+        //: What a screen reader says of a row of the real sky's list: the date (%1), the planet's apparent
+        //: diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.
+        model->item(row, 0)->setData(tr("%1: %2 arc seconds, %3 AU at closest approach").arg(date, diameter, distance),
+                                     Qt::AccessibleTextRole);
+        // The next event from today is chosen to begin with, unless the
+        // user got there first: picked one, typed a date, or is in the
+        // date field (what they type next must not land after our date).
+        if (event.julian_day >= sky::Today() && Edit19->Text().empty() && !Edit19->hasFocus() &&
+            ComboBox2->currentIndex() == 0) {
+          ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+          Edit19->SetText(text);
+          picked_date_ = text;
+        }
+      },
+      [this](std::size_t index) {
+        auto* model = static_cast<QStandardItemModel*>(ComboBox2->model());
+        const int row = static_cast<int>(index);
+        if (row >= model->rowCount()) return;
+        //: The mark of the closest event of its cycle in the real sky's list (for Mars the perihelic oppositions).
+        model->item(row, 3)->setText(tr("closest of its cycle"));
+        QStandardItem* first = model->item(row, 0);
+        //: Added to what a screen reader says of a row of the real sky's list (%1) for the closest of its cycle.
+        first->setData(tr("%1; the closest of its cycle").arg(first->data(Qt::AccessibleTextRole).toString()),
+                       Qt::AccessibleTextRole);
+      },
+      this);
+  oppositions_->Start();
 }
 
 void TForm1::FinishOppositionList() {

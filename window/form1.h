@@ -97,7 +97,12 @@ class TForm1 : public tk::TForm {
   // the next opposition's for "next"); a date it cannot take is an error.
   void ComboBox2Change(QObject* sender);
   void BitBtn4Click(QObject* sender);
-  // The opposition list is filled while idle; this fills the rest now.
+  // The opposition list is filled while idle; this fills the rest now
+  // (the marks of the closest of each cycle too). It lists the events of
+  // the planet the parameters were applied for (Mars's for a planet
+  // without a real sky of its own): after Change with another planet, that
+  // one's, anew. Its popup has a column each for the date, the diameter
+  // (") and distance (AU) at closest approach, and the mark.
   void FinishOppositionList();
   static constexpr int kFirstOppositionYear = 1900, kLastOppositionYear = 2100;
   // "Export…": asks where, then ExportSeries.
@@ -175,6 +180,9 @@ class TForm1 : public tk::TForm {
   QString planet_ = QStringLiteral("Mars");  // the planet the parameters were applied for
   void DescribeChart();
   TOppositionList* oppositions_ = nullptr;  // supervisor mode's (a child)
+  // Starts the list of `planet`'s events, the list's rows emptied.
+  void StartOppositionList(sky::TPlanet planet);
+  std::string picked_date_;  // the date the list put in the date field, if it did
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

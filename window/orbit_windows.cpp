@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QPromise>
+#include <QThreadPool>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "toolkit/window_place.h"
 
@@ -28,7 +32,7 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
   StateChanged();
   if (sky_path_view_ != nullptr && real_) {
     UpdateSkyPath();
-    const sky::TRealMars now = real_->At(r.time);
+    const sky::TRealPlanet now = real_->At(r.time);
     sky_path_.real_now = QPointF(now.longitude, now.latitude);
     sky_path_.model_now = QPointF(r.angle, 0);
     sky_path_view_->PathChanged();
@@ -38,16 +42,66 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
 void TOrbitWindows::UpdateSkyPath() {
   if (!sky_path_stale_ || !real_) return;
   sky_path_stale_ = false;
+  // The worker's own copies; a search under way for older ones is let go
+  // (it ends by itself, its result unread).
+  delete sky_worker_;
+  auto promise = std::make_shared<QPromise<TFoundSkyPath>>();
+  sky_worker_ = new QFutureWatcher<TFoundSkyPath>(this);
+  QFutureWatcher<TFoundSkyPath>* worker = sky_worker_;
+  connect(worker, &QFutureWatcherBase::finished, this, [this, worker] {
+    if (worker != sky_worker_) return;
+    const QFuture<TFoundSkyPath> future = worker->future();
+    sky_worker_ = nullptr;
+    worker->deleteLater();
+    if (future.resultCount() > 0) ApplySkyPath(future.result());
+  });
+  worker->setFuture(promise->future());
+  QThreadPool::globalInstance()->start([promise, params = *params_, real = *real_] {
+    promise->start();
+    TFoundSkyPath found;
+    try {
+      found.paths = sky::SkyPaths(params, real);
+      found.marks = sky::PathMarks(found.paths.real, real.Planet());
+      promise->addResult(std::move(found));
+    } catch (...) {
+      // Nothing to draw (the paths leave out what they cannot evaluate).
+    }
+    promise->finish();
+  });
+}
+
+void TOrbitWindows::ApplySkyPath(const TFoundSkyPath& found) {
+  const std::optional<QPointF> real_now = sky_path_.real_now, model_now = sky_path_.model_now;
   sky_path_ = TSkyPath{};
   sky_path_.planet = state_.planet;
-  const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
-  for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
-  for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
-  sky_path_.marks = sky::PathMarks(paths.real);
+  sky_path_.real_planet = QString::fromUtf8(sky::Facts(real_->Planet()).name.data(),
+                                            static_cast<qsizetype>(sky::Facts(real_->Planet()).name.size()));
+  for (const sky::TSkyPoint& p : found.paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
+  for (const sky::TSkyPoint& p : found.paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
+  sky_path_.marks = found.marks;
+  sky_path_.real_now = real_now;
+  sky_path_.model_now = model_now;
+  if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+}
+
+void TOrbitWindows::FinishSkyPath() {
+  UpdateSkyPath();
+  if (sky_worker_ == nullptr) return;
+  sky_worker_->waitForFinished();
+  QFutureWatcher<TFoundSkyPath>* worker = sky_worker_;
+  sky_worker_ = nullptr;
+  const QFuture<TFoundSkyPath> future = worker->future();
+  delete worker;
+  if (future.resultCount() > 0) ApplySkyPath(future.result());
+}
+
+sky::TPlanet TOrbitWindows::RealPlanet() const {
+  // A planet without a real sky of its own shows Mars's.
+  return sky::FindPlanet(state_.planet.toStdString()).value_or(sky::TPlanet::kMars);
 }
 
 void TOrbitWindows::ShowRealSky(double julian_day) {
-  real_.emplace(julian_day);
+  real_.emplace(julian_day, RealPlanet());
   sky_path_stale_ = true;
   Open();
 }
@@ -55,6 +109,12 @@ void TOrbitWindows::ShowRealSky(double julian_day) {
 void TOrbitWindows::NamePlanet(const QString& planet) {
   state_.planet = planet;
   sky_path_.planet = planet;
+  // The real sky follows: the same date, the planet's own path.
+  if (real_ && real_->Planet() != RealPlanet()) {
+    real_.emplace(real_->JulianDay(), RealPlanet());
+    sky_path_stale_ = true;
+    if (sky_path_view_ != nullptr) UpdateSkyPath();
+  }
   if (legend_ != nullptr) legend_->SetPlanet(planet);
   if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
   StateChanged();

@@ -2,13 +2,15 @@
 // The orbit views beside the main window: what they show (the planets and
 // the trail of the positions shown), the inset on the Chart page, and the
 // same view in a window of its own, which with a real date also shows the
-// path of the real Mars on the sky beside the model's.
+// path of the real planet on the sky beside the model's.
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
@@ -42,8 +44,18 @@ class TOrbitWindows : public QObject {
   // orbit window opens with both paths.
   void ShowRealSky(double julian_day);
   // The parameters were applied for `planet`: the legend and the views'
-  // words name it, and the real sky says its path is Mars's.
+  // words name it, and the real sky shows its path (Mars's, saying so, for
+  // a planet without a real sky of its own).
   void NamePlanet(const QString& planet);
+  // Whose real path the real sky shows for the planet named.
+  sky::TPlanet RealPlanet() const;
+
+  // The real sky's paths are found in a worker thread (some 100 to 250 ms
+  // of the planetary theory for 201 rows) and drawn when they come; the
+  // window meanwhile answers, its current moment shown at once. This waits
+  // for them and draws them now (a test's, or a picture's, steady state).
+  void FinishSkyPath();
+  bool SkyPathPending() const { return sky_worker_ != nullptr; }
 
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
@@ -51,7 +63,13 @@ class TOrbitWindows : public QObject {
 
  private:
   void StateChanged();
+  // Starts finding the paths anew when the parameters or the date changed.
   void UpdateSkyPath();
+  struct TFoundSkyPath {
+    sky::TSkyPaths paths;
+    std::vector<sky::TPathMark> marks;
+  };
+  void ApplySkyPath(const TFoundSkyPath& found);
   // Moves the orbit window, about to open, beside the owner.
   void Place(QWidget* window) const;
 
@@ -66,6 +84,7 @@ class TOrbitWindows : public QObject {
   std::optional<sky::TRealSkyBeside> real_;
   TSkyPath sky_path_;
   bool sky_path_stale_ = true;
+  QFutureWatcher<TFoundSkyPath>* sky_worker_ = nullptr;  // the search under way (a child)
   TSkyPathView* sky_path_view_ = nullptr;
 };
 

@@ -24,8 +24,15 @@ void TSkyPathView::PathChanged() {
   for (const sky::TPathMark& mark : path_->marks) {
     if (mark.station) stations.push_back(mark.text);
   }
-  setAccessibleDescription(QString::fromStdString(
-      SkyDescription(path_->planet.toStdString(), path_->real.size(), path_->model.size(), stations)));
+  if (path_->real_planet == QLatin1String("Mars")) {
+    setAccessibleName(QString::fromUtf8(TSkyWords::kName));
+  } else {
+    //: The sky view's accessible name, for a planet other than Mars (%1).
+    setAccessibleName(tr("path of %1 on the sky").arg(path_->real_planet));
+  }
+  setAccessibleDescription(QString::fromStdString(SkyDescription(path_->planet.toStdString(), path_->real.size(),
+                                                                 path_->model.size(), stations,
+                                                                 path_->real_planet.toStdString())));
   update();
 }
 
@@ -82,6 +89,7 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
     if (*now) *degrees = TSkyDegrees{(*now)->x(), (*now)->y()};
   }
   scene.planet = path_->planet.toStdString();
+  scene.real_planet = path_->real_planet.toStdString();
   const TSkyLayout layout = LayOutSky(width(), height(), fontMetrics().height(), TFontWidths(fm), scene);
   if (!layout.drawn) return;
   const QRectF plot = tk::FromCore(layout.plot);

@@ -22,6 +22,7 @@ struct TSkyPath {
   std::vector<sky::TPathMark> marks;  // along the real path: months, stations
   std::optional<QPointF> real_now, model_now;
   QString planet = QStringLiteral("Mars");  // whose circular model the model's path is
+  QString real_planet = QStringLiteral("Mars");  // whose real path the real one is
 };
 
 // How many times taller than wide a degree is drawn in `plot` showing

@@ -142,6 +142,40 @@ TEST(RealSkyCommandTest, TableColumnsAndSummary) {
   EXPECT_TRUE(summary.out.contains("retrograde, days")) << summary.out.toStdString();
 }
 
+// --planet: another preset planet's loops, the real one around its event
+// nearest the date (an inferior conjunction for Mercury and Venus) beside
+// its preset's circular model, whose stations fall within a few days of
+// the real ones; Mars's is the summary without it. A name that is no
+// preset's, or --planet without --summary, is refused.
+TEST(RealSkyCommandTest, SummaryOfAnotherPlanet) {
+  const struct {
+    const char* planet;
+    const char* heading;
+    const char* first_station;
+  } cases[] = {
+      {"Jupiter", "Opposition of Jupiter: 2022-09-26 ", "first station                  2022-07-28         2022-07-28"},
+      {"Venus", "Inferior conjunction of Venus: 2022-01-09 ", "first station                  2021-12-19         2021-12-18"},
+      {"Mercury", "Inferior conjunction of Mercury: 2022-09-23 ",
+       "first station                  2022-09-10         2022-09-11"},
+  };
+  for (const auto& c : cases) {
+    const Outcome summary = Mars({"--real", "2022-09-26", "--summary", "--planet", c.planet});
+    EXPECT_EQ(summary.status, 0) << summary.err.toStdString();
+    EXPECT_TRUE(summary.err.isEmpty()) << summary.err.toStdString();
+    EXPECT_TRUE(summary.out.startsWith(c.heading)) << summary.out.toStdString();
+    EXPECT_TRUE(summary.out.contains(c.first_station)) << summary.out.toStdString();
+  }
+  EXPECT_EQ(Mars({"--real", "2025-01-16", "--summary", "--planet", "Mars"}).out,
+            Mars({"--real", "2025-01-16", "--summary"}).out);
+  const Outcome pluto = Mars({"--real", "2025-01-16", "--summary", "--planet", "Pluto"});
+  EXPECT_EQ(pluto.status, 2);
+  EXPECT_EQ(pluto.err,
+            "Mars: 'Pluto' is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).\n");
+  const Outcome alone = Mars({"--planet", "Jupiter"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_TRUE(alone.err.startsWith("Mars: --planet goes with --summary.")) << alone.err.toStdString();
+}
+
 // "next": the next opposition from today, on or after today's date and
 // at most a synodic period away; no note about the date.
 TEST(RealSkyCommandTest, NextIsTheNextOppositionFromToday) {

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/orbit/planet_presets.h"
 #include "sky/apparent_place.h"
 #include "sky/calendar.h"
+#include "sky/event_list.h"
 #include "sky/loop_summary.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
@@ -292,6 +294,112 @@ TEST(RealSkyBesideTest, StationsAreWhereTheMotionTurns) {
   }
   EXPECT_EQ(at, (std::vector<std::size_t>{3, 7}));
   EXPECT_TRUE(PathMarks({path[0], path[1], path[2], path[3]}).empty()) << "no turn, no month";
+}
+
+// Each preset planet's event on its published date (UT): Mercury's
+// inferior conjunction of its 2019 transit, Venus's of January 2022, the
+// oppositions of 2022 of the planets beyond Mars. The preset's span, day
+// t_0 on that date, shows the whole real loop: both stations on the path,
+// labelled with the days the summary gives them, the event between.
+TEST(RealPlanetsTest, EachPresetPlanetsEventAndItsLoopInThePresetsSpan) {
+  const struct {
+    TPlanet planet;
+    const char* from;
+    const char* event;
+  } cases[] = {{TPlanet::kMercury, "2019-11-01", "2019-11-11"}, {TPlanet::kVenus, "2021-12-01", "2022-01-09"},
+               {TPlanet::kMars, "2022-01-01", "2022-12-08"},    {TPlanet::kJupiter, "2022-01-01", "2022-09-26"},
+               {TPlanet::kSaturn, "2022-01-01", "2022-08-14"},  {TPlanet::kUranus, "2022-01-01", "2022-11-09"},
+               {TPlanet::kNeptune, "2022-01-01", "2022-09-16"}};
+  for (const auto& c : cases) {
+    const std::string name(Facts(c.planet).name);
+    EXPECT_EQ(FindPlanet(name), c.planet);
+    const double event = NextEvent(c.planet, Day(c.from));
+    EXPECT_EQ(DateText(event), c.event) << name;
+    // Opposite the Sun, or in line with it and nearer.
+    const double elongation = ApparentElongation(c.planet, event);
+    EXPECT_NEAR(std::fabs(elongation), Facts(c.planet).inner ? 0 : 180, 1.0 / 3600) << name;
+    if (Facts(c.planet).inner) {
+      EXPECT_LT(RealPlanet(c.planet, event).distance, 1) << name;
+    }
+
+    TOrbitParams p;
+    ResetToDefaults(p);
+    FillPreset(*FindPlanetPreset(name), p);
+    const TLoopSummary loop = RealLoop(c.planet, event);
+    EXPECT_LT(loop.first_station, event) << name;
+    EXPECT_GT(loop.second_station, event) << name;
+    std::vector<std::string> labels;
+    const TRealSkyBeside real(Day(c.event), c.planet);
+    for (const TPathMark& m : PathMarks(SkyPaths(p, real).real, c.planet)) {
+      if (m.station) labels.push_back(m.text);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"station " + DateText(loop.first_station),
+                                                "station " + DateText(loop.second_station)}))
+        << name;
+  }
+  EXPECT_EQ(FindPlanet("Pluto"), std::nullopt);
+}
+
+// The circular model's stations are the turns nearest the event, also
+// where the span holds the loops before and after (Mercury's preset, with
+// Mercury's rate: its model's stations 11 days either side).
+TEST(RealPlanetsTest, TheModelsStationsAreTheTurnsNearestTheEvent) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  FillPreset(*FindPlanetPreset("Mercury"), p);
+  DeriveMarsRate(p);
+  const TLoopSummary model = ModelLoop(p);
+  EXPECT_NEAR(model.first_station, -11.4, 0.2);
+  EXPECT_NEAR(model.second_station, 11.4, 0.2);
+}
+
+// The list's figures at closest approach, as published (NASA's Mars close
+// approach pages: 2003-08-27, 0.3727 AU and 25.1"; 2027-02-20, 0.678 AU and
+// 13.8"; 2035-09-11, 0.3804 AU and 24.6"), and the closest of each cycle:
+// Mars's perihelic oppositions, 15 or 17 years apart.
+TEST(EventListTest, MarsFiguresAtClosestApproachAndThePerihelicOppositions) {
+  TEventList list(TPlanet::kMars, Day("1995-01-01"), Day("2036-01-01"));
+  std::vector<std::string> marked;
+  int steps = 0;
+  while (!list.Complete() && steps < 100) {
+    const TEventList::TStep step = list.Step();
+    ++steps;
+    if (step.added) {
+      EXPECT_EQ(step.added->julian_day, list.Events().back().julian_day);
+    }
+    for (const std::size_t i : step.marked) marked.push_back(DateText(list.Events()[i].julian_day));
+  }
+  ASSERT_TRUE(list.Complete());
+  EXPECT_TRUE(list.Step().marked.empty()) << "each mark once";
+  EXPECT_EQ(marked, (std::vector<std::string>{"2003-08-28", "2018-07-27", "2035-09-15"}));
+  const struct {
+    const char* opposition;
+    const char* closest;
+    double distance, diameter;
+  } cases[] = {{"2003-08-28", "2003-08-27", 0.3727, 25.1},
+               {"2027-02-19", "2027-02-20", 0.678, 13.8},
+               {"2035-09-15", "2035-09-11", 0.3804, 24.6}};
+  for (const auto& c : cases) {
+    const auto e = std::find_if(list.Events().begin(), list.Events().end(),
+                                [&](const TListedEvent& listed) { return DateText(listed.julian_day) == c.opposition; });
+    ASSERT_NE(e, list.Events().end()) << c.opposition;
+    EXPECT_EQ(DateText(e->closest.julian_day), c.closest);
+    EXPECT_NEAR(e->closest.distance, c.distance, 0.0005) << c.opposition;
+    EXPECT_NEAR(e->closest.diameter, c.diameter, 0.05) << c.opposition;
+  }
+}
+
+// Jupiter's closest oppositions come about 12 years apart (its own year):
+// of 2022's, the closest since 1963, and 2010's before it.
+TEST(EventListTest, JupitersClosestOfEachCycle) {
+  TEventList list(TPlanet::kJupiter, Day("2005-01-01"), Day("2030-01-01"));
+  std::vector<std::string> marked;
+  while (!list.Complete()) {
+    for (const std::size_t i : list.Step().marked) marked.push_back(DateText(list.Events()[i].julian_day));
+  }
+  // (2010's is known last: it needs the oppositions before 2005.)
+  std::sort(marked.begin(), marked.end());
+  EXPECT_EQ(marked, (std::vector<std::string>{"2010-09-21", "2022-09-26"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // once and in order, whether found while idle, all at once, or both.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ struct TListed {
 };
 
 TOppositionList::TAdd Into(TListed& listed) {
-  return [&listed](double julian_day, const std::string& date) {
-    listed.days.push_back(julian_day);
+  return [&listed](const sky::TListedEvent& event, const std::string& date) {
+    listed.days.push_back(event.julian_day);
     listed.dates.push_back(date);
   };
 }
@@ -90,6 +92,48 @@ TEST(OppositionListTest, FilledWhileIdleOneATurnThenTheRestAtOnce) {
   EXPECT_EQ(mixed.dates, all.dates);
   QCoreApplication::processEvents();
   EXPECT_EQ(mixed.dates, all.dates);
+}
+
+// Another planet's events with their figures, and the marks of the closest
+// of each cycle: they come once each, in the idle turns after the last
+// event (the events around the range decide the first and last ones), or
+// at once with Finish. Jupiter's of 2005 to 2029: about 12 years apart.
+TEST(OppositionListTest, AnotherPlanetsEventsWithTheirFiguresAndTheClosestMarked) {
+  std::vector<std::string> dates;
+  std::vector<double> distances;
+  std::vector<std::size_t> marks;
+  const auto add = [&](const sky::TListedEvent& event, const std::string& date) {
+    dates.push_back(date);
+    distances.push_back(event.closest.distance);
+  };
+  TOppositionList list(sky::TPlanet::kJupiter, 2005, 2029, add, [&](std::size_t i) { marks.push_back(i); });
+  EXPECT_EQ(list.Planet(), sky::TPlanet::kJupiter);
+  list.Start();
+  IdleUntilComplete(list, 100);
+  ASSERT_TRUE(list.Complete());
+  ASSERT_EQ(dates.size(), 23U);
+  EXPECT_EQ(dates.front(), "2005-04-03");
+  EXPECT_EQ(dates[16], "2022-09-26");
+  EXPECT_NEAR(distances[16], 3.953, 0.001);  // the closest since 1963
+  EXPECT_FALSE(list.MarksComplete()) << "the marks of the range's ends wait for the events around it";
+  int turns = 0;
+  while (!list.MarksComplete() && turns < 100) {
+    QCoreApplication::processEvents();
+    ++turns;
+  }
+  EXPECT_TRUE(list.MarksComplete());
+  std::sort(marks.begin(), marks.end());
+  EXPECT_EQ(marks, (std::vector<std::size_t>{5, 16}));  // 2010-09-21 and 2022-09-26
+  EXPECT_EQ(dates[5], "2010-09-21");
+
+  std::vector<std::size_t> at_once;
+  dates.clear();
+  TOppositionList whole(sky::TPlanet::kJupiter, 2005, 2029, add, [&](std::size_t i) { at_once.push_back(i); });
+  whole.Finish();
+  EXPECT_TRUE(whole.MarksComplete());
+  std::sort(at_once.begin(), at_once.end());
+  EXPECT_EQ(at_once, marks);
+  EXPECT_EQ(dates.size(), 23U);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // its window, and that no parameter set breaks it.
 #include <QApplication>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <tuple>
 
 #include "tests/window/form1_fixture.h"
 #include "sky/calendar.h"
+#include "sky/planet.h"
 #include "window/form1_layout.h"
 #include "window/orbit_legend.h"
 
@@ -184,6 +186,7 @@ TEST_F(OrbitViewTest, AnyAcceptedParametersDraw) {
 TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
   f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
   ASSERT_NE(f->SkyPathView(), nullptr);
+  f->OrbitWindows()->FinishSkyPath();
   f->TrackBar1->SetPosition(100);  // day t_0: the date given
   const QRectF shown = f->SkyPathView()->DataRect();
   EXPECT_GT(shown.width(), 20) << "the loop and its approach, some twenty degrees";
@@ -196,6 +199,33 @@ TEST_F(OrbitViewTest, TheRealSkyPathBesideTheModels) {
   EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 20, 2), QRectF(0, 0, 200, 100)), 5);
   EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 10, 10), QRectF(0, 0, 100, 100)), 1);
   EXPECT_DOUBLE_EQ(LatitudeExaggeration(QRectF(0, 0, 0, 10), QRectF(0, 0, 100, 100)), 1) << "nothing shown";
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
+// The window answers while the real sky's paths are found: the hundreds
+// of evaluations of the planetary theory for 201 rows and their stations
+// are made in a worker, none on the window's thread but the date's own
+// place and the current moment's, one a slider step (counted, not timed).
+// Then the paths are drawn as if found at once; another planet's too.
+TEST_F(OrbitViewTest, TheRealSkyIsFoundOutsideTheWindowsThread) {
+  const std::uint64_t before = sky::TheoryEvaluations();
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  ASSERT_NE(f->SkyPathView(), nullptr);
+  for (const int position : {0, 50, 100}) f->TrackBar1->SetPosition(position);
+  EXPECT_LE(sky::TheoryEvaluations() - before, 4U);
+  f->OrbitWindows()->FinishSkyPath();
+  EXPECT_FALSE(f->OrbitWindows()->SkyPathPending());
+  EXPECT_LE(sky::TheoryEvaluations() - before, 4U) << "waiting is no evaluating";
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("201 real and 201 model positions; station 2024-12-0"))
+      << f->SkyPathView()->accessibleDescription().toStdString();
+  // A second date before the first's paths come: only the last one's are drawn.
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2027-02-19")));
+  f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  for (int i = 0; i < 1000 && f->OrbitWindows()->SkyPathPending(); ++i) QTest::qWait(10);
+  EXPECT_FALSE(f->OrbitWindows()->SkyPathPending());
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("; station 2024-12-0"))
+      << f->SkyPathView()->accessibleDescription().toStdString();
   f->OrbitWindowView()->window()->close();
   tk::testing::ProcessPosted();
 }
@@ -225,6 +255,7 @@ double CentroidX(const QImage& image, const std::function<bool(int, int)>& take)
 // opposition, right again after the second.
 TEST_F(OrbitViewTest, AllThreeViewsMoveTheSameWay) {
   f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
+  f->OrbitWindows()->FinishSkyPath();
   TOrbitView* view = f->OrbitWindowView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));

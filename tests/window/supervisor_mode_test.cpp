@@ -149,13 +149,14 @@ TEST_F(SupervisorModeExtrasTest, CaptionsNameThePlanetApplied) {
 
 // After Change every other text that names the planet names the one
 // applied too: what screen readers hear of the fields, Animate, the chart
-// and the orbit views, and the orbit window's legend; the real sky, which
-// covers Mars only, says its path is Mars's. Mars gives each text back.
+// and the orbit views, the orbit window's legend, and the real sky, which
+// shows that planet's own path. Mars gives each text back.
 TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
   f->ShowRealSky(sky::JulianDay(*sky::ParseDate("2025-01-16")));
   ASSERT_NE(f->OrbitWindows()->Legend(), nullptr);
   const auto description = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
   const auto texts = [&] {
+    f->OrbitWindows()->FinishSkyPath();
     return std::vector<QString>{description(f->Edit17), description(f->Edit18), description(f->BitBtn2),
                                 f->Edit4->accessibleName(), description(f->Chart1), description(f->OrbitView1),
                                 description(f->OrbitWindowView()), description(f->OrbitWindows()->Legend()),
@@ -180,7 +181,7 @@ TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
     f->TrackBar1->SetPosition(f->TrackBar1->Max());
     f->TrackBar1->SetPosition(10);
     const std::vector<QString> now = texts();
-    for (std::size_t i = 0; i + 1 < now.size(); ++i) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
       EXPECT_FALSE(now[i].contains("Mars")) << now[i].toStdString();
       EXPECT_TRUE(now[i].contains(planet)) << now[i].toStdString();
     }
@@ -193,10 +194,10 @@ TEST_F(SupervisorModeExtrasTest, EveryTextThatNamesThePlanetFollowsIt) {
       EXPECT_TRUE(legend.contains(entry.arg(planet))) << legend.toStdString();
     }
     EXPECT_EQ(now[8].count(planet), 2) << now[8].toStdString();
-    EXPECT_TRUE(now[9].startsWith("The real path of Mars")) << "the real path stays Mars's";
-    EXPECT_TRUE(now[9].endsWith(QStringLiteral("The real sky covers Mars only: the real path is Mars's, not %1's.")
-                                    .arg(planet)))
+    EXPECT_TRUE(now[9].startsWith(QStringLiteral("The real path of %1 on the sky").arg(planet)))
         << now[9].toStdString();
+    EXPECT_FALSE(now[9].contains("only")) << now[9].toStdString();
+    EXPECT_EQ(f->SkyPathView()->accessibleName(), QStringLiteral("path of %1 on the sky").arg(planet));
   }
   apply_mars();
   EXPECT_EQ(texts(), designed);
@@ -228,6 +229,7 @@ TEST_F(SupervisorModeExtrasTest, TheListLeavesTheDateFieldToAUserInIt) {
   QTest::keyClicks(f->Edit19, "2025-01-16");
   EXPECT_EQ(f->Edit19->Text(), "2025-01-16");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   ASSERT_TRUE(TakeReports().empty());
   ASSERT_NE(f->SkyPathView(), nullptr);
   f->OrbitWindowView()->window()->close();
@@ -264,6 +266,7 @@ TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {
   for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Down);
   EXPECT_EQ(f->Edit19->Text(), "2027-02-19");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   ASSERT_TRUE(TakeReports().empty());
   ASSERT_NE(f->SkyPathView(), nullptr);
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2027-01-1"))
@@ -273,15 +276,109 @@ TEST_F(SupervisorModeExtrasTest, TheRealSkyOfAnyOppositionFrom1900To2100) {
   // is said as the command line says it, and nothing changes.
   f->Edit19->SetText("2025-01-16");
   f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
   for (const auto& [text, error] :
        {std::pair{"2025-02-30", "'2025-02-30' is not a date (YYYY-MM-DD, or next)."},
         std::pair{"0999-12-31", "0999-12-31 is outside the years 1000 to 3000 the planetary theory covers."}}) {
     f->Edit19->SetText(text);
     f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
     EXPECT_EQ(TakeReports(), std::vector<std::string>{error});
   }
   EXPECT_TRUE(f->SkyPathView()->accessibleDescription().contains("station 2024-12-0"));
+  f->OrbitWindowView()->window()->close();
+  tk::testing::ProcessPosted();
+}
+
+// The list's popup gives each opposition's diameter (") and distance (AU)
+// at closest approach, and marks the closest of each cycle (Mars's
+// perihelic oppositions); a screen reader hears the same of each row.
+TEST_F(SupervisorModeExtrasTest, TheListGivesEachOppositionsDiameterAndDistanceAndMarksTheClosest) {
+  f->FinishOppositionList();
+  const QAbstractItemModel* rows = f->ComboBox2->model();
+  ASSERT_EQ(rows->columnCount(), 4);
+  const auto row_of = [&](const char* date) {
+    for (int row = 0; row < rows->rowCount(); ++row) {
+      if (rows->index(row, 0).data().toString() == QLatin1String(date)) return row;
+    }
+    ADD_FAILURE() << date << " not listed";
+    return 0;
+  };
+  const struct {
+    const char* date;
+    const char* diameter;
+    const char* distance;
+    bool closest;
+  } cases[] = {{"2003-08-28", "25.1\u2033", "0.3727 AU", true},
+               {"2027-02-19", "13.8\u2033", "0.6779 AU", false},
+               {"2035-09-15", "24.6\u2033", "0.3804 AU", true}};
+  for (const auto& c : cases) {
+    const int row = row_of(c.date);
+    EXPECT_EQ(rows->index(row, 1).data().toString(), QString::fromUtf8(c.diameter)) << c.date;
+    EXPECT_EQ(rows->index(row, 2).data().toString(), QLatin1String(c.distance)) << c.date;
+    EXPECT_EQ(rows->index(row, 3).data().toString(), c.closest ? QStringLiteral("closest of its cycle") : QString())
+        << c.date;
+    const QString spoken = rows->index(row, 0).data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("%1: %2 arc seconds, %3 AU at closest approach")
+                                      .arg(c.date, QString::fromUtf8(c.diameter).chopped(1),
+                                           QLatin1String(c.distance).chopped(3))))
+        << spoken.toStdString();
+    EXPECT_EQ(spoken.endsWith("; the closest of its cycle"), c.closest) << spoken.toStdString();
+  }
+  int marked = 0;
+  for (int row = 0; row < rows->rowCount(); ++row) marked += !rows->index(row, 3).data().toString().isEmpty();
+  EXPECT_EQ(marked, 13) << "one in 15 or 17 years";
+}
+
+// With the Jupiter preset applied, the list is Jupiter's oppositions and
+// the real sky Jupiter's own path: its loop of 2022 with both stations, the
+// caption and what is said of it naming Jupiter, nothing saying the path
+// is Mars's. Mars gives Mars's list back.
+TEST_F(SupervisorModeExtrasTest, WithJupitersPresetTheListAndTheRealSkyAreJupiters) {
+  Pick(f->ComboBox1->findText("Jupiter"));
+  PressChange();
+  f->FinishOppositionList();
+  QStringList dates;
+  for (int i = 0; i < f->ComboBox2->count(); ++i) dates << f->ComboBox2->itemText(i);
+  EXPECT_GE(dates.size(), 180);
+  EXPECT_TRUE(dates.contains("2022-09-26"));
+  EXPECT_FALSE(dates.contains("2027-02-19")) << "Mars's";
+  EXPECT_EQ(f->ComboBox2->accessibleName(), "opposition");
+  EXPECT_EQ(f->Edit19->Text(), sky::DateText(sky::NextEvent(sky::TPlanet::kJupiter, sky::Today())))
+      << "the list picks Jupiter's next";
+  f->ComboBox2->setFocus(Qt::OtherFocusReason);
+  const int index = static_cast<int>(dates.indexOf("2022-09-26"));
+  for (int i = 0; i < f->ComboBox2->count(); ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Up);
+  for (int i = 0; i < index; ++i) QTest::keyClick(f->ComboBox2, Qt::Key_Down);
+  EXPECT_EQ(f->Edit19->Text(), "2022-09-26");
+  f->BitBtn4->click();
+  f->OrbitWindows()->FinishSkyPath();
+  ASSERT_TRUE(TakeReports().empty());
+  ASSERT_NE(f->SkyPathView(), nullptr);
+  const QString description = f->SkyPathView()->accessibleDescription();
+  EXPECT_TRUE(description.startsWith("The real path of Jupiter on the sky")) << description.toStdString();
+  EXPECT_TRUE(description.contains("station 2022-07-28")) << description.toStdString();
+  EXPECT_TRUE(description.contains("station 2022-11-23")) << description.toStdString();
+  EXPECT_FALSE(description.contains("Mars")) << description.toStdString();
+  EXPECT_EQ(f->SkyPathView()->accessibleName(), "path of Jupiter on the sky");
+
+  Pick(f->ComboBox1->findText("Venus"));
+  PressChange();
+  f->OrbitWindows()->FinishSkyPath();
+  EXPECT_EQ(f->ComboBox2->accessibleName(), "inferior conjunction");
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().startsWith("The real path of Venus on the sky"));
+
+  Pick(f->ComboBox1->findText("Mars"));
+  PressChange();
+  f->FinishOppositionList();
+  f->OrbitWindows()->FinishSkyPath();
+  EXPECT_TRUE(f->SkyPathView()->accessibleDescription().startsWith("The real path of Mars on the sky"));
+  EXPECT_EQ(f->SkyPathView()->accessibleName(), "path of Mars on the sky");
+  QStringList mars;
+  for (int i = 0; i < f->ComboBox2->count(); ++i) mars << f->ComboBox2->itemText(i);
+  EXPECT_TRUE(mars.contains("2027-02-19"));
+  EXPECT_EQ(f->ComboBox2->accessibleName(), "opposition");
   f->OrbitWindowView()->window()->close();
   tk::testing::ProcessPosted();
 }
