@@ -83,8 +83,11 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
   if (scene.real_now && IsFinite(*scene.real_now)) {
     layout.real_now = to_pixel(scene.real_now->longitude, scene.real_now->latitude);
   }
-  layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
-  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) layout.caption += Filled(TSkyWords::kStretched, *times);
+  layout.caption = scene.planet == "Mars" ? Translate("TSkyWords", TSkyWords::kCaption)
+                                          : Filled(Translate("TSkyWords", TSkyWords::kCaptionMarsOnly), scene.planet);
+  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) {
+    layout.caption += Filled(Translate("TSkyWords", TSkyWords::kStretched), *times);
+  }
   layout.caption_rect = {em / 2, em / 4, (width - em / 2) - em / 2, height - em / 4};
   return layout;
 }

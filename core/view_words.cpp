@@ -6,6 +6,7 @@
 
 #include "core/sky_layout.h"
 #include "model/orbit/apparent_position.h"
+#include "model/text/translate.h"
 
 namespace mars {
 namespace {
@@ -116,10 +117,11 @@ std::string SkyDescription(std::string_view planet, std::size_t real_positions, 
                            std::span<const std::string_view> stations) {
   std::string joined;
   for (const std::string_view s : stations) joined.append("; ").append(s);
-  std::string out = FillLowest(FillLowest(FillLowest(TSkyWords::kDescription, std::to_string(real_positions)),
-                                          std::to_string(model_positions)),
-                               joined);
-  if (planet != "Mars") out += FillLowest(TSkyWords::kMarsOnly, planet);
+  std::string out =
+      FillLowest(FillLowest(FillLowest(Translate("TSkyWords", TSkyWords::kDescription), std::to_string(real_positions)),
+                            std::to_string(model_positions)),
+                 joined);
+  if (planet != "Mars") out += FillLowest(Translate("TSkyWords", TSkyWords::kMarsOnly), planet);
   return out;
 }
 

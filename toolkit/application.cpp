@@ -63,7 +63,8 @@ void TApplication::Guard(const std::function<void()>& fn) noexcept {
   } catch (const std::exception& error) {
     HandleException(error);
   } catch (...) {
-    Report(QStringLiteral("Unknown error"));
+    //: error box text for an error of no known kind
+    Report(QCoreApplication::translate("TApplication", "Unknown error"));
   }
 }
 

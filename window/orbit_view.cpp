@@ -48,7 +48,20 @@ void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r, st
 TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(parent), state_(state) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(QStringLiteral("orbit view"));
+  SetNames();
+  StateChanged();
+}
+
+void TOrbitView::SetNames() {
+  //: a screen reader's name of the orbit view; no room limit
+  setAccessibleName(tr("orbit view"));
+}
+
+void TOrbitView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  SetNames();
+  layer_ = QPixmap();  // its words are drawn into the background
   StateChanged();
 }
 
@@ -66,9 +79,11 @@ void TOrbitView::StateChanged() {
 QString TOrbitView::Description() const {
   using W = TOrbitWords;
   const std::string angle = state_->current ? AngleShown(*state_->current).toStdString() : std::string();
+  const std::string seen = W::Words(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth).toStdString();
+  const std::string nothing_yet = W::Words(W::kNothingYet).toStdString(), sight = W::Words(W::kSight).toStdString();
+  const std::string off_scale = W::Words(W::kOffScale).toStdString();
   return QString::fromStdString(OrbitDescription(
-      {frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth, W::kNothingYet, W::kSight, W::kOffScale,
-       OrbitNotToScale().toStdString()},
+      {seen, nothing_yet, sight, off_scale, OrbitNotToScale().toStdString()},
       state_->planet.toStdString(),
       state_->current ? std::optional<std::string_view>(angle) : std::nullopt, state_->trail.Samples().size()));
 }
@@ -146,12 +161,12 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   p.setPen(style_.text);
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
   const QString frame_text =
-      QString::fromUtf8(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
+      TOrbitWords::Words(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
   p.drawText(top, Qt::AlignTop | Qt::AlignLeft, frame_text);
   // Where there is room beside that, the scale: the orbits are to scale,
   // the discs and the stars' distance are not (the legend and the
   // description say so where there is no room).
-  const QString scale = QString::fromUtf8(TOrbitWords::kScale);
+  const QString scale = TOrbitWords::Words(TOrbitWords::kScale);
   const QFontMetricsF fm(font());
   if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
           fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
@@ -198,7 +213,7 @@ void TOrbitView::Paint(QPainter& p) {
   // Which way direct motion runs, where the line of sight meets the ring.
   const double em = fontMetrics().height();
   {
-    const QString word = QString::fromUtf8(TOrbitWords::kEast);
+    const QString word = TOrbitWords::Words(TOrbitWords::kEast);
     const QFontMetricsF fm(font());
     const TPlanePoint mars_at = s.current ? s.current->mars : TPlanePoint{0, s.r2};
     const TEastLabel east =

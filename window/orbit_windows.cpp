@@ -1,5 +1,6 @@
 #include "window/orbit_windows.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -58,6 +59,18 @@ void TOrbitWindows::NamePlanet(const QString& planet) {
   StateChanged();
 }
 
+bool TOrbitWindows::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::LanguageChange) {
+    window_->setWindowTitle(tr("Mars: the orbits"));
+    if (real_) {
+      sky_path_stale_ = true;  // its month and station marks
+      UpdateSkyPath();
+      if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void TOrbitWindows::Restart(bool parameters_changed) {
   state_.Restart();
   if (parameters_changed) sky_path_stale_ = true;
@@ -80,7 +93,9 @@ void TOrbitWindows::Open() {
   if (opening) {
     auto* window = new QWidget(owner_, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Mars: the orbits"));
+    //: the orbit window's title
+    window->setWindowTitle(tr("Mars: the orbits"));
+    window->installEventFilter(this);  // its title follows the language
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     // The view with its legend beside it, the legend following the frame.

@@ -52,6 +52,8 @@ class TOrbitWindows : public QObject {
  private:
   void StateChanged();
   void UpdateSkyPath();
+  // The orbit window's title, and the sky path's marks, in a new language.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Moves the orbit window, about to open, beside the owner.
   void Place(QWidget* window) const;
 

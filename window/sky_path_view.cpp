@@ -2,6 +2,7 @@
 
 #include "window/orbit_style.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <string_view>
 #include <utility>
@@ -9,17 +10,23 @@
 
 #include "core/sky_path_rule.h"
 #include "core/view_words.h"
+#include "model/text/translate.h"
 #include "toolkit/chart/core_geometry.h"
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QString::fromUtf8(TSkyWords::kName));
   setMinimumHeight(fontMetrics().height() * 8);
   PathChanged();
 }
 
+void TSkyPathView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) PathChanged();
+}
+
 void TSkyPathView::PathChanged() {
+  setAccessibleName(QString::fromStdString(Translate("TSkyWords", TSkyWords::kName)));
   std::vector<std::string_view> stations;
   for (const sky::TPathMark& mark : path_->marks) {
     if (mark.station) stations.push_back(mark.text);
