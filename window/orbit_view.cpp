@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -80,7 +81,9 @@ QString TOrbitView::Description() const {
   using W = TOrbitWords;
   const std::string angle = state_->current ? AngleShown(*state_->current).toStdString() : std::string();
   const std::string seen = W::Words(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth).toStdString();
-  const std::string nothing_yet = W::Words(W::kNothingYet).toStdString(), sight = W::Words(W::kSight).toStdString();
+  const std::string nothing_yet = W::Words(W::kNothingYet).toStdString();
+  const int directions = static_cast<int>(std::min<std::size_t>(state_->trail.Samples().size(), INT_MAX));
+  const std::string sight = W::Words(W::kSight, directions).toStdString();
   const std::string off_scale = W::Words(W::kOffScale).toStdString();
   return QString::fromStdString(OrbitDescription(
       {seen, nothing_yet, sight, off_scale, OrbitNotToScale().toStdString()},

@@ -48,15 +48,19 @@ struct TOrbitWords {
   static constexpr const char* kSeenEarth = QT_TRANSLATE_NOOP("TOrbitWords", "Seen from Earth");
   //: follows "Seen from ..." in the orbit view's description when no position is shown (%1: the planet's name)
   static constexpr const char* kNothingYet = QT_TRANSLATE_NOOP("TOrbitWords", ": the orbits of Earth and %1.");
-  //: follows "Seen from ..." in the orbit view's description (%1: the angle as its field shows it, %2: how many earlier directions, %3: the planet's name)
-  static constexpr const char* kSight = QT_TRANSLATE_NOOP("TOrbitWords",
+  // (A counted text: its forms follow the number of directions.)
+  //: follows "Seen from ..." in the orbit view's description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet's name)
+  static constexpr const char* kSight = QT_TRANSLATE_N_NOOP("TOrbitWords",
       ": the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on "
       "the ring of stars.");
   //: stands for the angle in the orbit view's description when the angle field cannot show it
   static constexpr const char* kOffScale = QT_TRANSLATE_NOOP("TOrbitWords", "an angle off the scale");
 
   // One of the words above in the language of the moment.
-  static QString Words(const char* english) { return QCoreApplication::translate("TOrbitWords", english); }
+  // `n`: the number a counted text counts.
+  static QString Words(const char* english, int n = -1) {
+    return QCoreApplication::translate("TOrbitWords", english, nullptr, n);
+  }
 };
 
 // What the views show: the parameters of the samples, the last sample and
