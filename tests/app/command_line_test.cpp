@@ -265,3 +265,67 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// Every language the program speaks, as --help lists them for --lang.
+QStringList Languages() {
+  const QString help = Mars({QStringLiteral("--help")}).out.simplified();
+  const qsizetype at = help.indexOf(QStringLiteral("Speaks the language CODE ("));
+  if (at < 0) return {};
+  const qsizetype from = help.indexOf(u'(', at) + 1;
+  return help.mid(from, help.indexOf(u')', from) - from).split(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// The numbers are never translated: the table's digits (and its separators,
+// from the locale) are the same in every language.
+TEST(LanguageOptionTest, TheTableIsTheSameInEveryLanguage) {
+  const QStringList languages = Languages();
+  ASSERT_EQ(languages.size(), 14) << languages.join(u' ').toStdString();
+  ASSERT_TRUE(languages.contains(QStringLiteral("en_XA")));
+  for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE.UTF-8")}) {
+    const QStringList set = {QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("n_div=40")};
+    const Outcome english = Mars(set, locale);
+    ASSERT_EQ(english.status, 0) << english.err.toStdString();
+    for (const QString& code : languages) {
+      const Outcome r = Mars(set + QStringList{QStringLiteral("--lang"), code}, locale);
+      EXPECT_EQ(r.status, 0) << code.toStdString() << ": " << r.err.toStdString();
+      EXPECT_EQ(r.out, english.out) << code.toStdString() << " in " << locale.toStdString();
+    }
+  }
+}
+
+// --lang takes a language the program has (one line of error and the usage
+// otherwise); --help speaks it.
+TEST(LanguageOptionTest, AnUnknownLanguageIsAnError) {
+  const struct {
+    QStringList arguments;
+    QString first_line;
+  } cases[] = {
+      {{QStringLiteral("--lang"), QStringLiteral("xx")},
+       QStringLiteral("Mars: there is no language 'xx' (en, de, fr, es, pt_BR, it, pl, tr, ru, zh_CN, ja, ar, hi, "
+                      "en_XA).")},
+      {{QStringLiteral("--lang=pt-BR"), QStringLiteral("--table")},
+       QStringLiteral("Mars: there is no language 'pt-BR' (en, de, fr, es, pt_BR, it, pl, tr, ru, zh_CN, ja, ar, hi, "
+                      "en_XA).")},
+      {{QStringLiteral("--lang"), QString()}, QStringLiteral("Mars: there is no language '' (en, de, fr, es, pt_BR, "
+                                                             "it, pl, tr, ru, zh_CN, ja, ar, hi, en_XA).")},
+      {{QStringLiteral("--lang")}, QStringLiteral("Mars: Missing value after '--lang'.")},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments.join(u' ').toStdString();
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.err.toStdString();
+    EXPECT_EQ(lines[0], c.first_line);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Usage: Mars"))) << lines[1].toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  const Outcome pseudo = Mars({QStringLiteral("--lang=en_XA"), QStringLiteral("--help")});
+  EXPECT_EQ(pseudo.status, 0);
+  EXPECT_TRUE(pseudo.out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ áñď éñďš."))) << pseudo.out.toStdString();
+  const Outcome error = Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--set"), QStringLiteral("r1=1")});
+  EXPECT_TRUE(error.err.startsWith(QStringLiteral("Mars: --šéţ ğóéš ŵíţĥ --ţáƀĺé."))) << error.err.toStdString();
+}
