@@ -73,6 +73,21 @@
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
+        <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
+        <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no parameter &apos;%2&apos; to set.</source>
+        <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -840,6 +855,49 @@ smaller; Escape closes it.</source>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Opposition of Mars: %1 UT</source>
+        <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real</source>
+        <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circular model</source>
+        <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first station</source>
+        <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second station</source>
+        <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retrograde, days</source>
+        <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retrograde arc, degrees</source>
+        <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter at opposition, &quot;</source>
+        <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
