@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "tests/qstring_printer.h"
@@ -328,4 +330,39 @@ TEST(LanguageOptionTest, AnUnknownLanguageIsAnError) {
   EXPECT_TRUE(pseudo.out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ áñď éñďš."))) << pseudo.out.toStdString();
   const Outcome error = Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--set"), QStringLiteral("r1=1")});
   EXPECT_TRUE(error.err.startsWith(QStringLiteral("Mars: --šéţ ğóéš ŵíţĥ --ţáƀĺé."))) << error.err.toStdString();
+}
+
+// The web page's texts come from the same catalogs: the layout exporter in a
+// language writes the same layout (every place and number) with the texts
+// in that language and the help's HTML; without --lang, English and no help.
+TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
+  const auto run = [](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MARS_LAYOUT_EXPORT), arguments);
+    process.waitForFinished(20000);
+    return std::pair{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+  };
+  const auto [english_status, english] = run({});
+  const auto [pseudo_status, pseudo] = run({QStringLiteral("--lang"), QStringLiteral("en_XA")});
+  ASSERT_EQ(english_status, 0);
+  ASSERT_EQ(pseudo_status, 0);
+  EXPECT_TRUE(english.contains(QStringLiteral("\"caption\": \"Animate\"")));
+  EXPECT_FALSE(english.contains(QStringLiteral("\"help\":")));
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("\"caption\": \"Áñíɱáţé~~~\""))) << pseudo.left(2000).toStdString();
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("\"help\": \"<html>")));
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("Ŵĥáţ ýóú šéé~~~~")));
+  // Without their texts (and the labels' sizes, which follow them) the two
+  // are the same.
+  const auto places = [](QString layout) {
+    layout.remove(QRegularExpression(QStringLiteral(R"(,\n  "help": "(\\.|[^"\\])*")")));
+    layout.replace(QRegularExpression(QStringLiteral(R"(("class": "TLabel".*"width": )\d+(, "height": )\d+)")),
+                   QStringLiteral("\\1W\\2H"));
+    return layout.replace(QRegularExpression(QStringLiteral(R"("(\\.|[^"\\])*")")), QStringLiteral("\"\""));
+  };
+  EXPECT_EQ(places(pseudo), places(english));
+  EXPECT_EQ(run({QStringLiteral("--lang"), QStringLiteral("xx")}).first, 2);
 }
