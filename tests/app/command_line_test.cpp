@@ -3,6 +3,7 @@
 // window would fail.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,10 +20,11 @@ struct Outcome {
 };
 
 Outcome Mars(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
-             const QString& output_file = QString()) {
+             const QString& output_file = QString(), const QString& config_home = QString()) {
   QProcess process;
   if (!output_file.isEmpty()) process.setStandardOutputFile(output_file);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!config_home.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home);
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -366,3 +368,30 @@ TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
   EXPECT_EQ(places(pseudo), places(english));
   EXPECT_EQ(run({QStringLiteral("--lang"), QStringLiteral("xx")}).first, 2);
 }
+
+#ifndef _WIN32  // (Windows keeps the settings in the registry)
+// The language chosen in the window is the one the next start speaks;
+// --lang overrides it; settings that cannot be read are ignored with a
+// warning.
+TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
+  const QString home = QDir::tempPath() + QStringLiteral("/mars-language-test-%1").arg(QCoreApplication::applicationPid());
+  QDir(home).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Mars")));
+  QFile settings(home + QStringLiteral("/Mars/Mars.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[General]\nlanguage=en_XA\n");
+  settings.close();
+  const QString english_help = Mars({QStringLiteral("--help")}).out;
+  EXPECT_TRUE(Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home).out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ")));
+  EXPECT_EQ(Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home).out,
+            english_help);
+
+  ASSERT_TRUE(settings.remove());
+  ASSERT_TRUE(QDir().mkpath(settings.fileName()));  // a folder where the file should be: it cannot be read
+  const Outcome r = Mars({QStringLiteral("--table")}, QStringLiteral("C"), {}, home);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, Mars({QStringLiteral("--table")}).out);
+  EXPECT_EQ(r.err, QStringLiteral("Mars: the settings in %1 cannot be read; they are ignored.\n").arg(settings.fileName()));
+  QDir(home).removeRecursively();
+}
+#endif
