@@ -75,9 +75,10 @@ QString LanguageArgument(const QStringList& arguments) {
 TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString& program_name) {
   QCommandLineParser parser;
   //: --help: what the program does, below the usage line (wrapped at 79 characters by the help)
-  parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
-      "Shows how Mars is seen from Earth over the days around opposition: its direction "
-      "and angular diameter, with Earth and Mars on circular, coplanar orbits."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine",
+                                  "Shows how Mars is seen from Earth over the days around opposition: its direction "
+                                  "and angular diameter, with Earth and Mars on circular, coplanar orbits."));
   // -platform and --platform alike, as Qt reads them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -89,42 +90,48 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   const QCommandLineOption supervisor(
       QStringLiteral("supervisor"),
       //: --help: the option --supervisor ("Change" is the button's caption)
-      QCoreApplication::translate("CommandLine", "Shows the Supervisor page, which holds every parameter of the model, with "
-                     "its \"Change\" button."));
+      QCoreApplication::translate("CommandLine",
+                                  "Shows the Supervisor page, which holds every parameter of the model, with "
+                                  "its \"Change\" button."));
   const QCommandLineOption table(
       QStringLiteral("table"),
       //: --help: the option --table
-      QCoreApplication::translate("CommandLine", "Writes the series as CSV to standard output, one row per slider position, "
-                     "and ends without a window."));
+      QCoreApplication::translate("CommandLine",
+                                  "Writes the series as CSV to standard output, one row per slider position, "
+                                  "and ends without a window."));
   const QCommandLineOption set(
       QStringLiteral("set"),
       //: --help: the option --set (%1: the parameters' names with their units; keep NAME and VALUE, the option's words)
-      QCoreApplication::translate("CommandLine", "With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor "
-                     "page reads it.")
+      QCoreApplication::translate("CommandLine",
+                                  "With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor "
+                                  "page reads it.")
           .arg(SettableNames()),
       QStringLiteral("NAME=VALUE"));
   const QCommandLineOption real(
       QStringLiteral("real"),
       //: --help: the option --real (keep DATE, next and the option names)
-      QCoreApplication::translate("CommandLine", "The real sky from a planetary theory beside the model, day t_0 falling on DATE "
-                     "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; "
-                     "next: the next opposition from today): in "
-                     "the orbit window, as columns of --table, or as figures with --summary. Longitudes "
-                     "are geocentric ecliptic, equinox of date, light time taken off; the opposition is "
-                     "when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT)."),
+      QCoreApplication::translate("CommandLine",
+                                  "The real sky from a planetary theory beside the model, day t_0 falling on DATE "
+                                  "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; "
+                                  "next: the next opposition from today): in "
+                                  "the orbit window, as columns of --table, or as figures with --summary. Longitudes "
+                                  "are geocentric ecliptic, equinox of date, light time taken off; the opposition is "
+                                  "when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT)."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption summary(
       QStringLiteral("summary"),
       //: --help: the option --summary
-      QCoreApplication::translate("CommandLine", "With --real: prints the stations, the retrograde days and arc and the diameter "
-                     "at opposition, real and in the circular model, and ends without a window."));
+      QCoreApplication::translate("CommandLine",
+                                  "With --real: prints the stations, the retrograde days and arc and the diameter "
+                                  "at opposition, real and in the circular model, and ends without a window."));
   QStringList codes;
   for (const TLanguage& language : Languages()) codes.append(QString::fromLatin1(language.code));
   const QCommandLineOption lang(
       QStringLiteral("lang"),
       //: --help: the option --lang (%1: the languages' codes; keep CODE, the option's word)
-      QCoreApplication::translate("CommandLine", "Speaks the language CODE (%1) instead of the one the system or "
-                                                 "the window's choice gives.")
+      QCoreApplication::translate("CommandLine",
+                                  "Speaks the language CODE (%1) instead of the one the system or "
+                                  "the window's choice gives.")
           .arg(codes.join(QStringLiteral(", "))),
       QStringLiteral("CODE"));
   parser.addOption(help);
@@ -176,9 +183,11 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   }
   QString misplaced;
   //: one line of error on the command line (%1: the program's name; keep the option names)
-  if (parser.isSet(summary) && !parser.isSet(real)) misplaced = QCoreApplication::translate("CommandLine", "%1: --summary goes with --real.");
+  if (parser.isSet(summary) && !parser.isSet(real))
+    misplaced = QCoreApplication::translate("CommandLine", "%1: --summary goes with --real.");
   //: one line of error on the command line (%1: the program's name; keep the option names)
-  if (parser.isSet(summary) && parser.isSet(table)) misplaced = QCoreApplication::translate("CommandLine", "%1: --summary and --table go apart.");
+  if (parser.isSet(summary) && parser.isSet(table))
+    misplaced = QCoreApplication::translate("CommandLine", "%1: --summary and --table go apart.");
   if (!misplaced.isEmpty()) {
     PrintError(misplaced.arg(program_name), {}, usage);
     result.exit_status = 2;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/console.h"
-
 #include "model/errors.h"
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
@@ -33,10 +32,11 @@ std::optional<double> DateOf(const TCommandLine& options, const std::string& nam
   const double opposition = sky::NearestOpposition(jd);
   if (std::fabs(opposition - jd) > kNearOpposition) {
     //: a warning on the command line (%1: the program's name, %2: the date given, %3: the nearest opposition's date)
-    console::ErrorLine(QCoreApplication::translate("CommandLine", "%1: %2 is not near an opposition of Mars; the nearest is %3.")
-                           .arg(QString::fromStdString(name), QString::fromStdString(text),
-                                QString::fromStdString(sky::DateText(opposition)))
-                           .toStdString());
+    console::ErrorLine(
+        QCoreApplication::translate("CommandLine", "%1: %2 is not near an opposition of Mars; the nearest is %3.")
+            .arg(QString::fromStdString(name), QString::fromStdString(text),
+                 QString::fromStdString(sky::DateText(opposition)))
+            .toStdString());
   }
   return jd;
 }
@@ -123,10 +123,8 @@ int RunSummaryCommand(const TCommandLine& options, const QString& program_name) 
                     model.second_station));
   put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", days.c_str(), real.retrograde_days,
                     model.retrograde_days));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", arc.c_str(), real.retrograde_arc,
-                    model.retrograde_arc));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", diameter.c_str(), real.diameter,
-                    model.diameter));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", arc.c_str(), real.retrograde_arc, model.retrograde_arc));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", diameter.c_str(), real.diameter, model.diameter));
   return console::FinishOut(program_name.toStdString()) ? 0 : 1;
 }
 

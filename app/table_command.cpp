@@ -1,17 +1,15 @@
 #include "app/table_command.h"
 
-#include "app/real_sky_command.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <string>
 
 #include "app/console.h"
-
-#include "model/text/decimal_separator.h"
+#include "app/real_sky_command.h"
 #include "model/errors.h"
 #include "model/orbit/param_fields.h"
 #include "model/orbit/series_table.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars {
 namespace {

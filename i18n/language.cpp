@@ -13,10 +13,9 @@ namespace mars {
 namespace {
 
 constexpr TLanguage kLanguages[] = {
-    {"en", "English"},          {"de", "Deutsch"},  {"fr", "Français"},  {"es", "Español"},
-    {"pt_BR", "Português (Brasil)"}, {"it", "Italiano"}, {"pl", "Polski"}, {"tr", "Türkçe"},
-    {"ru", "Русский"},          {"zh_CN", "简体中文"}, {"ja", "日本語"},    {"ar", "العربية"},
-    {"hi", "हिन्दी"},             {"en_XA", "[Éñğĺíšĥ]"},
+    {"en", "English"},  {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},      {"pt_BR", "Português (Brasil)"},
+    {"it", "Italiano"}, {"pl", "Polski"},  {"tr", "Türkçe"},   {"ru", "Русский"},      {"zh_CN", "简体中文"},
+    {"ja", "日本語"},   {"ar", "العربية"}, {"hi", "हिन्दी"},    {"en_XA", "[Éñğĺíšĥ]"},
 };
 
 QString g_language = QString::fromLatin1(kEnglish);

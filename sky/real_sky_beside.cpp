@@ -1,7 +1,5 @@
 #include "sky/real_sky_beside.h"
 
-#include "sky/calendar.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -9,6 +7,7 @@
 
 #include "model/orbit/apparent_position.h"
 #include "model/text/translate.h"
+#include "sky/calendar.h"
 #include "sky/loop_summary.h"
 
 namespace mars::sky {

@@ -25,7 +25,8 @@ void SaveTextFile(const QString& path, const TextWriter& write) {
   auto fail = [&](const QString& reason) {
     file.cancelWriting();
     //: error box text (%1: the file's path, %2: why); the box adds the full stop
-    throw EInOutError(QCoreApplication::translate("SaveTextFile", "Cannot write %1: %2").arg(path, reason).toStdString());
+    throw EInOutError(
+        QCoreApplication::translate("SaveTextFile", "Cannot write %1: %2").arg(path, reason).toStdString());
   };
   // Unbuffered: every piece reaches the file system while it is handed over,
   // so a full disk fails the piece that did not fit. A buffered last piece

@@ -55,7 +55,8 @@ void TTimer::UpdateTimer() {
   }
   timer_id_ = StartSystemTimer(static_cast<int>(std::min(interval_, kLongestPeriod)));
   //: error box text when the system gives the program no timer (the box adds the full stop)
-  if (timer_id_ == 0) throw EOutOfResources(QCoreApplication::translate("TTimer", "Not enough timers available").toStdString());
+  if (timer_id_ == 0)
+    throw EOutOfResources(QCoreApplication::translate("TTimer", "Not enough timers available").toStdString());
 }
 
 void TTimer::timerEvent(QTimerEvent* event) {

@@ -1,10 +1,5 @@
 #include "window/form1.h"
 
-#include "window/form1_layout.h"
-
-#include "toolkit/label.h"
-#include "toolkit/quiet_accessibility.h"
-
 #include <QEvent>
 #include <QMenu>
 #include <QScopeGuard>
@@ -21,6 +16,9 @@
 #include "sky/calendar.h"
 #include "toolkit/errors.h"
 #include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "toolkit/quiet_accessibility.h"
+#include "window/form1_layout.h"
 
 namespace mars {
 
@@ -76,7 +74,8 @@ TForm1::TForm1(const char* font_family)
     page->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(page, &QWidget::customContextMenuRequested, this, [this, page](const QPoint& at) {
       QWidget* under = page->childAt(at);
-      if (under == nullptr || qobject_cast<tk::TLabel*>(under) != nullptr || qobject_cast<tk::TGroupBox*>(under) != nullptr) {
+      if (under == nullptr || qobject_cast<tk::TLabel*>(under) != nullptr ||
+          qobject_cast<tk::TGroupBox*>(under) != nullptr) {
         PopUpLanguageMenu(page->mapToGlobal(at));
       }
     });
@@ -169,7 +168,8 @@ void TForm1::LoadSettings() {
   TrackBar1->ThumbLength = kTrackBar1ThumbLength;
 
   for (const TPlanetText& c : Form1PlanetCaptions()) {
-    if (std::string_view(c.component) == "Chart1") Chart1->SetTitle(PlanetText(c.text, planet_));  // "Mars position Degree"
+    if (std::string_view(c.component) == "Chart1")
+      Chart1->SetTitle(PlanetText(c.text, planet_));  // "Mars position Degree"
   }
   for (tk::TChartAxis* axis : {&Chart1->BottomAxis(), &Chart1->TopAxis()}) {
     axis->SetMinMax(kChart1HorizontalRange.minimum, kChart1HorizontalRange.maximum);

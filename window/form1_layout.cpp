@@ -18,10 +18,11 @@ constexpr auto kOK = tk::kOkKind;
 constexpr tk::TComponentSpec kLayout[] = {
     {"PageControl1", C::TPageControl, "Form1", 0, 0, 641, 443, "", TAlign::alClient, 0, kNone},
     //: tab of the main window, its width follows the text
-    {"TabSheet1", C::TTabSheet, "PageControl1", 0, 0, 0, 0, QT_TRANSLATE_NOOP("Form1", "Chart"), TAlign::alNone, -1, kNone},
+    {"TabSheet1", C::TTabSheet, "PageControl1", 0, 0, 0, 0, QT_TRANSLATE_NOOP("Form1", "Chart"), TAlign::alNone, -1,
+     kNone},
     //: tab of the main window, its width follows the text
-    {"TabSheet3", C::TTabSheet, "PageControl1", 0, 0, 0, 0, QT_TRANSLATE_NOOP("Form1", "Supervisor"), TAlign::alNone, -1,
-     tk::kTabHidden},
+    {"TabSheet3", C::TTabSheet, "PageControl1", 0, 0, 0, 0, QT_TRANSLATE_NOOP("Form1", "Supervisor"), TAlign::alNone,
+     -1, tk::kTabHidden},
 
     // The Chart page.
     {"TrackBar1", C::TTrackBar, "TabSheet1", 0, 370, 633, 45, "", TAlign::alBottom, 0, kNone},
@@ -30,7 +31,8 @@ constexpr tk::TComponentSpec kLayout[] = {
     {"Edit17", C::TEdit, "TabSheet1", 89, 61, 121, 21, "", TAlign::alNone, 3, kRO},
     {"Edit18", C::TEdit, "TabSheet1", 200, 117, 249, 21, "", TAlign::alNone, 4, kRO},
     //: button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
-    {"BitBtn2", C::TBitBtn, "TabSheet1", 374, 40, 75, 25, QT_TRANSLATE_NOOP("Form1", "Animate"), TAlign::alNone, 5, kOK},
+    {"BitBtn2", C::TBitBtn, "TabSheet1", 374, 40, 75, 25, QT_TRANSLATE_NOOP("Form1", "Animate"), TAlign::alNone, 5,
+     kOK},
     //: label on the Chart page, 28 px at 8 pt (up to the field after it)
     {"Label30", C::TLabel, "TabSheet1", 48, 24, 28, 13, QT_TRANSLATE_NOOP("Form1", "time=")},
     //: label on the Chart page, 19 px at 8 pt (up to the field after it)
@@ -46,12 +48,14 @@ constexpr tk::TComponentSpec kLayout[] = {
 
     // The Supervisor page.
     //: button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
-    {"BitBtn1", C::TBitBtn, "TabSheet3", 522, 360, 75, 25, QT_TRANSLATE_NOOP("Form1", "Change"), TAlign::alNone, 0, kOK},
+    {"BitBtn1", C::TBitBtn, "TabSheet3", 522, 360, 75, 25, QT_TRANSLATE_NOOP("Form1", "Change"), TAlign::alNone, 0,
+     kOK},
     //: group box title on the Supervisor page, at most about 200 px at 8 pt
-    {"GroupBox1", C::TGroupBox, "TabSheet3", 0, 0, 633, 121, QT_TRANSLATE_NOOP("Form1", "Planet Data"), TAlign::alTop, 1, kNone},
+    {"GroupBox1", C::TGroupBox, "TabSheet3", 0, 0, 633, 121, QT_TRANSLATE_NOOP("Form1", "Planet Data"), TAlign::alTop,
+     1, kNone},
     //: group box title on the Supervisor page, at most about 200 px at 8 pt
-    {"GroupBox2", C::TGroupBox, "TabSheet3", 0, 121, 633, 160, QT_TRANSLATE_NOOP("Form1", "Visualisation"), TAlign::alTop, 2,
-     kNone},
+    {"GroupBox2", C::TGroupBox, "TabSheet3", 0, 121, 633, 160, QT_TRANSLATE_NOOP("Form1", "Visualisation"),
+     TAlign::alTop, 2, kNone},
 
     //: label on the Supervisor page, 125 px at 8 pt (up to the field after it)
     {"Label1", C::TLabel, "GroupBox1", 3, 24, 125, 13, QT_TRANSLATE_NOOP("Form1", "Radius of the Earth's orbit")},
@@ -138,9 +142,11 @@ constexpr tk::TComponentSpec kSupervisorMode[] = {
     {"ComboBox2", C::TComboBox, "TabSheet3", 240, 295, 105, 21, "", TAlign::alNone, 4, kNone},
     {"Edit19", C::TEdit, "TabSheet3", 351, 295, 80, 21, "", TAlign::alNone, 5, kNone},
     //: button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
-    {"BitBtn4", C::TBitBtn, "TabSheet3", 437, 293, 75, 25, QT_TRANSLATE_NOOP("Form1", "Show"), TAlign::alNone, 6, kNone},
+    {"BitBtn4", C::TBitBtn, "TabSheet3", 437, 293, 75, 25, QT_TRANSLATE_NOOP("Form1", "Show"), TAlign::alNone, 6,
+     kNone},
     //: button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
-    {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, QT_TRANSLATE_NOOP("Form1", "Export…"), TAlign::alNone, 7, kNone},
+    {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, QT_TRANSLATE_NOOP("Form1", "Export…"), TAlign::alNone, 7,
+     kNone},
 };
 
 constexpr TAccessibleText kAccessible[] = {
@@ -176,16 +182,13 @@ constexpr TAccessibleText kAccessible[] = {
      QT_TRANSLATE_NOOP("Form1", "Applies the parameters of this page")},
     {"Edit1",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "radius of the Earth's orbit, thousand kilometers"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "radius of the Earth's orbit, thousand kilometers"), ""},
     {"Edit2",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "radius of the Mars's orbit, thousand kilometers"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "radius of the Mars's orbit, thousand kilometers"), ""},
     {"Edit3",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "w1, Earth's angular speed, radians per day"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "w1, Earth's angular speed, radians per day"), ""},
     {"Edit4",
      //: what a screen reader says the control is (its accessible name; no room limit)
      QT_TRANSLATE_NOOP("Form1", "w2, Mars's angular speed, radians per day"),
@@ -193,48 +196,37 @@ constexpr TAccessibleText kAccessible[] = {
      QT_TRANSLATE_NOOP("Form1", "Derived from w1 and the two radii")},
     {"Edit5",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "diameter of Mars, thousand kilometers"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "diameter of Mars, thousand kilometers"), ""},
     {"Edit6",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "t_min, day at the start of the slider"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "t_min, day at the start of the slider"), ""},
     {"Edit7",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "t_Max, day at the end of the slider"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "t_Max, day at the end of the slider"), ""},
     {"Edit8",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "t_0, day of opposition"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "t_0, day of opposition"), ""},
     {"Edit9",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "tetay_min, lower end of the vertical axis, degrees"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "tetay_min, lower end of the vertical axis, degrees"), ""},
     {"Edit10",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "tetay_Max, upper end of the vertical axis, degrees"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "tetay_Max, upper end of the vertical axis, degrees"), ""},
     {"Edit11",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "number of time divisions"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "number of time divisions"), ""},
     {"Edit12",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "animate delay, milliseconds"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "animate delay, milliseconds"), ""},
     {"Edit13",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "tetax_min, left end of the horizontal axis, degrees"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "tetax_min, left end of the horizontal axis, degrees"), ""},
     {"Edit14",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "tetax_Max, right end of the horizontal axis, degrees"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "tetax_Max, right end of the horizontal axis, degrees"), ""},
     {"Edit15",
      //: what a screen reader says the control is (its accessible name; no room limit)
-     QT_TRANSLATE_NOOP("Form1", "tetax_0, offset added to the angle, degrees"),
-     ""},
+     QT_TRANSLATE_NOOP("Form1", "tetax_0, offset added to the angle, degrees"), ""},
 };
 
 }  // namespace
@@ -266,27 +258,32 @@ std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSuperv
 std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 
 constexpr TPlanetText kPlanetCaptions[] = {{"Label35",
-     //: a caption once another planet is applied in supervisor mode (%1: the planet's name); the same room as the caption naming Mars
-     QT_TRANSLATE_NOOP("Form1", "Angular diameter of %1=")},
+                                            //: a caption once another planet is applied in supervisor mode (%1: the
+                                            //: planet's name); the same room as the caption naming Mars
+                                            QT_TRANSLATE_NOOP("Form1", "Angular diameter of %1=")},
                                            {"Label3",
-     //: a caption once another planet is applied in supervisor mode (%1: the planet's name); the same room as the caption naming Mars
-     QT_TRANSLATE_NOOP("Form1", "Radius of %1's orbit")},
+                                            //: a caption once another planet is applied in supervisor mode (%1: the
+                                            //: planet's name); the same room as the caption naming Mars
+                                            QT_TRANSLATE_NOOP("Form1", "Radius of %1's orbit")},
                                            {"Label9",
-     //: a caption once another planet is applied in supervisor mode (%1: the planet's name); the same room as the caption naming Mars
-     QT_TRANSLATE_NOOP("Form1", "Diameter of %1 ")},
+                                            //: a caption once another planet is applied in supervisor mode (%1: the
+                                            //: planet's name); the same room as the caption naming Mars
+                                            QT_TRANSLATE_NOOP("Form1", "Diameter of %1 ")},
                                            {"Chart1",
-     //: a caption once another planet is applied in supervisor mode (%1: the planet's name); the same room as the caption naming Mars
-     QT_TRANSLATE_NOOP("Form1", "%1 position Degree")}};
-constexpr TPlanetText kPlanetNames[] = {{"Edit18",
+                                            //: a caption once another planet is applied in supervisor mode (%1: the
+                                            //: planet's name); the same room as the caption naming Mars
+                                            QT_TRANSLATE_NOOP("Form1", "%1 position Degree")}};
+constexpr TPlanetText kPlanetNames[] = {
+    {"Edit18",
      //: a screen reader's name of the field once another planet is applied (%1: the planet's name; no room limit)
      QT_TRANSLATE_NOOP("Form1", "angular diameter of %1, degrees")},
-                                        {"Edit2",
+    {"Edit2",
      //: a screen reader's name of the field once another planet is applied (%1: the planet's name; no room limit)
      QT_TRANSLATE_NOOP("Form1", "radius of %1's orbit, thousand kilometers")},
-                                        {"Edit5",
+    {"Edit5",
      //: a screen reader's name of the field once another planet is applied (%1: the planet's name; no room limit)
      QT_TRANSLATE_NOOP("Form1", "diameter of %1, thousand kilometers")},
-                                        {"Edit4",
+    {"Edit4",
      //: a screen reader's name of the field once another planet is applied (%1: the planet's name; no room limit)
      QT_TRANSLATE_NOOP("Form1", "w2, %1's angular speed, radians per day")}};
 constexpr TPlanetText kPlanetDescriptions[] = {
@@ -302,11 +299,13 @@ constexpr TPlanetText kPlanetDescriptions[] = {
 
 constexpr TPlanetText kPlanetToolTips[] = {
     {"OrbitView1",
-     //: tool tip of the orbit view on the Chart page (%1: the planet's name; lines break where the text breaks, about 60 characters a line)
-     QT_TRANSLATE_NOOP("Form1", "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
-     "through %1 to the stars; orbits to scale, sizes and the stars' distance not.\nClick or "
-     "Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.\n"
-     "F1: help, why %1 turns back.")}};
+     //: tool tip of the orbit view on the Chart page (%1: the planet's name; lines break where the text breaks, about
+     //: 60 characters a line)
+     QT_TRANSLATE_NOOP("Form1",
+                       "Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth "
+                       "through %1 to the stars; orbits to scale, sizes and the stars' distance not.\nClick or "
+                       "Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.\n"
+                       "F1: help, why %1 turns back.")}};
 
 std::span<const TPlanetText> Form1PlanetCaptions() { return kPlanetCaptions; }
 std::span<const TPlanetText> Form1PlanetToolTips() { return kPlanetToolTips; }

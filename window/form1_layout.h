@@ -45,7 +45,8 @@ std::span<const TAccessibleText> Form1AccessibleTexts();
 struct TChartWords {
   //: a screen reader's description of the chart before a position is shown (%1: the planet's name); no room limit
   static constexpr const char* kNotShown = QT_TRANSLATE_NOOP("Form1", "%1 is not shown yet");
-  //: a screen reader's description of the chart's bubble (%1: the angle as its field shows it, %2: the planet's name); no room limit
+  //: a screen reader's description of the chart's bubble (%1: the angle as its field shows it, %2: the planet's name);
+  //: no room limit
   static constexpr const char* kAt = QT_TRANSLATE_NOOP("Form1", "%2 at an angle of %1 degrees");
   //: a screen reader's description of the chart when the bubble is off its scale (%1: the planet's name); no room limit
   static constexpr const char* kOffScale = QT_TRANSLATE_NOOP("Form1", "%1 off the scale");

@@ -49,11 +49,12 @@ void TForm1::BitBtn4Click(QObject*) {
 
 void TForm1::BitBtn3Click(QObject*) {
   //: title of the file dialog of "Export…" on the Supervisor page
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export the series"),
-                                                    //: the file name the export proposes (keep .csv; letters, digits and - only)
-                                                    tr("mars-series.csv"),
-                                                    //: the file dialog's filter: keep "(*.csv)"
-                                                    tr("CSV files (*.csv)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export the series"),
+                                   //: the file name the export proposes (keep .csv; letters, digits and - only)
+                                   tr("mars-series.csv"),
+                                   //: the file dialog's filter: keep "(*.csv)"
+                                   tr("CSV files (*.csv)"));
   if (!path.isEmpty()) ExportSeries(path);
 }
 

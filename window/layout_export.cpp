@@ -26,7 +26,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/help_text.h"
+#include "core/param_rows.h"
+#include "i18n/language.h"
 #include "model/orbit/param_fields.h"
+#include "model/text/translate.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "window/form1.h"
@@ -34,12 +38,8 @@
 #include "window/orbit_legend.h"
 #include "window/orbit_style.h"
 #include "window/orbit_view.h"
-#include "window/sky_path_view.h"
-#include "core/param_rows.h"
 #include "window/program.h"
-#include "core/help_text.h"
-#include "i18n/language.h"
-#include "model/text/translate.h"
+#include "window/sky_path_view.h"
 
 namespace {
 
@@ -86,17 +86,17 @@ std::string OrbitViewJson(const QWidget& form) {
   const auto* view = form.findChild<const QWidget*>(QStringLiteral("OrbitView1"));
   const QPoint at = view->mapTo(&form, QPoint(0, 0));
   const mars::TOrbitStyle style;
-  std::string json = "  \"orbitView\": {\"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
-                     ", \"width\": " + std::to_string(view->width()) + ", \"height\": " + std::to_string(view->height()) +
-                     ",\n    \"name\": " + Quoted(view->accessibleName().toStdString()) +
-                     ", \"toolTip\": " + Quoted(view->toolTip().toStdString()) +
-                     ",\n    \"words\": {\"frameSun\": " + Quoted(Words(W::kFrameSun)) + ", \"frameEarth\": " + Quoted(Words(W::kFrameEarth)) +
-                     ", \"scale\": " + Quoted(Words(W::kScale)) + ", \"east\": " + Quoted(Words(W::kEast)) +
-                     ", \"seenSun\": " + Quoted(Words(W::kSeenSun)) + ", \"seenEarth\": " + Quoted(Words(W::kSeenEarth)) +
-                     ", \"nothingYet\": " + Quoted(Words(W::kNothingYet)) + ", \"sight\": " + Quoted(Words(W::kSight)) +
-                     ", \"offScale\": " + Quoted(Words(W::kOffScale)) +
-                     ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" +
-                     ",\n    \"style\": {";
+  std::string json =
+      "  \"orbitView\": {\"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
+      ", \"width\": " + std::to_string(view->width()) + ", \"height\": " + std::to_string(view->height()) +
+      ",\n    \"name\": " + Quoted(view->accessibleName().toStdString()) +
+      ", \"toolTip\": " + Quoted(view->toolTip().toStdString()) +
+      ",\n    \"words\": {\"frameSun\": " + Quoted(Words(W::kFrameSun)) +
+      ", \"frameEarth\": " + Quoted(Words(W::kFrameEarth)) + ", \"scale\": " + Quoted(Words(W::kScale)) +
+      ", \"east\": " + Quoted(Words(W::kEast)) + ", \"seenSun\": " + Quoted(Words(W::kSeenSun)) +
+      ", \"seenEarth\": " + Quoted(Words(W::kSeenEarth)) + ", \"nothingYet\": " + Quoted(Words(W::kNothingYet)) +
+      ", \"sight\": " + Quoted(Words(W::kSight)) + ", \"offScale\": " + Quoted(Words(W::kOffScale)) +
+      ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" + ",\n    \"style\": {";
   for (const mars::TOrbitColourName& colour : mars::kOrbitColourNames) {
     json += Quoted(colour.name) + ": " + Colour(style.*colour.colour) + ", ";
   }
@@ -163,13 +163,15 @@ int main(int argc, char** argv) {
   json += OrbitViewJson(*form);
   json += "  \"oppositionYears\": [" + std::to_string(mars::TForm1::kFirstOppositionYear) + ", " +
           std::to_string(mars::TForm1::kLastOppositionYear) + "],\n";
-  json += "  \"skyWords\": {\"name\": " + Quoted(SkyWords(mars::TSkyWords::kName)) + ", \"description\": " +
-          Quoted(SkyWords(mars::TSkyWords::kDescription)) + ", \"caption\": " + Quoted(SkyWords(mars::TSkyWords::kCaption)) +
+  json += "  \"skyWords\": {\"name\": " + Quoted(SkyWords(mars::TSkyWords::kName)) +
+          ", \"description\": " + Quoted(SkyWords(mars::TSkyWords::kDescription)) +
+          ", \"caption\": " + Quoted(SkyWords(mars::TSkyWords::kCaption)) +
           ", \"stretched\": " + Quoted(SkyWords(mars::TSkyWords::kStretched)) +
           ", \"captionMarsOnly\": " + Quoted(SkyWords(mars::TSkyWords::kCaptionMarsOnly)) +
           ", \"marsOnly\": " + Quoted(SkyWords(mars::TSkyWords::kMarsOnly)) + "},\n";
   json += "  \"chartWords\": {\"notShown\": " + Quoted(Text(mars::TChartWords::kNotShown)) +
-          ", \"at\": " + Quoted(Text(mars::TChartWords::kAt)) + ", \"offScale\": " + Quoted(Text(mars::TChartWords::kOffScale)) + "},\n";
+          ", \"at\": " + Quoted(Text(mars::TChartWords::kAt)) +
+          ", \"offScale\": " + Quoted(Text(mars::TChartWords::kOffScale)) + "},\n";
   const auto range = [](const mars::TAxisRange& r) {
     return "{\"minimum\": " + std::to_string(r.minimum) + ", \"maximum\": " + std::to_string(r.maximum) + "}";
   };
@@ -185,7 +187,8 @@ int main(int argc, char** argv) {
       const QPoint at = widget->mapTo(form, QPoint(0, 0));
       const auto* label = qobject_cast<const tk::TLabel*>(widget);
       json += separator;
-      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(core::NameOf(tk::kComponentClassNames, row.component_class)) +
+      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) +
+              ", \"class\": " + Quoted(core::NameOf(tk::kComponentClassNames, row.component_class)) +
               ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(Text(row.caption)) +
               ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + Options(row.options) +
               ", \"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +

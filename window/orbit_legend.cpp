@@ -56,7 +56,8 @@ std::vector<TLegendEntry> OrbitLegendTemplates(const TOrbitStyle& s, TOrbitFrame
   };
   if (frame == TOrbitFrame::kSun) {
     //: legend of the orbit window, beside a dashed line
-    entries.push_back({K::kDashed, s.sight, QCoreApplication::translate("OrbitLegend", "the same direction from the Sun")});
+    entries.push_back(
+        {K::kDashed, s.sight, QCoreApplication::translate("OrbitLegend", "the same direction from the Sun")});
   } else {
     //: legend of the orbit window seen from Earth, beside a line (%1: the planet's name)
     entries.push_back({K::kLine, s.mars_orbit, QCoreApplication::translate("OrbitLegend", "%1's loop round Earth")});
@@ -80,7 +81,8 @@ std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& s, TOrbitFrame frame, c
 
 QString OrbitNotToScale() {
   //: below the orbit window's legend (about 14 em wide, wraps), and the end of the orbit view's spoken description
-  return QCoreApplication::translate("OrbitLegend", "Not to scale: the sizes of the Sun and the planets, and the stars' "
+  return QCoreApplication::translate("OrbitLegend",
+                                     "Not to scale: the sizes of the Sun and the planets, and the stars' "
                                      "distance (they are far beyond the ring). The orbits are to scale.");
 }
 

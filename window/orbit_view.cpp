@@ -1,9 +1,5 @@
 #include "window/orbit_view.h"
 
-#include "core/view_words.h"
-#include "model/numeric/double_functions.h"
-#include "window/orbit_legend.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/view_words.h"
+#include "model/numeric/double_functions.h"
+#include "window/orbit_legend.h"
 
 namespace mars {
 namespace {
@@ -86,8 +86,7 @@ QString TOrbitView::Description() const {
   const std::string sight = W::Words(W::kSight, directions).toStdString();
   const std::string off_scale = W::Words(W::kOffScale).toStdString();
   return QString::fromStdString(OrbitDescription(
-      {seen, nothing_yet, sight, off_scale, OrbitNotToScale().toStdString()},
-      state_->planet.toStdString(),
+      {seen, nothing_yet, sight, off_scale, OrbitNotToScale().toStdString()}, state_->planet.toStdString(),
       state_->current ? std::optional<std::string_view>(angle) : std::nullopt, state_->trail.Samples().size()));
 }
 

@@ -10,11 +10,11 @@
 // never takes the focus; painting never throws.
 
 #include <QBasicTimer>
-#include <QPixmap>
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QWidget>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_geometry.h"
@@ -49,8 +49,10 @@ struct TOrbitWords {
   //: follows "Seen from ..." in the orbit view's description when no position is shown (%1: the planet's name)
   static constexpr const char* kNothingYet = QT_TRANSLATE_NOOP("TOrbitWords", ": the orbits of Earth and %1.");
   // (A counted text: its forms follow the number of directions.)
-  //: follows "Seen from ..." in the orbit view's description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet's name)
-  static constexpr const char* kSight = QT_TRANSLATE_N_NOOP("TOrbitWords",
+  //: follows "Seen from ..." in the orbit view's description (%1: the angle as its field shows it, %2: how many earlier
+  //: directions (the form follows it), %3: the planet's name)
+  static constexpr const char* kSight = QT_TRANSLATE_N_NOOP(
+      "TOrbitWords",
       ": the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on "
       "the ring of stars.");
   //: stands for the angle in the orbit view's description when the angle field cannot show it

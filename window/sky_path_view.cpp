@@ -1,7 +1,5 @@
 #include "window/sky_path_view.h"
 
-#include "window/orbit_style.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "core/view_words.h"
 #include "model/text/translate.h"
 #include "toolkit/chart/core_geometry.h"
+#include "window/orbit_style.h"
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {

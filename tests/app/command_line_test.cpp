@@ -1,6 +1,8 @@
 // The installed command as a user types it: exit status, standard output and
 // standard error. Started without any display, so a run that tried to open a
 // window would fail.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <utility>
-#include <gtest/gtest.h>
 
 #include "tests/qstring_printer.h"
 
@@ -314,8 +315,9 @@ TEST(LanguageOptionTest, AnUnknownLanguageIsAnError) {
       {{QStringLiteral("--lang=pt-BR"), QStringLiteral("--table")},
        QStringLiteral("Mars: there is no language 'pt-BR' (en, de, fr, es, pt_BR, it, pl, tr, ru, zh_CN, ja, ar, hi, "
                       "en_XA).")},
-      {{QStringLiteral("--lang"), QString()}, QStringLiteral("Mars: there is no language '' (en, de, fr, es, pt_BR, "
-                                                             "it, pl, tr, ru, zh_CN, ja, ar, hi, en_XA).")},
+      {{QStringLiteral("--lang"), QString()},
+       QStringLiteral("Mars: there is no language '' (en, de, fr, es, pt_BR, "
+                      "it, pl, tr, ru, zh_CN, ja, ar, hi, en_XA).")},
       {{QStringLiteral("--lang")}, QStringLiteral("Mars: Missing value after '--lang'.")},
   };
   for (const auto& c : cases) {
@@ -330,7 +332,8 @@ TEST(LanguageOptionTest, AnUnknownLanguageIsAnError) {
   const Outcome pseudo = Mars({QStringLiteral("--lang=en_XA"), QStringLiteral("--help")});
   EXPECT_EQ(pseudo.status, 0);
   EXPECT_TRUE(pseudo.out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ áñď éñďš."))) << pseudo.out.toStdString();
-  const Outcome error = Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--set"), QStringLiteral("r1=1")});
+  const Outcome error =
+      Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--set"), QStringLiteral("r1=1")});
   EXPECT_TRUE(error.err.startsWith(QStringLiteral("Mars: --šéţ ğóéš ŵíţĥ --ţáƀĺé."))) << error.err.toStdString();
 }
 
@@ -374,7 +377,8 @@ TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
 // --lang overrides it; settings that cannot be read are ignored with a
 // warning.
 TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
-  const QString home = QDir::tempPath() + QStringLiteral("/mars-language-test-%1").arg(QCoreApplication::applicationPid());
+  const QString home =
+      QDir::tempPath() + QStringLiteral("/mars-language-test-%1").arg(QCoreApplication::applicationPid());
   QDir(home).removeRecursively();
   ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Mars")));
   QFile settings(home + QStringLiteral("/Mars/Mars.conf"));
@@ -382,16 +386,20 @@ TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
   settings.write("[General]\nlanguage=en_XA\n");
   settings.close();
   const QString english_help = Mars({QStringLiteral("--help")}).out;
-  EXPECT_TRUE(Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home).out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ")));
-  EXPECT_EQ(Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home).out,
-            english_help);
+  EXPECT_TRUE(
+      Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home).out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ")));
+  EXPECT_EQ(
+      Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home)
+          .out,
+      english_help);
 
   ASSERT_TRUE(settings.remove());
   ASSERT_TRUE(QDir().mkpath(settings.fileName()));  // a folder where the file should be: it cannot be read
   const Outcome r = Mars({QStringLiteral("--table")}, QStringLiteral("C"), {}, home);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, Mars({QStringLiteral("--table")}).out);
-  EXPECT_EQ(r.err, QStringLiteral("Mars: the settings in %1 cannot be read; they are ignored.\n").arg(settings.fileName()));
+  EXPECT_EQ(r.err,
+            QStringLiteral("Mars: the settings in %1 cannot be read; they are ignored.\n").arg(settings.fileName()));
   QDir(home).removeRecursively();
 }
 #endif

@@ -11,8 +11,8 @@ namespace {
 struct TEntry {
   QString context, source, type;
   bool numerus = false;
-  QString translation;   // without plural forms
-  QStringList forms;     // with them
+  QString translation;  // without plural forms
+  QStringList forms;    // with them
 };
 
 QStringList Matches(const QString& text, const QRegularExpression& pattern) {
@@ -79,7 +79,8 @@ QStringList CatalogProblems(const QString& ts_path) {
       if (name == QLatin1String("name")) {
         context = xml.readElementText();
       } else if (name == QLatin1String("message")) {
-        entry = TEntry{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}};
+        entry =
+            TEntry{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {}};
       } else if (name == QLatin1String("source")) {
         entry.source = xml.readElementText();
       } else if (name == QLatin1String("translation")) {

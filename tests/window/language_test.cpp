@@ -3,6 +3,8 @@
 // them), a change of language retranslates every open window at once and
 // back again to the exact English texts, the help is the same page in
 // English, and the language menu lists the languages and switches.
+#include "i18n/language.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include <QTextBrowser>
 
 #include "core/help_text.h"
-#include "i18n/language.h"
 #include "model/orbit/planet_presets.h"
 #include "tests/window/form1_fixture.h"
 
@@ -193,7 +194,8 @@ TEST(LanguageMatchTest, TheSystemsLanguagesPickTheFirstThereIs) {
       {{QStringLiteral("hi-IN")}, "hi"},
       {{QStringLiteral("xx")}, "en"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchLanguage(c.ui_languages), QLatin1String(c.expected)) << c.ui_languages.join(u',').toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchLanguage(c.ui_languages), QLatin1String(c.expected)) << c.ui_languages.join(u',').toStdString();
 }
 
 }  // namespace
