@@ -176,6 +176,17 @@ TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
   QStandardPaths::setTestModeEnabled(false);
 }
 
+// Qt's own dialogs and buttons speak the language too: Qt's catalogs are in
+// the program's resources beside its own (none for the pseudo-language).
+TEST_F(LanguageTest, QtsOwnCatalogsComeAlong) {
+  Switch("de");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  Switch("ja");
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+  Switch(kEnglish);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
 TEST(LanguageMatchTest, TheSystemsLanguagesPickTheFirstThereIs) {
   struct Case {
     QStringList ui_languages;
