@@ -90,6 +90,29 @@
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>write error</source>
+        <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full (%1)</source>
+        <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[... %1 characters ...]</source>
+        <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot write to standard output: %2.</source>
+        <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
@@ -787,6 +810,11 @@ smaller; Escape closes it.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing stopped</source>
+        <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -44,7 +44,8 @@ void SaveTextFile(const QString& path, const TextWriter& write) {
     return true;
   });
   if (file.error() != QFileDevice::NoError) fail(Reason(file));
-  if (!written) fail(QStringLiteral("writing stopped"));
+  //: why a file could not be written: the export stopped (after "Cannot write <path>: ")
+  if (!written) fail(QCoreApplication::translate("SaveTextFile", "writing stopped"));
   if (!file.commit()) fail(Reason(file));
 }
 
