@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,6 +175,33 @@ TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
   EXPECT_EQ(f->BitBtn2->text(), QStringLiteral("Animate"));
   delete menu;
   QStandardPaths::setTestModeEnabled(false);
+}
+
+// The menu takes no room of the window: a right click where no control is
+// (not on the chart, whose right button moves the view), or Ctrl+Shift+L.
+TEST_F(LanguageTest, TheMenuOpensFromTheKeyboardAndFromAFreePlace) {
+  const auto popup = [] {
+    tk::testing::ProcessPosted();
+    QWidget* menu = QApplication::activePopupWidget();
+    const bool open = menu != nullptr && menu->objectName() == QLatin1String("LanguageMenu");
+    if (menu != nullptr) menu->close();
+    tk::testing::ProcessPosted();
+    return open;
+  };
+  QTest::keyClick(f->windowHandle(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(popup()) << "Ctrl+Shift+L";
+  const auto right_click = [this](QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, f->TabSheet1->mapToGlobal(at));
+    QApplication::sendEvent(f->TabSheet1, &event);
+  };
+  const QPoint free_place(10, 100), on_label = f->Components().Get<QWidget>("Label30")->geometry().center();
+  ASSERT_EQ(f->TabSheet1->childAt(free_place), nullptr);
+  right_click(free_place);
+  EXPECT_TRUE(popup()) << "a free place";
+  right_click(on_label);
+  EXPECT_TRUE(popup()) << "a caption";
+  right_click(f->Chart1->geometry().center());
+  EXPECT_FALSE(popup()) << "the chart";
 }
 
 // Qt's own dialogs and buttons speak the language too: Qt's catalogs are in
