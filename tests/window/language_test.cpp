@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -174,6 +175,7 @@ TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
   EXPECT_EQ(StoredLanguage(), QLatin1String(kEnglish));
   EXPECT_EQ(f->BitBtn2->text(), QStringLiteral("Animate"));
   delete menu;
+  QFile::remove(QSettings(QStringLiteral("Mars"), QStringLiteral("Mars")).fileName());  // the test's own settings
   QStandardPaths::setTestModeEnabled(false);
 }
 
