@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/console.h"
+#include "i18n/language.h"
 #include "model/orbit/param_fields.h"
 
 namespace mars {
@@ -58,44 +59,81 @@ QString SettableNames() {
 
 QString ProgramVersion() { return QStringLiteral(MARS_VERSION); }
 
+QString LanguageArgument(const QStringList& arguments) {
+  QString code;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--")) break;
+    for (const QLatin1String name : {QLatin1String("--lang"), QLatin1String("-lang")}) {
+      if (a == name && i + 1 < arguments.size()) code = arguments[i + 1];
+      if (a.startsWith(name + u'=')) code = a.mid(name.size() + 1);
+    }
+  }
+  return code;
+}
+
 TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString& program_name) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Shows how Mars is seen from Earth over the days around opposition: its direction "
-      "and angular diameter, with Earth and Mars on circular, coplanar orbits."));
+  //: --help: what the program does, below the usage line (wrapped at 79 characters by the help)
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine",
+                                  "Shows how Mars is seen from Earth over the days around opposition: its direction "
+                                  "and angular diameter, with Earth and Mars on circular, coplanar orbits."));
   // -platform and --platform alike, as Qt reads them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help and ends."));
+                                //: --help: the option --help (the help wraps its lines)
+                                QCoreApplication::translate("CommandLine", "Shows this help and ends."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the program's version and ends."));
+                                   //: --help: the option --version
+                                   QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
   const QCommandLineOption supervisor(
       QStringLiteral("supervisor"),
-      QStringLiteral("Shows the Supervisor page, which holds every parameter of the model, with "
-                     "its \"Change\" button."));
+      //: --help: the option --supervisor ("Change" is the button's caption)
+      QCoreApplication::translate("CommandLine",
+                                  "Shows the Supervisor page, which holds every parameter of the model, with "
+                                  "its \"Change\" button."));
   const QCommandLineOption table(
       QStringLiteral("table"),
-      QStringLiteral("Writes the series as CSV to standard output, one row per slider position, "
-                     "and ends without a window."));
+      //: --help: the option --table
+      QCoreApplication::translate("CommandLine",
+                                  "Writes the series as CSV to standard output, one row per slider position, "
+                                  "and ends without a window."));
   const QCommandLineOption set(
       QStringLiteral("set"),
-      QStringLiteral("With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor "
-                     "page reads it.")
+      //: --help: the option --set (%1: the parameters' names with their units; keep NAME and VALUE, the option's words)
+      QCoreApplication::translate("CommandLine",
+                                  "With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor "
+                                  "page reads it.")
           .arg(SettableNames()),
       QStringLiteral("NAME=VALUE"));
   const QCommandLineOption real(
       QStringLiteral("real"),
-      QStringLiteral("The real sky from a planetary theory beside the model, day t_0 falling on DATE "
-                     "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; "
-                     "next: the next opposition from today): in "
-                     "the orbit window, as columns of --table, or as figures with --summary. Longitudes "
-                     "are geocentric ecliptic, equinox of date, light time taken off; the opposition is "
-                     "when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT)."),
+      //: --help: the option --real (keep DATE, next and the option names)
+      QCoreApplication::translate("CommandLine",
+                                  "The real sky from a planetary theory beside the model, day t_0 falling on DATE "
+                                  "(an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; "
+                                  "next: the next opposition from today): in "
+                                  "the orbit window, as columns of --table, or as figures with --summary. Longitudes "
+                                  "are geocentric ecliptic, equinox of date, light time taken off; the opposition is "
+                                  "when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT)."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption summary(
       QStringLiteral("summary"),
-      QStringLiteral("With --real: prints the stations, the retrograde days and arc and the diameter "
-                     "at opposition, real and in the circular model, and ends without a window."));
+      //: --help: the option --summary
+      QCoreApplication::translate("CommandLine",
+                                  "With --real: prints the stations, the retrograde days and arc and the diameter "
+                                  "at opposition, real and in the circular model, and ends without a window."));
+  QStringList codes;
+  for (const TLanguage& language : Languages()) codes.append(QString::fromLatin1(language.code));
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      //: --help: the option --lang (%1: the languages' codes; keep CODE, the option's word)
+      QCoreApplication::translate("CommandLine",
+                                  "Speaks the language CODE (%1) instead of the one the system or "
+                                  "the window's choice gives.")
+          .arg(codes.join(QStringLiteral(", "))),
+      QStringLiteral("CODE"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(supervisor);
@@ -112,6 +150,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
           "conjunction for Mercury and Venus)."),
       QStringLiteral("NAME"));
   parser.addOption(planet);
+  parser.addOption(lang);
   for (const QtOption& o : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(o.name));
     if (o.takes_value) option.setValueName(QStringLiteral("value"));
@@ -131,8 +170,9 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   }
   if (!parser.positionalArguments().isEmpty()) {
     const QString argument = parser.positionalArguments().front();
-    PrintError(program_name + QStringLiteral(": unexpected argument '") + argument + QStringLiteral("'."), argument,
-               usage);
+    //: one line of error on the command line (%1: the program's name, %2: the argument)
+    PrintError(QCoreApplication::translate("CommandLine", "%1: unexpected argument '%2'.").arg(program_name, argument),
+               argument, usage);
     result.exit_status = 2;
     return result;
   }
@@ -145,20 +185,36 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
     return result;
   }
   if (parser.isSet(set) && !parser.isSet(table)) {
-    PrintError(program_name + QStringLiteral(": --set goes with --table."), {}, usage);
+    //: one line of error on the command line (%1: the program's name; keep the option names)
+    PrintError(QCoreApplication::translate("CommandLine", "%1: --set goes with --table.").arg(program_name), {}, usage);
     result.exit_status = 2;
     return result;
   }
-  const char* misplaced = nullptr;
-  if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
-  if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
-  if (parser.isSet(planet) && !parser.isSet(summary)) misplaced = "--planet goes with --summary";
-  if (misplaced != nullptr) {
-    PrintError(program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + u'.', {}, usage);
+  QString misplaced;
+  //: one line of error on the command line (%1: the program's name; keep the option names)
+  if (parser.isSet(summary) && !parser.isSet(real))
+    misplaced = QCoreApplication::translate("CommandLine", "%1: --summary goes with --real.");
+  //: one line of error on the command line (%1: the program's name; keep the option names)
+  if (parser.isSet(summary) && parser.isSet(table))
+    misplaced = QCoreApplication::translate("CommandLine", "%1: --summary and --table go apart.");
+  //: one line of error on the command line (%1: the program's name; keep the option names)
+  if (parser.isSet(planet) && !parser.isSet(summary))
+    misplaced = QCoreApplication::translate("CommandLine", "%1: --planet goes with --summary.");
+  if (!misplaced.isEmpty()) {
+    PrintError(misplaced.arg(program_name), {}, usage);
+    result.exit_status = 2;
+    return result;
+  }
+  if (parser.isSet(lang) && !IsLanguage(parser.value(lang))) {
+    //: one line of error on the command line (%1: the program's name, %2: the code given, %3: the codes there are)
+    PrintError(QCoreApplication::translate("CommandLine", "%1: there is no language '%2' (%3).")
+                   .arg(program_name, parser.value(lang), codes.join(QStringLiteral(", "))),
+               parser.value(lang), usage);
     result.exit_status = 2;
     return result;
   }
   TCommandLine options;
+  options.lang = parser.value(lang);
   options.supervisor = parser.isSet(supervisor);
   if (parser.isSet(real)) options.real = parser.value(real);
   options.summary = parser.isSet(summary);

@@ -5,6 +5,7 @@
 //   Mars --table [--set NAME=VALUE]... [--real YYYY-MM-DD]
 //   Mars --real YYYY-MM-DD --summary [--planet NAME]
 //   Mars --help | --version
+//   (each with --lang CODE: the language, instead of the system's)
 //
 // --help and --version print to standard output and end the program with
 // status 0 before any window exists (status 1, with one line of error, when
@@ -24,6 +25,7 @@ struct TCommandLine {
   std::optional<QString> real;  // a date of a real opposition: the real sky beside the model
   bool summary = false;     // the loop's figures, real and model, without a window
   std::optional<QString> planet;  // with --summary: the preset planet whose loops are compared
+  QString lang;             // --lang CODE: the language, instead of the system's ("": none given)
 };
 
 // What to do after parsing `arguments` (the program's name first).
@@ -36,6 +38,10 @@ struct TCommandLineResult {
 // above (the texts name the program `program_name`). Needs the core
 // application object (for the help's usage line), not a window system.
 TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString& program_name);
+
+// The code --lang gives in `arguments`, read before they are parsed (so
+// that --help and the errors speak it); "" without one. Unchecked.
+QString LanguageArgument(const QStringList& arguments);
 
 // The version the build gives the program.
 QString ProgramVersion();

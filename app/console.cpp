@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/text/translate.h"
+
 namespace mars::console {
 namespace {
 
@@ -58,9 +60,11 @@ void AppendSafe(std::string& out, std::string_view character) {
 int first_error = 0;
 
 std::string Reason(int error) {
-  if (error <= 0) return "write error";
+  //: why standard output could not be written, when the system says nothing more
+  if (error <= 0) return Translate("Console", "write error");
   const std::string system = std::strerror(error);
-  return error == ENOSPC ? "the disk is full (" + system + ")" : system;
+  //: why standard output could not be written (%1: the system's own words)
+  return error == ENOSPC ? FillMessage(Translate("Console", "the disk is full (%1)"), {system}) : system;
 }
 
 }  // namespace
@@ -77,7 +81,8 @@ std::string SafeValue(std::string_view value) {
   if (characters.size() <= kLongValue) return SafeText(value);
   std::string out;
   for (std::size_t i = 0; i < kValueEnds; ++i) AppendSafe(out, characters[i]);
-  out += "[... " + std::to_string(characters.size()) + " characters ...]";
+  //: stands for the middle of a very long value an error repeats (%1: its length in characters)
+  out += FillMessage(Translate("Console", "[... %1 characters ...]"), {std::to_string(characters.size())});
   for (std::size_t i = characters.size() - kValueEnds; i < characters.size(); ++i) AppendSafe(out, characters[i]);
   return out;
 }
@@ -106,7 +111,9 @@ bool FinishOut(std::string_view program_name) {
   const bool flushed = std::fflush(stdout) == 0;
   if (!flushed && first_error == 0) first_error = errno != 0 ? errno : -1;
   if (flushed && !std::ferror(stdout) && first_error == 0) return true;
-  ErrorLine(std::string(program_name) + ": cannot write to standard output: " + Reason(first_error) + ".");
+  //: one line of error on the command line (%1: the program's name, %2: why)
+  ErrorLine(FillMessage(Translate("Console", "%1: cannot write to standard output: %2."),
+                        {program_name, Reason(first_error)}));
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/real_sky_command.h"
 #include "app/table_command.h"
+#include "i18n/language.h"
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "window/program.h"
@@ -13,9 +14,15 @@
 int main(int argc, char** argv) {
   const QString name = tk::ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   mars::TCommandLineResult command_line;
+  QString language;
   {
     // No window system for the arguments, --help, --version and --table.
     const QCoreApplication arguments(argc, argv);
+    // The language first, so that --help and the errors speak it (an
+    // unknown code is English here, and an error of the parse).
+    const QString lang = mars::LanguageArgument(QCoreApplication::arguments());
+    language = mars::StartLanguage(mars::IsLanguage(lang) ? lang : QString());
+    mars::SetLanguage(language);
     command_line = mars::ParseCommandLine(QCoreApplication::arguments(), name);
     if (command_line.run && command_line.run->table) return mars::RunTableCommand(*command_line.run, name);
     if (command_line.run && command_line.run->summary) return mars::RunSummaryCommand(*command_line.run, name);
@@ -28,6 +35,8 @@ int main(int argc, char** argv) {
   }
 
   tk::TApplication application(argc, argv);
+  // The catalogs went with the first application object.
+  mars::SetLanguage(language);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
   if (real_date) form->ShowRealSky(*real_date);

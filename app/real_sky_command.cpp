@@ -1,5 +1,6 @@
 #include "app/real_sky_command.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,8 +35,12 @@ std::optional<double> DateOf(const TCommandLine& options, const std::string& nam
   const double jd = *reading.julian_day;
   const double opposition = sky::NearestOpposition(jd);
   if (std::fabs(opposition - jd) > kNearOpposition) {
-    console::ErrorLine(name + ": " + text + " is not near an opposition of Mars; the nearest is " +
-                       sky::DateText(opposition) + ".");
+    //: a warning on the command line (%1: the program's name, %2: the date given, %3: the nearest opposition's date)
+    console::ErrorLine(
+        QCoreApplication::translate("CommandLine", "%1: %2 is not near an opposition of Mars; the nearest is %3.")
+            .arg(QString::fromStdString(name), QString::fromStdString(text),
+                 QString::fromStdString(sky::DateText(opposition)))
+            .toStdString());
   }
   return jd;
 }
@@ -155,20 +160,39 @@ int RunSummaryCommand(const TCommandLine& options, const QString& program_name) 
   auto put = [&](int length) {  // a line too long for `line` is cut, never read beyond it
     if (length > 0) console::Put(std::string_view(line, std::min(static_cast<std::size_t>(length), sizeof line - 1)));
   };
-  put(std::snprintf(line, sizeof line, "Opposition of Mars: %s UT\n", sky::DateTimeText(o).c_str()));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", "real", "circular model"));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "first station",
+  // The words of --summary: a line's label in a column of 30 characters, the
+  // column heads of 18.
+  const auto word = [](const char* english) { return QCoreApplication::translate("Summary", english).toStdString(); };
+  //: --summary's first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)
+  const std::string heading = QCoreApplication::translate("Summary", "Opposition of Mars: %1 UT")
+                                  .arg(QString::fromStdString(sky::DateTimeText(o)))
+                                  .toStdString();
+  put(std::snprintf(line, sizeof line, "%s\n", heading.c_str()));
+  //: --summary: the head of the column of the real sky's figures (up to 18 characters)
+  const std::string real_head = word(QT_TRANSLATE_NOOP("Summary", "real"));
+  //: --summary: the head of the column of the model's figures
+  const std::string model_head = word(QT_TRANSLATE_NOOP("Summary", "circular model"));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", real_head.c_str(), model_head.c_str()));
+  //: --summary: a line's label (up to 30 characters)
+  const std::string first = word(QT_TRANSLATE_NOOP("Summary", "first station"));
+  //: --summary: a line's label (up to 30 characters)
+  const std::string second = word(QT_TRANSLATE_NOOP("Summary", "second station"));
+  //: --summary: a line's label (up to 30 characters)
+  const std::string days = word(QT_TRANSLATE_NOOP("Summary", "retrograde, days"));
+  //: --summary: a line's label (up to 30 characters)
+  const std::string arc = word(QT_TRANSLATE_NOOP("Summary", "retrograde arc, degrees"));
+  //: --summary: a line's label (up to 30 characters; " stands for seconds of arc)
+  const std::string diameter = word(QT_TRANSLATE_NOOP("Summary", "diameter at opposition, \""));
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", first.c_str(),
                     sky::DateText(real.first_station).c_str(), sky::DateText(o + model.first_station).c_str(),
                     model.first_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "second station",
+  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", second.c_str(),
                     sky::DateText(real.second_station).c_str(), sky::DateText(o + model.second_station).c_str(),
                     model.second_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde, days", real.retrograde_days,
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", days.c_str(), real.retrograde_days,
                     model.retrograde_days));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde arc, degrees", real.retrograde_arc,
-                    model.retrograde_arc));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "diameter at opposition, \"", real.diameter,
-                    model.diameter));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", arc.c_str(), real.retrograde_arc, model.retrograde_arc));
+  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", diameter.c_str(), real.diameter, model.diameter));
   return console::FinishOut(program_name.toStdString()) ? 0 : 1;
 }
 

@@ -1,16 +1,15 @@
 #include "app/table_command.h"
 
-#include "app/real_sky_command.h"
-
+#include <QCoreApplication>
 #include <QLocale>
 #include <string>
 
 #include "app/console.h"
-
-#include "model/text/decimal_separator.h"
+#include "app/real_sky_command.h"
 #include "model/errors.h"
 #include "model/orbit/param_fields.h"
 #include "model/orbit/series_table.h"
+#include "model/text/decimal_separator.h"
 
 namespace mars {
 namespace {
@@ -32,11 +31,21 @@ int RunTableCommand(const TCommandLine& options, const QString& program_name) {
   try {
     for (const QString& set : options.sets) {
       const qsizetype equals = set.indexOf(u'=');
-      if (equals < 0) return Fail(name + ": --set needs NAME=VALUE, not '" + set.toStdString() + "'.", 2, set.toStdString());
+      if (equals < 0) {
+        //: one line of error on the command line (%1: the program's name, %2: what followed --set; keep NAME=VALUE)
+        return Fail(QCoreApplication::translate("CommandLine", "%1: --set needs NAME=VALUE, not '%2'.")
+                        .arg(QString::fromStdString(name), set)
+                        .toStdString(),
+                    2, set.toStdString());
+      }
       const std::string field_name = set.left(equals).toStdString();
       const TParamField* field = FindParamField(field_name);
       if (field == nullptr || field->kind == TFieldKind::kDerived) {
-        return Fail(name + ": no parameter '" + field_name + "' to set.", 2, field_name);
+        //: one line of error on the command line (%1: the program's name, %2: the parameter's name)
+        return Fail(QCoreApplication::translate("CommandLine", "%1: no parameter '%2' to set.")
+                        .arg(QString::fromStdString(name), QString::fromStdString(field_name))
+                        .toStdString(),
+                    2, field_name);
       }
       value = set.mid(equals + 1).toStdString();
       ReadField(params, *field, value);

@@ -11,6 +11,7 @@
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "model/text/translate.h"
 
 namespace mars {
 
@@ -32,6 +33,9 @@ std::string MomentText(const TMomentTexts& texts);
 // an empty moment.
 std::string SpokenMoment(std::string_view moment, bool animation_ended);
 
-inline constexpr const char* kAnimationStarted = "Animation started.";
+// Announced as an animation starts (in English; Translate("MomentWords",
+// kAnimationStarted) in the language of the moment).
+//: announced when an animation starts; no room limit
+inline constexpr const char* kAnimationStarted = MARS_TRANSLATE_NOOP("MomentWords", "Animation started.");
 
 }  // namespace mars

@@ -90,9 +90,12 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
         Filled(Translate("Sky", "On the sky: %1's real path (orange) and circular model (red); east, direct motion, \u2192"),
                scene.real_planet);
   } else {
-    layout.caption = scene.planet == "Mars" ? TSkyWords::kCaption : Filled(TSkyWords::kCaptionMarsOnly, scene.planet);
+    layout.caption = scene.planet == "Mars" ? Translate("TSkyWords", TSkyWords::kCaption)
+                                            : Filled(Translate("TSkyWords", TSkyWords::kCaptionMarsOnly), scene.planet);
   }
-  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) layout.caption += Filled(TSkyWords::kStretched, *times);
+  if (const auto times = StretchText(LatitudeStretch(shown, plot.width, plot.height))) {
+    layout.caption += Filled(Translate("TSkyWords", TSkyWords::kStretched), *times);
+  }
   layout.caption_rect = {em / 2, em / 4, (width - em / 2) - em / 2, height - em / 4};
   return layout;
 }

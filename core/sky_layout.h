@@ -15,25 +15,38 @@
 #include "core/chart/chart_layout.h"
 #include "core/geometry.h"
 #include "core/sky_path_rule.h"
+#include "model/text/translate.h"
 
 namespace mars {
 
-// What the view writes and says (%1, %2, %3 filled in order).
+// What the view writes and says (%1, %2, %3 filled in order), in English;
+// Translate("TSkyWords", ...) gives them in the language of the moment.
 struct TSkyWords {
-  static constexpr const char* kName = "path of Mars on the sky";
+  //: a screen reader's name of the sky view in the orbit window; no room limit
+  static constexpr const char* kName = MARS_TRANSLATE_NOOP("TSkyWords", "path of Mars on the sky");
   // The description: real and model positions, then "; " and each station.
-  static constexpr const char* kDescription =
+  //: a screen reader's description of the sky view (%1: real positions, %2: model positions, %3: "; " and each
+  //: station's date); no room limit
+  static constexpr const char* kDescription = MARS_TRANSLATE_NOOP(
+      "TSkyWords",
       "The real path of Mars on the sky, longitude across and latitude up, beside the circular model's path on "
-      "the ecliptic; %1 real and %2 model positions%3.";
-  static constexpr const char* kCaption = "On the sky: real (orange) and circular model (red); east, direct motion, \u2192";
+      "the ecliptic; %1 real and %2 model positions%3.");
+  //: caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)
+  static constexpr const char* kCaption =
+      MARS_TRANSLATE_NOOP("TSkyWords", "On the sky: real (orange) and circular model (red); east, direct motion, →");
   // Added to the caption when latitude is drawn stretched (%1: how many times).
-  static constexpr const char* kStretched = "; latitude at %1\u00D7 the longitude scale";
+  //: added to the sky view's caption when latitude is drawn stretched (%1: how many times, a number)
+  static constexpr const char* kStretched = MARS_TRANSLATE_NOOP("TSkyWords", "; latitude at %1× the longitude scale");
   // When the model is another planet's (%1): the caption instead, and added
   // to the description. The real path stays Mars's.
-  static constexpr const char* kCaptionMarsOnly =
+  //: caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters
+  static constexpr const char* kCaptionMarsOnly = MARS_TRANSLATE_NOOP(
+      "TSkyWords",
       "On the sky: Mars's real path (orange; the real sky covers Mars only) and %1's circular model (red); "
-      "east \u2192";
-  static constexpr const char* kMarsOnly = " The real sky covers Mars only: the real path is Mars's, not %1's.";
+      "east →");
+  //: added to the sky view's spoken description when another planet is applied (%1: its name); no room limit
+  static constexpr const char* kMarsOnly =
+      MARS_TRANSLATE_NOOP("TSkyWords", " The real sky covers Mars only: the real path is Mars's, not %1's.");
 };
 
 // The text whose width, with half a line more, the latitudes' labels get.

@@ -124,10 +124,11 @@ std::string SkyDescription(std::string_view planet, std::size_t real_positions, 
                                  "circular model's path on the ecliptic; %2 real and %3 model positions%4."),
                        {real_planet, std::to_string(real_positions), std::to_string(model_positions), joined});
   }
-  std::string out = FillLowest(FillLowest(FillLowest(TSkyWords::kDescription, std::to_string(real_positions)),
-                                          std::to_string(model_positions)),
-                               joined);
-  if (planet != "Mars") out += FillLowest(TSkyWords::kMarsOnly, planet);
+  std::string out =
+      FillLowest(FillLowest(FillLowest(Translate("TSkyWords", TSkyWords::kDescription), std::to_string(real_positions)),
+                            std::to_string(model_positions)),
+                 joined);
+  if (planet != "Mars") out += FillLowest(Translate("TSkyWords", TSkyWords::kMarsOnly), planet);
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "model/text/translate.h"
+
 namespace mars {
 
 // A message as it is shown (the error box, the command line, a failed row of
@@ -46,17 +48,20 @@ class EMathError : public Exception {
 
 class EInvalidOp : public EMathError {
  public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  //: error box text (the box adds the full stop); a line of up to about 60 characters
+  EInvalidOp() : EMathError(Translate("Errors", "Invalid floating point operation")) {}
 };
 
 class EZeroDivide : public EMathError {
  public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
+  //: error box text (the box adds the full stop); a line of up to about 60 characters
+  EZeroDivide() : EMathError(Translate("Errors", "Floating point division by zero")) {}
 };
 
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  //: error box text (the box adds the full stop); a line of up to about 60 characters
+  EOverflow() : EMathError(Translate("Errors", "Floating point overflow")) {}
 };
 
 }  // namespace mars

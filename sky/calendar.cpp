@@ -1,10 +1,11 @@
 #include "sky/calendar.h"
 
-#include "sky/real_mars.h"
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+
+#include "model/text/translate.h"
+#include "sky/real_mars.h"
 
 namespace mars::sky {
 namespace {
@@ -104,10 +105,15 @@ TDateReading ReadRealDate(std::string_view text, double today) {
   } else {
     date = ParseDate(text);
   }
-  if (!date) return {std::nullopt, "'" + std::string(text) + "' is not a date (YYYY-MM-DD, or next)."};
+  //: error text of the real sky's date field and of --real (%1: the text given); "next" and YYYY-MM-DD are what the
+  //: user types, keep them
+  if (!date)
+    return {std::nullopt, FillMessage(Translate("Errors", "'%1' is not a date (YYYY-MM-DD, or next)."), {text})};
   if (date->year < kFirstYear || date->year > kLastYear) {
-    return {std::nullopt, std::string(text) + " is outside the years " + std::to_string(kFirstYear) + " to " +
-                              std::to_string(kLastYear) + " the planetary theory covers."};
+    //: error text of the real sky's date field and of --real (%1: the date given, %2 and %3: the first and last year)
+    return {std::nullopt,
+            FillMessage(Translate("Errors", "%1 is outside the years %2 to %3 the planetary theory covers."),
+                        {text, std::to_string(kFirstYear), std::to_string(kLastYear)})};
   }
   return {JulianDay(*date), {}};
 }

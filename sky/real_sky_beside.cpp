@@ -1,13 +1,13 @@
 #include "sky/real_sky_beside.h"
 
-#include "sky/calendar.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
 
 #include "model/orbit/apparent_position.h"
+#include "model/text/translate.h"
+#include "sky/calendar.h"
 #include "sky/loop_summary.h"
 
 namespace mars::sky {
@@ -39,8 +39,34 @@ TSkyPaths SkyPaths(const TOrbitParams& params, const TRealSkyBeside& real, std::
 }
 
 std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real, TPlanet planet) {
-  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // The first day of each month along the real path, as the sky view
+  // writes it beside the path (%1: the day of the month).
+  static constexpr const char* kMonths[] = {
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Jan %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Feb %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Mar %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Apr %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "May %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Jun %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Jul %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Aug %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Sep %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Oct %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Nov %1"),
+      //: a short date beside the real path in the sky view (%1: the day of the month), a few characters
+      MARS_TRANSLATE_NOOP("SkyMarks", "Dec %1"),
+  };
   // The stations of a loop lie within 60 days of Mars's opposition, the
   // oppositions some 780 days apart; for every planet well within half the
   // shortest time from one event to the next (Neptune's: 80 days of 361).
@@ -51,7 +77,8 @@ std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real, TPlanet pla
   for (std::size_t i = 1; i < real.size(); ++i) {
     const TCalendarDate date = CalendarDate(real[i].julian_day);
     if (date.month != CalendarDate(real[i - 1].julian_day).month && date.month >= 1 && date.month <= 12) {
-      marks.push_back({i, std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day), false});
+      marks.push_back(
+          {i, FillMessage(Translate("SkyMarks", kMonths[date.month - 1]), {std::to_string(date.day)}), false});
     }
     const double step = LongitudeDifference(real[i].longitude, real[i - 1].longitude);
     const int direction = (step > 0) - (step < 0);
@@ -70,7 +97,8 @@ std::vector<TPathMark> PathMarks(const std::vector<TSkyPoint>& real, TPlanet pla
                                  : loop->second_station;
       const auto [earliest, latest] = std::minmax({real[i - 2].julian_day, real[i].julian_day});
       const double day = station >= earliest && station <= latest ? station : point;
-      marks.push_back({i - 1, "station " + DateText(day), true});
+      //: beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)
+      marks.push_back({i - 1, FillMessage(Translate("SkyMarks", "station %1"), {DateText(day)}), true});
     }
     previous_direction = direction;
   }

@@ -63,7 +63,8 @@ void TApplication::Guard(const std::function<void()>& fn) noexcept {
   } catch (const std::exception& error) {
     HandleException(error);
   } catch (...) {
-    Report(QStringLiteral("Unknown error"));
+    //: error box text for an error of no known kind
+    Report(QCoreApplication::translate("TApplication", "Unknown error"));
   }
 }
 
@@ -120,7 +121,7 @@ void Dispatch(const std::function<void()>& fn) noexcept {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
   } catch (...) {
-    std::fprintf(stderr, "Unknown error\n");
+    std::fprintf(stderr, "%s\n", qUtf8Printable(QCoreApplication::translate("TApplication", "Unknown error")));
   }
 }
 

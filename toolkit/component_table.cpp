@@ -1,5 +1,6 @@
 #include "toolkit/component_table.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -27,8 +28,8 @@ QObject* TComponents::Find(const QString& name) const {
 
 namespace {
 
-QWidget* Create(const TComponentSpec& row, QWidget* parent) {
-  const QString caption = QString::fromUtf8(row.caption);
+QWidget* Create(const TComponentSpec& row, QWidget* parent, const QString& context) {
+  const QString caption = Caption(row, context);
   switch (row.component_class) {
     case TComponentClass::TPageControl:
       return new TPageControl(parent);
@@ -85,7 +86,7 @@ std::optional<int> CaptionRoom(const TComponentSpec& label, std::span<const TCom
 
 // The stand-in for a missing family, at the same pixel size, narrowed so the
 // widest caption (relative to its designed width) fits.
-void NarrowStandInFont(TForm* form, std::span<const TComponentSpec> table) {
+void NarrowStandInFont(TForm* form, const QString& context, std::span<const TComponentSpec> table) {
   QFont font = form->font();
   if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0) return;
   const QFontMetricsF metrics(font);
@@ -93,7 +94,7 @@ void NarrowStandInFont(TForm* form, std::span<const TComponentSpec> table) {
   double fits = 1;
   for (const TComponentSpec& row : table) {
     if (row.component_class != TComponentClass::TLabel) continue;
-    const double advance = metrics.horizontalAdvance(QString::fromUtf8(row.caption));
+    const double advance = metrics.horizontalAdvance(Caption(row, context));
     // A pixel to spare: a label's own size rounds its text's extent up.
     if (advance > 0) fits = std::min(fits, (scale.Scale(row.width) - 1) / advance);
   }
@@ -105,11 +106,34 @@ void NarrowStandInFont(TForm* form, std::span<const TComponentSpec> table) {
 
 }  // namespace
 
+QString Caption(const TComponentSpec& row, const QString& context) {
+  if (*row.caption == '\0') return {};
+  return QCoreApplication::translate(context.toUtf8().constData(), row.caption);
+}
+
+void SetCaptions(const TComponents& components, std::span<const TComponentSpec> table) {
+  for (const TComponentSpec& row : table) {
+    QObject* component = components.Find(QString::fromUtf8(row.name));
+    if (component == nullptr || *row.caption == '\0') continue;
+    const QString caption = Caption(row, components.Context());
+    if (auto* label = qobject_cast<TLabel*>(component)) {
+      label->SetCaption(caption);
+    } else if (auto* sheet = qobject_cast<TTabSheet*>(component)) {
+      sheet->SetCaption(caption);
+    } else if (auto* box = qobject_cast<TGroupBox*>(component)) {
+      box->setTitle(caption);
+    } else if (auto* button = qobject_cast<TBitBtn*>(component)) {
+      button->setText(caption);
+    }
+  }
+}
+
 TComponents BuildComponents(TForm* form, const QString& form_name,
                             std::span<const TComponentSpec> table) {
   TComponents components;
   components.Add(form_name, form);
-  NarrowStandInFont(form, table);
+  components.SetContext(form_name);
+  NarrowStandInFont(form, form_name, table);
   AddComponents(form, components, table);
   return components;
 }
@@ -119,14 +143,14 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
   for (const TComponentSpec& row : table) {
     auto* parent = qobject_cast<QWidget*>(components.Find(QString::fromUtf8(row.parent)));
     if (parent == nullptr) throw std::logic_error(std::string("no parent for ") + row.name);
-    QWidget* widget = Create(row, parent);
+    QWidget* widget = Create(row, parent, components.Context());
     widget->setObjectName(QString::fromUtf8(row.name));
     if (row.component_class != TComponentClass::TTabSheet) {
       widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
     }
     if (row.align != TAlign::alNone) SetAlign(widget, row.align);
     if (auto* label = qobject_cast<TLabel*>(widget)) {
-      label->SetCaption(QString::fromUtf8(row.caption));
+      label->SetCaption(Caption(row, components.Context()));
       if (const std::optional<int> room = CaptionRoom(row, table)) label->SetRoom(scale.Scale(*room));
     }
     components.Add(widget->objectName(), widget);

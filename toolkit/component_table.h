@@ -60,10 +60,19 @@ class TComponents {
     return component;
   }
   void Add(const QString& name, QObject* component) { by_name_[name] = component; }
+  // The form's name: the context its table's captions are translated in.
+  QString Context() const { return context_; }
+  void SetContext(const QString& context) { context_ = context; }
 
  private:
   std::map<QString, QObject*> by_name_;
+  QString context_;
 };
+
+// A row's caption in the language of the moment: the table holds it in
+// English and the catalogs under the form's name (`context`); an empty
+// caption stays empty.
+QString Caption(const TComponentSpec& row, const QString& context);
 
 // Creates every row's component, owned by `form`, in table order (a parent's
 // row comes before its children's), and chains each parent's tab order.
@@ -75,5 +84,8 @@ TComponents BuildComponents(TForm* form, const QString& form_name,
 // Adds the rows of `table` to components built before (their parents may be
 // among them), the same way.
 void AddComponents(TForm* form, TComponents& components, std::span<const TComponentSpec> table);
+// Gives the rows' components their captions again, in the language of the
+// moment (after a change of language).
+void SetCaptions(const TComponents& components, std::span<const TComponentSpec> table);
 
 }  // namespace tk

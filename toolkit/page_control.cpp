@@ -225,6 +225,8 @@ bool TTabSheet::TabVisible() const {
   return page_control_->isTabVisible(page_control_->indexOf(const_cast<TTabSheet*>(this)));
 }
 
+void TTabSheet::SetCaption(const QString& caption) { page_control_->setTabText(page_control_->indexOf(this), caption); }
+
 void TTabSheet::SetTabVisible(bool visible) {
   const int index = page_control_->indexOf(this);
   page_control_->setTabVisible(index, visible);

@@ -17,6 +17,8 @@ class TTabSheet : public QWidget {
 
   bool TabVisible() const;
   void SetTabVisible(bool visible);
+  // The tab's text.
+  void SetCaption(const QString& caption);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

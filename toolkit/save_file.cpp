@@ -1,5 +1,6 @@
 #include "toolkit/save_file.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include "toolkit/errors.h"
@@ -11,7 +12,8 @@ namespace {
 // are terse.
 QString Reason(const QSaveFile& file) {
   if (file.error() == QFileDevice::ResourceError) {
-    return QStringLiteral("the disk is full (%1)").arg(file.errorString());
+    //: why a file could not be written (%1: the system's own words), after "Cannot write <path>: "
+    return QCoreApplication::translate("SaveTextFile", "the disk is full (%1)").arg(file.errorString());
   }
   return file.errorString();
 }
@@ -22,7 +24,9 @@ void SaveTextFile(const QString& path, const TextWriter& write) {
   QSaveFile file(path);
   auto fail = [&](const QString& reason) {
     file.cancelWriting();
-    throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, reason).toStdString());
+    //: error box text (%1: the file's path, %2: why); the box adds the full stop
+    throw EInOutError(
+        QCoreApplication::translate("SaveTextFile", "Cannot write %1: %2").arg(path, reason).toStdString());
   };
   // Unbuffered: every piece reaches the file system while it is handed over,
   // so a full disk fails the piece that did not fit. A buffered last piece
@@ -40,7 +44,8 @@ void SaveTextFile(const QString& path, const TextWriter& write) {
     return true;
   });
   if (file.error() != QFileDevice::NoError) fail(Reason(file));
-  if (!written) fail(QStringLiteral("writing stopped"));
+  //: why a file could not be written: the export stopped (after "Cannot write <path>: ")
+  if (!written) fail(QCoreApplication::translate("SaveTextFile", "writing stopped"));
   if (!file.commit()) fail(Reason(file));
 }
 

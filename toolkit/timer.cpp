@@ -1,5 +1,6 @@
 #include "toolkit/timer.h"
 
+#include <QCoreApplication>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -53,7 +54,9 @@ void TTimer::UpdateTimer() {
     return;
   }
   timer_id_ = StartSystemTimer(static_cast<int>(std::min(interval_, kLongestPeriod)));
-  if (timer_id_ == 0) throw EOutOfResources("Not enough timers available");
+  //: error box text when the system gives the program no timer (the box adds the full stop)
+  if (timer_id_ == 0)
+    throw EOutOfResources(QCoreApplication::translate("TTimer", "Not enough timers available").toStdString());
 }
 
 void TTimer::timerEvent(QTimerEvent* event) {

@@ -1,11 +1,7 @@
 #include "window/form1.h"
 
-#include "window/form1_layout.h"
-
-#include "toolkit/label.h"
-#include "toolkit/quiet_accessibility.h"
-
 #include <QEvent>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -16,10 +12,15 @@
 
 #include "core/moment_words.h"
 #include "core/view_words.h"
+#include "i18n/language.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
 #include "toolkit/errors.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "toolkit/quiet_accessibility.h"
+#include "window/form1_layout.h"
 
 namespace mars {
 
@@ -28,8 +29,9 @@ TOrbitParams OrbitParams;
 namespace {
 
 // A text that names the planet (%1), as it reads for `planet`.
+// The template is translated first, the planet's name is not.
 QString PlanetText(const char* text, const QString& planet) {
-  return QString::fromStdString(FillLowest(text, planet.toStdString()));
+  return QString::fromStdString(FillLowest(Form1Text(text).toStdString(), planet.toStdString()));
 }
 
 }  // namespace
@@ -68,13 +70,79 @@ TForm1::TForm1(const char* font_family)
           &TOrbitView::ToggleFrame);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::OpenHelp);
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
-  for (const TAccessibleText& text : Form1AccessibleTexts()) {
-    auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
-    widget->setAccessibleName(QString::fromUtf8(text.name));
-    widget->setAccessibleDescription(QString::fromUtf8(text.description));
+  // The language, from a menu that takes no room of the window: a right
+  // click on a page where no control is (a caption is none), or Ctrl+Shift+L.
+  for (tk::TTabSheet* page : {TabSheet1, TabSheet3}) {
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(page, &QWidget::customContextMenuRequested, this, [this, page](const QPoint& at) {
+      QWidget* under = page->childAt(at);
+      if (under == nullptr || qobject_cast<tk::TLabel*>(under) != nullptr ||
+          qobject_cast<tk::TGroupBox*>(under) != nullptr) {
+        PopUpLanguageMenu(page->mapToGlobal(at));
+      }
+    });
   }
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), this), &QShortcut::activated, this,
+          [this] { PopUpLanguageMenu(mapToGlobal(rect().center())); });
+  SetAccessibleTexts();
   NameInToolTips(planet_);
   DescribeChart();
+}
+
+void TForm1::SetAccessibleTexts() {
+  for (const TAccessibleText& text : Form1AccessibleTexts()) {
+    auto* widget = components_.Get<QWidget>(QString::fromUtf8(text.component));
+    widget->setAccessibleName(Form1Text(text.name));
+    widget->setAccessibleDescription(Form1Text(text.description));
+  }
+}
+
+void TForm1::Retranslate() {
+  tk::SetCaptions(components_, Form1Layout());
+  SetAccessibleTexts();
+  if (ComboBox1 != nullptr) {
+    tk::SetCaptions(components_, Form1SupervisorModeLayout());
+    SetSupervisorModeTexts();
+  }
+  // The captions, names and tool tips that name the planet, the chart's
+  // title and bubble, the orbit views' words.
+  NamePlanet(planet_);
+  const QString moment = MomentText();
+  if (!moment.isEmpty()) TrackBar1->setAccessibleDescription(moment);
+}
+
+QMenu* TForm1::LanguageMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  //: title of the menu of languages (a right click on a page's free space, or Ctrl+Shift+L)
+  menu->setTitle(tr("Language"));
+  //: the accessible name of the menu of languages; no room limit
+  menu->setAccessibleName(tr("Language"));
+  for (const TLanguage& language : Languages()) {
+    const QString code = QString::fromLatin1(language.code);
+    QAction* action = menu->addAction(QString::fromUtf8(language.name));
+    action->setData(code);
+    action->setCheckable(true);
+    action->setChecked(code == CurrentLanguage());
+    connect(action, &QAction::triggered, this, [code] { ChooseLanguage(code); });
+  }
+  return menu;
+}
+
+void TForm1::PopUpLanguageMenu(const QPoint& global) {
+  QMenu* menu = LanguageMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(global);
+}
+
+void TForm1::ChooseLanguage(const QString& code) {
+  SetLanguage(code);
+  StoreLanguage(code);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  tk::TForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void TForm1::DescribeChart() {
@@ -83,8 +151,10 @@ void TForm1::DescribeChart() {
   Chart1->SetPointsDescriber([planet = planet_.toStdString()](const tk::TBubbleSeries& series) {
     const std::optional<double> angle =
         series.Count() == 0 ? std::nullopt : std::optional<double>(series.XValues().Value(0));
-    return QString::fromStdString(ChartDescription(
-        {TChartWords::kNotShown, TChartWords::kAt, TChartWords::kOffScale}, planet, angle));
+    const std::string not_shown = Form1Text(TChartWords::kNotShown).toStdString();
+    const std::string at = Form1Text(TChartWords::kAt).toStdString();
+    const std::string off_scale = Form1Text(TChartWords::kOffScale).toStdString();
+    return QString::fromStdString(ChartDescription({not_shown, at, off_scale}, planet, angle));
   });
 }
 
@@ -99,7 +169,10 @@ void TForm1::LoadSettings() {
   TrackBar1->SetPosition(0);
   TrackBar1->ThumbLength = kTrackBar1ThumbLength;
 
-  Chart1->SetTitle(QStringLiteral("Mars position Degree"));
+  for (const TPlanetText& c : Form1PlanetCaptions()) {
+    if (std::string_view(c.component) == "Chart1")
+      Chart1->SetTitle(PlanetText(c.text, planet_));  // "Mars position Degree"
+  }
   for (tk::TChartAxis* axis : {&Chart1->BottomAxis(), &Chart1->TopAxis()}) {
     axis->SetMinMax(kChart1HorizontalRange.minimum, kChart1HorizontalRange.maximum);
   }
@@ -157,14 +230,14 @@ void TForm1::NamePlanet(const QString& planet) {
     }
     QString caption = PlanetText(c.text, planet);
     for (const tk::TComponentSpec& row : Form1Layout()) {
-      if (mars && std::string_view(row.name) == c.component) caption = QString::fromUtf8(row.caption);
+      if (mars && std::string_view(row.name) == c.component) caption = Form1Text(row.caption);
     }
     components_.Get<tk::TLabel>(c.component)->SetCaption(caption);
   }
   for (const TPlanetText& n : Form1PlanetAccessibleNames()) {
     QString name = PlanetText(n.text, planet);
     for (const TAccessibleText& text : Form1AccessibleTexts()) {
-      if (mars && std::string_view(text.component) == n.component) name = QString::fromUtf8(text.name);
+      if (mars && std::string_view(text.component) == n.component) name = Form1Text(text.name);
     }
     components_.Get<QWidget>(n.component)->setAccessibleName(name);
   }
@@ -204,8 +277,6 @@ void TForm1::ShowSupervisorPage() {
     ComboBox1->addItem(QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
   }
   ComboBox1->setCurrentText(QStringLiteral("Mars"));  // the defaults
-  ComboBox1->setAccessibleName(QStringLiteral("planet preset"));
-  BitBtn3->setAccessibleDescription(QStringLiteral("Writes the series of the current parameters to a CSV file"));
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
   BitBtn3->OnClick = [this](QObject* sender) { BitBtn3Click(sender); };
   // The real sky: a list of every opposition from 1900 to 2100, filled a
@@ -213,16 +284,10 @@ void TForm1::ShowSupervisorPage() {
   ComboBox2 = components_.Get<tk::TComboBox>("ComboBox2");
   Edit19 = components_.Get<tk::TEdit>("Edit19");
   BitBtn4 = components_.Get<tk::TBitBtn>("BitBtn4");
-  ComboBox2->setAccessibleName(QStringLiteral("opposition"));
-  Edit19->setAccessibleName(QStringLiteral("date of the real sky, YYYY-MM-DD"));
-  BitBtn4->setAccessibleDescription(QStringLiteral("Opens the real sky beside the model, day t_0 on the date"));
+  SetSupervisorModeTexts();
   ComboBox2->OnChange = [this](QObject* sender) { ComboBox2Change(sender); };
   BitBtn4->OnClick = [this](QObject* sender) { BitBtn4Click(sender); };
-  auto* rows = new QStandardItemModel(0, 4, ComboBox2);
-  //: Headers of the real sky's list of oppositions (its popup's columns): the date, the planet's apparent
-  //: diameter and distance at closest approach, and a mark; short.
-  rows->setHorizontalHeaderLabels({tr("date"), tr("diameter"), tr("distance"), tr("closest")});
-  ComboBox2->setModel(rows);
+  ComboBox2->setModel(new QStandardItemModel(0, 4, ComboBox2));
   auto* popup = new QTreeView(ComboBox2);
   popup->setRootIsDecorated(false);
   popup->setAllColumnsShowFocus(true);
@@ -241,9 +306,6 @@ void TForm1::StartOppositionList(sky::TPlanet planet) {
   // The list picks again only where the date field holds its own pick.
   if (!picked_date_.empty() && Edit19->Text() == picked_date_) Edit19->SetText("");
   picked_date_.clear();
-  const bool inner = sky::Facts(planet).inner;
-  //: The real sky's list's accessible name: Mars's and the outer planets' events.
-  ComboBox2->setAccessibleName(inner ? tr("inferior conjunction") : QStringLiteral("opposition"));
   oppositions_ = new TOppositionList(
       planet, kFirstOppositionYear, kLastOppositionYear,
       [this](const sky::TListedEvent& event, const std::string& text) {
@@ -285,6 +347,35 @@ void TForm1::StartOppositionList(sky::TPlanet planet) {
       },
       this);
   oppositions_->Start();
+  SetOppositionListTexts();
+}
+
+void TForm1::SetSupervisorModeTexts() {
+  //: a screen reader's name of the planet list on the Supervisor page; no room limit
+  ComboBox1->setAccessibleName(tr("planet preset"));
+  //: a screen reader's description of "Export…" on the Supervisor page; no room limit
+  BitBtn3->setAccessibleDescription(tr("Writes the series of the current parameters to a CSV file"));
+  SetOppositionListTexts();
+  //: a screen reader's name of the real sky's date field (keep YYYY-MM-DD: the format typed); no room limit
+  Edit19->setAccessibleName(tr("date of the real sky, YYYY-MM-DD"));
+  //: a screen reader's description of "Show" on the Supervisor page (t_0 is the parameter's name); no room limit
+  BitBtn4->setAccessibleDescription(tr("Opens the real sky beside the model, day t_0 on the date"));
+}
+
+void TForm1::SetOppositionListTexts() {
+  const bool inner = oppositions_ != nullptr && sky::Facts(oppositions_->Planet()).inner;
+  //: a screen reader's name of the list of oppositions on the Supervisor page (Mars's and the outer
+  //: planets' events); no room limit
+  const QString opposition = tr("opposition");
+  //: a screen reader's name of the list of events on the Supervisor page when the planet is an inner one
+  //: (Mercury, Venus); no room limit
+  const QString conjunction = tr("inferior conjunction");
+  ComboBox2->setAccessibleName(inner ? conjunction : opposition);
+  if (auto* rows = qobject_cast<QStandardItemModel*>(ComboBox2->model()); rows != nullptr && rows->columnCount() == 4) {
+    //: Headers of the real sky's list of oppositions (its popup's columns): the date, the planet's apparent
+    //: diameter and distance at closest approach, and a mark; short.
+    rows->setHorizontalHeaderLabels({tr("date"), tr("diameter"), tr("distance"), tr("closest")});
+  }
 }
 
 void TForm1::FinishOppositionList() {
@@ -373,7 +464,7 @@ void TForm1::BindEvents() {
       tk::SetQuiet(o, true);
       quiet_.emplace_back(o);
     }
-    announcer_->Announce(QString::fromUtf8(kAnimationStarted));
+    announcer_->Announce(QString::fromStdString(Translate("MomentWords", kAnimationStarted)));
   };
   Timer1->OnTimer = [this](QObject* sender) {
     // After the step, also when an error stops it half way: the slider's

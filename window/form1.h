@@ -2,6 +2,7 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
+#include <QMenu>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
@@ -81,6 +82,13 @@ class TForm1 : public tk::TForm {
   // The tool tips that name the planet, for `planet`.
   void NameInToolTips(const QString& planet);
 
+  // The language: a menu of every language the program speaks (the current
+  // one checked), popped up by a right click on a page's free space or by
+  // Ctrl+Shift+L; choosing one switches every open window at once and
+  // remembers it for the next start.
+  QMenu* LanguageMenu();  // a new menu, owned by the window
+  static void ChooseLanguage(const QString& code);
+
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
   THelpWindow* HelpWindow() const { return help_; }
@@ -155,6 +163,15 @@ class TForm1 : public tk::TForm {
  private:
   void LoadSettings();
   void BindEvents();
+  // The texts in the language of the moment: at start, and again when the
+  // language changes (every caption, name, description and tool tip).
+  void SetAccessibleTexts();
+  void SetSupervisorModeTexts();
+  // The list of events' accessible name (by its planet) and its columns' headers.
+  void SetOppositionListTexts();
+  void Retranslate();
+  void changeEvent(QEvent* event) override;
+  void PopUpLanguageMenu(const QPoint& global);
   // A parameter row's edit. What start-up and Change touch of the window,
   // and a step of their walk performed on the widgets (false at its end; an
   // error is raised as the walk met it).

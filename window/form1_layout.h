@@ -2,6 +2,7 @@
 // The main window's component tree as data.
 
 #include <QRect>
+#include <QString>
 #include <span>
 
 #include "core/change_walk.h"
@@ -19,6 +20,9 @@ inline constexpr TAxisRange kChart1HorizontalRange{-100, 100};
 inline constexpr TAxisRange kChart1VerticalRange{-5, 5};
 
 std::span<const tk::TComponentSpec> Form1Layout();
+// A text of these tables in the language of the moment (the catalogs hold
+// them under "Form1", as the layout's captions); "" stays "".
+QString Form1Text(const char* text);
 // The free rectangle of the Chart page that the orbit view takes: right of
 // the controls at the top, above the chart, kept clear of both.
 QRect OrbitInsetRect();
@@ -39,9 +43,13 @@ std::span<const TAccessibleText> Form1AccessibleTexts();
 // What a screen reader says of the chart's bubble (%1: the angle as its
 // field shows it; the planet's name in the other place).
 struct TChartWords {
-  static constexpr const char* kNotShown = "%1 is not shown yet";
-  static constexpr const char* kAt = "%2 at an angle of %1 degrees";
-  static constexpr const char* kOffScale = "%1 off the scale";
+  //: a screen reader's description of the chart before a position is shown (%1: the planet's name); no room limit
+  static constexpr const char* kNotShown = QT_TRANSLATE_NOOP("Form1", "%1 is not shown yet");
+  //: a screen reader's description of the chart's bubble (%1: the angle as its field shows it, %2: the planet's name);
+  //: no room limit
+  static constexpr const char* kAt = QT_TRANSLATE_NOOP("Form1", "%2 at an angle of %1 degrees");
+  //: a screen reader's description of the chart when the bubble is off its scale (%1: the planet's name); no room limit
+  static constexpr const char* kOffScale = QT_TRANSLATE_NOOP("Form1", "%1 off the scale");
 };
 
 // The texts that name Mars, as they read for another planet (%1: its name)

@@ -48,9 +48,13 @@ void TForm1::BitBtn4Click(QObject*) {
 }
 
 void TForm1::BitBtn3Click(QObject*) {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the series"),
-                                                    QStringLiteral("mars-series.csv"),
-                                                    QStringLiteral("CSV files (*.csv)"));
+  //: title of the file dialog of "Export…" on the Supervisor page
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export the series"),
+                                   //: the file name the export proposes (keep .csv; letters, digits and - only)
+                                   tr("mars-series.csv"),
+                                   //: the file dialog's filter: keep "(*.csv)"
+                                   tr("CSV files (*.csv)"));
   if (!path.isEmpty()) ExportSeries(path);
 }
 
@@ -61,7 +65,10 @@ void TForm1::ExportSeries(const QString& path) {
   const std::int64_t rows = SeriesRowCount(params);
   constexpr std::int64_t kPartRows = 2000;
   constexpr int kSteps = 1000;
-  QProgressDialog progress(QStringLiteral("Exporting the series\u2026"), QStringLiteral("Cancel"), 0, kSteps, this);
+  //: the export's progress dialog, above its bar (about 40 characters)
+  QProgressDialog progress(tr("Exporting the series…"),
+                           //: the export's progress dialog's button, about 75 px at 8 pt
+                           tr("Cancel"), 0, kSteps, this);
   progress.setObjectName(QStringLiteral("ExportProgress"));
   progress.setWindowTitle(windowTitle());
   progress.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,6 @@
 #include "window/help_window.h"
 
-#include <QFile>
+#include <QEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_pictures.h"
+#include "core/help_text.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "window/orbit_view.h"
@@ -34,12 +35,9 @@ QImage OrbitIllustration(TOrbitFrame frame, QSize size, qreal device_pixel_ratio
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Mars: help"));
-  setAccessibleName(QStringLiteral("Help"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(this);
-  browser_->setAccessibleName(QStringLiteral("Help text"));
   browser_->setOpenLinks(false);
   browser_->document()->setDocumentMargin(fontMetrics().height());
   layout->addWidget(browser_);
@@ -51,8 +49,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
                                     OrbitIllustration(TOrbitFrame::kSun, picture, ratio, font()));
   browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help:orbit-earth")),
                                     OrbitIllustration(TOrbitFrame::kEarth, picture, ratio, font()));
-  QFile file(QStringLiteral(":/help/help.html"));
-  if (file.open(QIODevice::ReadOnly)) browser_->setHtml(QString::fromUtf8(file.readAll()));
+  SetTexts();
 
   // Larger and smaller text, from the keyboard as well as with Ctrl and
   // the wheel; Escape closes.
@@ -63,6 +60,21 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   resize(static_cast<int>(36 * em), static_cast<int>(40 * em));
   browser_->setFocus();
+}
+
+void THelpWindow::SetTexts() {
+  //: the help window's title
+  setWindowTitle(tr("Mars: help"));
+  //: a screen reader's name of the help window; no room limit
+  setAccessibleName(tr("Help"));
+  //: a screen reader's name of the help's text; no room limit
+  browser_->setAccessibleName(tr("Help text"));
+  browser_->setHtml(QString::fromStdString(HelpHtml()));
+}
+
+void THelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) SetTexts();
 }
 
 }  // namespace mars

@@ -21,7 +21,11 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* owner);
   QTextBrowser* Browser() const { return browser_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;  // a new language: the help in it
+
  private:
+  void SetTexts();
   QTextBrowser* browser_;
 };
 

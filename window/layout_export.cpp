@@ -14,7 +14,10 @@
 // bubble; the texts that name the planet (as templates, %1 for its name); the orbit view: its place,
 // tooltip, words, colours and legend; and the real sky's years and words.
 //
-//   mars_layout_export > layout.ts
+// With --lang CODE every text is in that language (as the desktop shows it
+// in it), and the help's HTML is added ("help"); without it, English.
+//
+//   mars_layout_export [--lang CODE] > layout.ts
 #include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
@@ -23,7 +26,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/help_text.h"
+#include "core/param_rows.h"
+#include "i18n/language.h"
 #include "model/orbit/param_fields.h"
+#include "model/text/translate.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "window/form1.h"
@@ -31,9 +38,8 @@
 #include "window/orbit_legend.h"
 #include "window/orbit_style.h"
 #include "window/orbit_view.h"
-#include "window/sky_path_view.h"
-#include "core/param_rows.h"
 #include "window/program.h"
+#include "window/sky_path_view.h"
 
 namespace {
 
@@ -64,6 +70,10 @@ std::string Options(unsigned options) {
   return "[" + names + "]";
 }
 
+std::string Text(const char* english) { return mars::Form1Text(english).toStdString(); }
+std::string Words(const char* english) { return mars::TOrbitWords::Words(english).toStdString(); }
+std::string SkyWords(const char* english) { return mars::Translate("TSkyWords", english); }
+
 std::string Colour(const QColor& c) {
   return Quoted("rgba(" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue()) +
                 "," + std::to_string(c.alphaF()) + ")");
@@ -76,17 +86,17 @@ std::string OrbitViewJson(const QWidget& form) {
   const auto* view = form.findChild<const QWidget*>(QStringLiteral("OrbitView1"));
   const QPoint at = view->mapTo(&form, QPoint(0, 0));
   const mars::TOrbitStyle style;
-  std::string json = "  \"orbitView\": {\"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
-                     ", \"width\": " + std::to_string(view->width()) + ", \"height\": " + std::to_string(view->height()) +
-                     ",\n    \"name\": " + Quoted(view->accessibleName().toStdString()) +
-                     ", \"toolTip\": " + Quoted(view->toolTip().toStdString()) +
-                     ",\n    \"words\": {\"frameSun\": " + Quoted(W::kFrameSun) + ", \"frameEarth\": " + Quoted(W::kFrameEarth) +
-                     ", \"scale\": " + Quoted(W::kScale) + ", \"east\": " + Quoted(W::kEast) +
-                     ", \"seenSun\": " + Quoted(W::kSeenSun) + ", \"seenEarth\": " + Quoted(W::kSeenEarth) +
-                     ", \"nothingYet\": " + Quoted(W::kNothingYet) + ", \"sight\": " + Quoted(W::kSight) +
-                     ", \"offScale\": " + Quoted(W::kOffScale) +
-                     ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" +
-                     ",\n    \"style\": {";
+  std::string json =
+      "  \"orbitView\": {\"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
+      ", \"width\": " + std::to_string(view->width()) + ", \"height\": " + std::to_string(view->height()) +
+      ",\n    \"name\": " + Quoted(view->accessibleName().toStdString()) +
+      ", \"toolTip\": " + Quoted(view->toolTip().toStdString()) +
+      ",\n    \"words\": {\"frameSun\": " + Quoted(Words(W::kFrameSun)) +
+      ", \"frameEarth\": " + Quoted(Words(W::kFrameEarth)) + ", \"scale\": " + Quoted(Words(W::kScale)) +
+      ", \"east\": " + Quoted(Words(W::kEast)) + ", \"seenSun\": " + Quoted(Words(W::kSeenSun)) +
+      ", \"seenEarth\": " + Quoted(Words(W::kSeenEarth)) + ", \"nothingYet\": " + Quoted(Words(W::kNothingYet)) +
+      ", \"sight\": " + Quoted(Words(W::kSight)) + ", \"offScale\": " + Quoted(Words(W::kOffScale)) +
+      ", \"notToScale\": " + Quoted(mars::OrbitNotToScale().toStdString()) + "}" + ",\n    \"style\": {";
   for (const mars::TOrbitColourName& colour : mars::kOrbitColourNames) {
     json += Quoted(colour.name) + ": " + Colour(style.*colour.colour) + ", ";
   }
@@ -114,6 +124,23 @@ std::string OrbitViewJson(const QWidget& form) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   tk::TApplication application(argc, argv);
+  QString lang;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) {
+      lang = arguments[++i];
+    } else {
+      std::fprintf(stderr, "usage: mars_layout_export [--lang CODE]\n");
+      return 2;
+    }
+  }
+  if (!lang.isEmpty()) {
+    if (!mars::IsLanguage(lang)) {
+      std::fprintf(stderr, "mars_layout_export: there is no language '%s'.\n", qUtf8Printable(lang));
+      return 2;
+    }
+    mars::SetLanguage(lang);
+  }
   mars::TForm1* form = mars::StartProgram(application);
   form->ShowSupervisorPage();
   form->show();
@@ -136,13 +163,15 @@ int main(int argc, char** argv) {
   json += OrbitViewJson(*form);
   json += "  \"oppositionYears\": [" + std::to_string(mars::TForm1::kFirstOppositionYear) + ", " +
           std::to_string(mars::TForm1::kLastOppositionYear) + "],\n";
-  json += "  \"skyWords\": {\"name\": " + Quoted(mars::TSkyWords::kName) + ", \"description\": " +
-          Quoted(mars::TSkyWords::kDescription) + ", \"caption\": " + Quoted(mars::TSkyWords::kCaption) +
-          ", \"stretched\": " + Quoted(mars::TSkyWords::kStretched) +
-          ", \"captionMarsOnly\": " + Quoted(mars::TSkyWords::kCaptionMarsOnly) +
-          ", \"marsOnly\": " + Quoted(mars::TSkyWords::kMarsOnly) + "},\n";
-  json += "  \"chartWords\": {\"notShown\": " + Quoted(mars::TChartWords::kNotShown) +
-          ", \"at\": " + Quoted(mars::TChartWords::kAt) + ", \"offScale\": " + Quoted(mars::TChartWords::kOffScale) + "},\n";
+  json += "  \"skyWords\": {\"name\": " + Quoted(SkyWords(mars::TSkyWords::kName)) +
+          ", \"description\": " + Quoted(SkyWords(mars::TSkyWords::kDescription)) +
+          ", \"caption\": " + Quoted(SkyWords(mars::TSkyWords::kCaption)) +
+          ", \"stretched\": " + Quoted(SkyWords(mars::TSkyWords::kStretched)) +
+          ", \"captionMarsOnly\": " + Quoted(SkyWords(mars::TSkyWords::kCaptionMarsOnly)) +
+          ", \"marsOnly\": " + Quoted(SkyWords(mars::TSkyWords::kMarsOnly)) + "},\n";
+  json += "  \"chartWords\": {\"notShown\": " + Quoted(Text(mars::TChartWords::kNotShown)) +
+          ", \"at\": " + Quoted(Text(mars::TChartWords::kAt)) +
+          ", \"offScale\": " + Quoted(Text(mars::TChartWords::kOffScale)) + "},\n";
   const auto range = [](const mars::TAxisRange& r) {
     return "{\"minimum\": " + std::to_string(r.minimum) + ", \"maximum\": " + std::to_string(r.maximum) + "}";
   };
@@ -158,8 +187,9 @@ int main(int argc, char** argv) {
       const QPoint at = widget->mapTo(form, QPoint(0, 0));
       const auto* label = qobject_cast<const tk::TLabel*>(widget);
       json += separator;
-      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) + ", \"class\": " + Quoted(core::NameOf(tk::kComponentClassNames, row.component_class)) +
-              ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(row.caption) +
+      json += "    {\"name\": " + Quoted(row.name) + ", \"table\": " + Quoted(table_name) +
+              ", \"class\": " + Quoted(core::NameOf(tk::kComponentClassNames, row.component_class)) +
+              ", \"parent\": " + Quoted(row.parent) + ", \"caption\": " + Quoted(Text(row.caption)) +
               ", \"tabOrder\": " + std::to_string(row.tab_order) + ", \"options\": " + Options(row.options) +
               ", \"x\": " + std::to_string(at.x()) + ", \"y\": " + std::to_string(at.y()) +
               ", \"width\": " + std::to_string(widget->width()) + ", \"height\": " + std::to_string(widget->height()) +
@@ -180,8 +210,8 @@ int main(int argc, char** argv) {
   separator = "\n";
   for (const mars::TAccessibleText& text : mars::Form1AccessibleTexts()) {
     json += separator;
-    json += "    {\"component\": " + Quoted(text.component) + ", \"name\": " + Quoted(text.name) +
-            ", \"description\": " + Quoted(text.description) + "}";
+    json += "    {\"component\": " + Quoted(text.component) + ", \"name\": " + Quoted(Text(text.name)) +
+            ", \"description\": " + Quoted(Text(text.description)) + "}";
     separator = ",\n";
   }
   // What supervisor mode adds says what the window gives it when it shows it.
@@ -200,11 +230,13 @@ int main(int argc, char** argv) {
     separator = "\n";
     for (const mars::TPlanetText& text : texts) {
       json += separator;
-      json += "    {\"component\": " + Quoted(text.component) + ", \"text\": " + Quoted(text.text) + "}";
+      json += "    {\"component\": " + Quoted(text.component) + ", \"text\": " + Quoted(Text(text.text)) + "}";
       separator = ",\n";
     }
   }
-  json += "\n  ]\n};\n";
+  json += "\n  ]";
+  if (!lang.isEmpty()) json += ",\n  \"help\": " + Quoted(mars::HelpHtml());
+  json += "\n};\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

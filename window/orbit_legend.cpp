@@ -1,5 +1,7 @@
 #include "window/orbit_legend.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -37,23 +39,37 @@ TLayout LayoutOf(const QFont& font, const std::vector<TLegendEntry>& entries, do
 
 std::vector<TLegendEntry> OrbitLegendTemplates(const TOrbitStyle& s, TOrbitFrame frame) {
   using K = TLegendSwatch;
+  // Each entry a line of the legend beside the orbit window's view, about
+  // 14 em wide (the lines wrap); %1: the planet's name.
   std::vector<TLegendEntry> entries = {
-      {K::kDisc, s.sun, QStringLiteral("the Sun"), s.sun_em},
-      {K::kDisc, s.earth, QStringLiteral("Earth"), s.planet_em},
+      //: legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)
+      {K::kDisc, s.sun, QCoreApplication::translate("OrbitLegend", "the Sun"), s.sun_em},
+      //: legend of the orbit window, beside a disc: Earth
+      {K::kDisc, s.earth, QCoreApplication::translate("OrbitLegend", "Earth"), s.planet_em},
       {K::kDisc, s.mars, QStringLiteral("%1"), s.planet_em},
-      {K::kCircle, s.earth_orbit, QStringLiteral("Earth's orbit")},
-      {K::kCircle, s.mars_orbit, QStringLiteral("%1's orbit")},
-      {K::kArrow, s.sight, QStringLiteral("line of sight, from Earth through %1")},
+      //: legend of the orbit window, beside a circle: Earth's orbit
+      {K::kCircle, s.earth_orbit, QCoreApplication::translate("OrbitLegend", "Earth's orbit")},
+      //: legend of the orbit window, beside a circle (%1: the planet's name)
+      {K::kCircle, s.mars_orbit, QCoreApplication::translate("OrbitLegend", "%1's orbit")},
+      //: legend of the orbit window, beside an arrow (%1: the planet's name)
+      {K::kArrow, s.sight, QCoreApplication::translate("OrbitLegend", "line of sight, from Earth through %1")},
   };
   if (frame == TOrbitFrame::kSun) {
-    entries.push_back({K::kDashed, s.sight, QStringLiteral("the same direction from the Sun")});
+    //: legend of the orbit window, beside a dashed line
+    entries.push_back(
+        {K::kDashed, s.sight, QCoreApplication::translate("OrbitLegend", "the same direction from the Sun")});
   } else {
-    entries.push_back({K::kLine, s.mars_orbit, QStringLiteral("%1's loop round Earth")});
+    //: legend of the orbit window seen from Earth, beside a line (%1: the planet's name)
+    entries.push_back({K::kLine, s.mars_orbit, QCoreApplication::translate("OrbitLegend", "%1's loop round Earth")});
   }
-  entries.push_back({K::kDotted, s.ring, QStringLiteral("the fixed stars")});
-  entries.push_back({K::kTick, s.mars, QStringLiteral("%1 among the stars"), 2.5});
-  entries.push_back({K::kLine, s.trail, QStringLiteral("its trail among the stars")});
-  entries.push_back({K::kTick, s.reference, QStringLiteral("angle 0 of the chart"), 1.5});
+  //: legend of the orbit window, beside a dotted circle
+  entries.push_back({K::kDotted, s.ring, QCoreApplication::translate("OrbitLegend", "the fixed stars")});
+  //: legend of the orbit window, beside a tick on the ring (%1: the planet's name)
+  entries.push_back({K::kTick, s.mars, QCoreApplication::translate("OrbitLegend", "%1 among the stars"), 2.5});
+  //: legend of the orbit window, beside a line on the ring
+  entries.push_back({K::kLine, s.trail, QCoreApplication::translate("OrbitLegend", "its trail among the stars")});
+  //: legend of the orbit window, beside a tick on the ring ("0" is the number, keep it)
+  entries.push_back({K::kTick, s.reference, QCoreApplication::translate("OrbitLegend", "angle 0 of the chart"), 1.5});
   return entries;
 }
 
@@ -64,8 +80,10 @@ std::vector<TLegendEntry> OrbitLegend(const TOrbitStyle& s, TOrbitFrame frame, c
 }
 
 QString OrbitNotToScale() {
-  return QStringLiteral("Not to scale: the sizes of the Sun and the planets, and the stars' "
-                        "distance (they are far beyond the ring). The orbits are to scale.");
+  //: below the orbit window's legend (about 14 em wide, wraps), and the end of the orbit view's spoken description
+  return QCoreApplication::translate("OrbitLegend",
+                                     "Not to scale: the sizes of the Sun and the planets, and the stars' "
+                                     "distance (they are far beyond the ring). The orbits are to scale.");
 }
 
 QString OrbitLegendText(TOrbitFrame frame, const QString& planet) {
@@ -76,13 +94,19 @@ QString OrbitLegendText(TOrbitFrame frame, const QString& planet) {
 
 TOrbitLegendView::TOrbitLegendView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QStringLiteral("legend"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   SetFrame(TOrbitFrame::kSun);
 }
 
+void TOrbitLegendView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) SetFrame(frame_);
+}
+
 void TOrbitLegendView::SetFrame(TOrbitFrame frame) {
   frame_ = frame;
+  //: a screen reader's name of the orbit window's legend; no room limit
+  setAccessibleName(QCoreApplication::translate("OrbitLegend", "legend"));
   setAccessibleDescription(OrbitLegendText(frame, planet_));
   updateGeometry();
   update();

@@ -64,6 +64,7 @@ class TOrbitLegendView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: new words
 
  private:
   TOrbitFrame frame_ = TOrbitFrame::kSun;

@@ -1,19 +1,20 @@
 #include "window/orbit_view.h"
 
-#include "core/view_words.h"
-#include "model/numeric/double_functions.h"
-#include "window/orbit_legend.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/view_words.h"
+#include "model/numeric/double_functions.h"
+#include "window/orbit_legend.h"
 
 namespace mars {
 namespace {
@@ -48,7 +49,20 @@ void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r, st
 TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(parent), state_(state) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(QStringLiteral("orbit view"));
+  SetNames();
+  StateChanged();
+}
+
+void TOrbitView::SetNames() {
+  //: a screen reader's name of the orbit view; no room limit
+  setAccessibleName(tr("orbit view"));
+}
+
+void TOrbitView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  SetNames();
+  layer_ = QPixmap();  // its words are drawn into the background
   StateChanged();
 }
 
@@ -66,10 +80,13 @@ void TOrbitView::StateChanged() {
 QString TOrbitView::Description() const {
   using W = TOrbitWords;
   const std::string angle = state_->current ? AngleShown(*state_->current).toStdString() : std::string();
+  const std::string seen = W::Words(frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth).toStdString();
+  const std::string nothing_yet = W::Words(W::kNothingYet).toStdString();
+  const int directions = static_cast<int>(std::min<std::size_t>(state_->trail.Samples().size(), INT_MAX));
+  const std::string sight = W::Words(W::kSight, directions).toStdString();
+  const std::string off_scale = W::Words(W::kOffScale).toStdString();
   return QString::fromStdString(OrbitDescription(
-      {frame_ == TOrbitFrame::kSun ? W::kSeenSun : W::kSeenEarth, W::kNothingYet, W::kSight, W::kOffScale,
-       OrbitNotToScale().toStdString()},
-      state_->planet.toStdString(),
+      {seen, nothing_yet, sight, off_scale, OrbitNotToScale().toStdString()}, state_->planet.toStdString(),
       state_->current ? std::optional<std::string_view>(angle) : std::nullopt, state_->trail.Samples().size()));
 }
 
@@ -146,12 +163,12 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   p.setPen(style_.text);
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
   const QString frame_text =
-      QString::fromUtf8(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
+      TOrbitWords::Words(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
   p.drawText(top, Qt::AlignTop | Qt::AlignLeft, frame_text);
   // Where there is room beside that, the scale: the orbits are to scale,
   // the discs and the stars' distance are not (the legend and the
   // description say so where there is no room).
-  const QString scale = QString::fromUtf8(TOrbitWords::kScale);
+  const QString scale = TOrbitWords::Words(TOrbitWords::kScale);
   const QFontMetricsF fm(font());
   if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
           fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
@@ -198,7 +215,7 @@ void TOrbitView::Paint(QPainter& p) {
   // Which way direct motion runs, where the line of sight meets the ring.
   const double em = fontMetrics().height();
   {
-    const QString word = QString::fromUtf8(TOrbitWords::kEast);
+    const QString word = TOrbitWords::Words(TOrbitWords::kEast);
     const QFontMetricsF fm(font());
     const TPlanePoint mars_at = s.current ? s.current->mars : TPlanePoint{0, s.r2};
     const TEastLabel east =

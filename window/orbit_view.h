@@ -10,10 +10,11 @@
 // never takes the focus; painting never throws.
 
 #include <QBasicTimer>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QWidget>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_geometry.h"
@@ -22,27 +23,46 @@
 namespace mars {
 
 // The words the view writes on itself and says to screen readers, for
-// every front end that draws it; %1, %2 are filled in order.
+// every front end that draws it; %1, %2 are filled in order. In English;
+// Words(...) gives one in the language of the moment.
 struct TOrbitWords {
   // Top left: which frame, from which side.
-  static constexpr const char* kFrameSun = "Sun\nfrom the north";
-  static constexpr const char* kFrameEarth = "Earth\nfrom the north";
+  //: top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun
+  static constexpr const char* kFrameSun = QT_TRANSLATE_NOOP("TOrbitWords", "Sun\nfrom the north");
+  //: top left of the orbit view: two short lines, the view centred on Earth
+  static constexpr const char* kFrameEarth = QT_TRANSLATE_NOOP("TOrbitWords", "Earth\nfrom the north");
   // Top right, where there is room beside that.
-  static constexpr const char* kScale = "orbits to scale;\nsizes and stars not";
+  //: top right of the orbit view, where there is room (the large window): two short lines
+  static constexpr const char* kScale = QT_TRANSLATE_NOOP("TOrbitWords", "orbits to scale;\nsizes and stars not");
   // Beside the arrow where the line of sight meets the ring: which way
   // direct motion runs.
-  static constexpr const char* kEast = "east";
+  //: one short word beside an arrow on the ring of stars of the orbit view: the direction east
+  static constexpr const char* kEast = QT_TRANSLATE_NOOP("TOrbitWords", "east");
   // The description, with no position shown yet (%1: the planet's name),
   // or with one (%1: the angle field's text, %2: the number of directions
   // on the trail, %3: the planet's name); the note on what is not to scale
   // follows.
-  static constexpr const char* kSeenSun = "Seen from above the Sun";
-  static constexpr const char* kSeenEarth = "Seen from Earth";
-  static constexpr const char* kNothingYet = ": the orbits of Earth and %1.";
-  static constexpr const char* kSight =
+  //: a screen reader's description of the orbit view begins so (seen from above the Sun); the next part follows
+  static constexpr const char* kSeenSun = QT_TRANSLATE_NOOP("TOrbitWords", "Seen from above the Sun");
+  //: a screen reader's description of the orbit view begins so (seen from Earth); the next part follows
+  static constexpr const char* kSeenEarth = QT_TRANSLATE_NOOP("TOrbitWords", "Seen from Earth");
+  //: follows "Seen from ..." in the orbit view's description when no position is shown (%1: the planet's name)
+  static constexpr const char* kNothingYet = QT_TRANSLATE_NOOP("TOrbitWords", ": the orbits of Earth and %1.");
+  // (A counted text: its forms follow the number of directions.)
+  //: follows "Seen from ..." in the orbit view's description (%1: the angle as its field shows it, %2: how many earlier
+  //: directions (the form follows it), %3: the planet's name)
+  static constexpr const char* kSight = QT_TRANSLATE_N_NOOP(
+      "TOrbitWords",
       ": the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on "
-      "the ring of stars.";
-  static constexpr const char* kOffScale = "an angle off the scale";
+      "the ring of stars.");
+  //: stands for the angle in the orbit view's description when the angle field cannot show it
+  static constexpr const char* kOffScale = QT_TRANSLATE_NOOP("TOrbitWords", "an angle off the scale");
+
+  // One of the words above in the language of the moment.
+  // `n`: the number a counted text counts.
+  static QString Words(const char* english, int n = -1) {
+    return QCoreApplication::translate("TOrbitWords", english, nullptr, n);
+  }
 };
 
 // What the views show: the parameters of the samples, the last sample and
@@ -79,9 +99,11 @@ class TOrbitView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: new words
 
  private:
   QString Description() const;
+  void SetNames();
   void Paint(class QPainter& p);
   // The background with the trail drawn on it, extended by the samples
   // added since the last paint (points closer than a pixel to the one before

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPromise>
 #include <QThreadPool>
@@ -79,6 +80,7 @@ void TOrbitWindows::ApplySkyPath(const TFoundSkyPath& found) {
   for (const sky::TSkyPoint& p : found.paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
   for (const sky::TSkyPoint& p : found.paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
   sky_path_.marks = found.marks;
+  sky_real_points_ = found.paths.real;
   sky_path_.real_now = real_now;
   sky_path_.model_now = model_now;
   if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
@@ -120,6 +122,19 @@ void TOrbitWindows::NamePlanet(const QString& planet) {
   StateChanged();
 }
 
+bool TOrbitWindows::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::LanguageChange) {
+    window_->setWindowTitle(tr("Mars: the orbits"));
+    // The path drawn keeps its points; its month and station marks are
+    // written again in the new language (a search under way writes its own).
+    if (real_ && !sky_real_points_.empty()) {
+      sky_path_.marks = sky::PathMarks(sky_real_points_, real_->Planet());
+      if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void TOrbitWindows::Restart(bool parameters_changed) {
   state_.Restart();
   if (parameters_changed) sky_path_stale_ = true;
@@ -142,7 +157,9 @@ void TOrbitWindows::Open() {
   if (opening) {
     auto* window = new QWidget(owner_, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Mars: the orbits"));
+    //: the orbit window's title
+    window->setWindowTitle(tr("Mars: the orbits"));
+    window->installEventFilter(this);  // its title follows the language
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     // The view with its legend beside it, the legend following the frame.

@@ -70,6 +70,8 @@ class TOrbitWindows : public QObject {
     std::vector<sky::TPathMark> marks;
   };
   void ApplySkyPath(const TFoundSkyPath& found);
+  // The orbit window's title, and the sky path's marks, in a new language.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Moves the orbit window, about to open, beside the owner.
   void Place(QWidget* window) const;
 
@@ -84,6 +86,7 @@ class TOrbitWindows : public QObject {
   std::optional<sky::TRealSkyBeside> real_;
   TSkyPath sky_path_;
   bool sky_path_stale_ = true;
+  std::vector<sky::TSkyPoint> sky_real_points_;  // the real path drawn, for its marks in a new language
   QFutureWatcher<TFoundSkyPath>* sky_worker_ = nullptr;  // the search under way (a child)
   TSkyPathView* sky_path_view_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "window/sky_path_view.h"
 
-#include "window/orbit_style.h"
-
+#include <QEvent>
 #include <QPainter>
 #include <string_view>
 #include <utility>
@@ -9,14 +8,20 @@
 
 #include "core/sky_path_rule.h"
 #include "core/view_words.h"
+#include "model/text/translate.h"
 #include "toolkit/chart/core_geometry.h"
+#include "window/orbit_style.h"
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QString::fromUtf8(TSkyWords::kName));
   setMinimumHeight(fontMetrics().height() * 8);
   PathChanged();
+}
+
+void TSkyPathView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) PathChanged();
 }
 
 void TSkyPathView::PathChanged() {
@@ -25,7 +30,7 @@ void TSkyPathView::PathChanged() {
     if (mark.station) stations.push_back(mark.text);
   }
   if (path_->real_planet == QLatin1String("Mars")) {
-    setAccessibleName(QString::fromUtf8(TSkyWords::kName));
+    setAccessibleName(QString::fromStdString(Translate("TSkyWords", TSkyWords::kName)));
   } else {
     //: The sky view's accessible name, for a planet other than Mars (%1).
     setAccessibleName(tr("path of %1 on the sky").arg(path_->real_planet));

@@ -42,6 +42,7 @@ class TSkyPathView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: new words
 
  private:
   const TSkyPath* path_;

@@ -8,12 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text/translate.h"
+
 namespace core {
 
 // The refusals, as the axis raises them (the error box appends the full
 // stop).
-inline constexpr std::string_view kMinimumAboveMaximum = "Axis Minimum Value must be <= Maximum";
-inline constexpr std::string_view kMaximumBelowMinimum = "Axis Maximum Value must be >= Minimum";
+// In English; Translate("Errors", ...) gives them in the language of the
+// moment.
+//: error box text when an axis' minimum is set above its maximum (the box adds the full stop)
+inline constexpr std::string_view kMinimumAboveMaximum =
+    MARS_TRANSLATE_NOOP("Errors", "Axis Minimum Value must be <= Maximum");
+//: error box text when an axis' maximum is set below its minimum (the box adds the full stop)
+inline constexpr std::string_view kMaximumBelowMinimum =
+    MARS_TRANSLATE_NOOP("Errors", "Axis Maximum Value must be >= Minimum");
 
 // Why an axis whose maximum is `maximum` refuses `value` as its minimum, or
 // nothing when it takes it (a value not above the maximum).

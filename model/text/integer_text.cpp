@@ -61,7 +61,9 @@ std::string FormatInt(std::int32_t n) { return std::to_string(n); }
 
 std::int32_t ParseInt(std::string_view text) {
   if (const auto value = Scan(text)) return *value;
-  throw EConvertError("''" + std::string(text) + "'' is not a valid integer value");
+  //: error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds
+  //: the full stop
+  throw EConvertError(FillMessage(Translate("Errors", "''%1'' is not a valid integer value"), {text}));
 }
 
 }  // namespace mars

@@ -95,11 +95,9 @@ Extended ParseReal(std::string_view text) {
   const std::optional<x87::Parts> value = Scan(text, DecimalSeparator());
   if (!value) {
     // One buffer: the text may be megabytes long.
-    constexpr std::string_view kTail = "' is not a valid floating point value";
-    std::string message;
-    message.reserve(1 + text.size() + kTail.size());
-    message.append(1, '\'').append(text).append(kTail);
-    throw EConvertError(std::move(message));
+    //: error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full
+    //: stop
+    throw EConvertError(FillMessage(Translate("Errors", "'%1' is not a valid floating point value"), {text}));
   }
   return Extended::FromParts(*value);
 }

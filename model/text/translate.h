@@ -15,7 +15,14 @@
 // The desktop installs a translator that asks Qt's catalogs; the web page
 // installs one that reads the same catalogs, converted for the page.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+// Marks a text of a table for the catalogs where it is defined, the text
+// itself unchanged (lupdate reads it as Qt's QT_TRANSLATE_NOOP); the code
+// that shows it passes it through Translate with the same context.
+#define MARS_TRANSLATE_NOOP(context, text) text
 
 namespace mars {
 
@@ -26,5 +33,10 @@ using TTranslator = std::string (*)(const char* context, const char* source, con
 void SetTranslator(TTranslator translator);
 
 std::string Translate(const char* context, const char* source, const char* comment = nullptr, int n = -1);
+
+// `text` (a translated message) with its markers %1 ... %9 filled by
+// `values` in one pass (a value's own "%1" stays as it is); a marker with no
+// value stays. For the model's messages, below the core's FillInOrder.
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace mars

@@ -1,11 +1,15 @@
 // The installed command as a user types it: exit status, standard output and
 // standard error. Started without any display, so a run that tried to open a
 // window would fail.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <utility>
 
 #include "tests/qstring_printer.h"
 
@@ -17,10 +21,11 @@ struct Outcome {
 };
 
 Outcome Mars(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
-             const QString& output_file = QString()) {
+             const QString& output_file = QString(), const QString& config_home = QString()) {
   QProcess process;
   if (!output_file.isEmpty()) process.setStandardOutputFile(output_file);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!config_home.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home);
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -299,3 +304,136 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// Every language the program speaks, as --help lists them for --lang.
+QStringList Languages() {
+  const QString help = Mars({QStringLiteral("--help")}).out.simplified();
+  const qsizetype at = help.indexOf(QStringLiteral("Speaks the language CODE ("));
+  if (at < 0) return {};
+  const qsizetype from = help.indexOf(u'(', at) + 1;
+  return help.mid(from, help.indexOf(u')', from) - from).split(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// The numbers are never translated: the table's digits (and its separators,
+// from the locale) are the same in every language.
+TEST(LanguageOptionTest, TheTableIsTheSameInEveryLanguage) {
+  const QStringList languages = Languages();
+  ASSERT_EQ(languages.size(), 14) << languages.join(u' ').toStdString();
+  ASSERT_TRUE(languages.contains(QStringLiteral("en_XA")));
+  for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE.UTF-8")}) {
+    const QStringList set = {QStringLiteral("--table"), QStringLiteral("--set"), QStringLiteral("n_div=40")};
+    const Outcome english = Mars(set, locale);
+    ASSERT_EQ(english.status, 0) << english.err.toStdString();
+    for (const QString& code : languages) {
+      const Outcome r = Mars(set + QStringList{QStringLiteral("--lang"), code}, locale);
+      EXPECT_EQ(r.status, 0) << code.toStdString() << ": " << r.err.toStdString();
+      EXPECT_EQ(r.out, english.out) << code.toStdString() << " in " << locale.toStdString();
+    }
+  }
+}
+
+// --lang takes a language the program has (one line of error and the usage
+// otherwise); --help speaks it.
+TEST(LanguageOptionTest, AnUnknownLanguageIsAnError) {
+  const struct {
+    QStringList arguments;
+    QString first_line;
+  } cases[] = {
+      {{QStringLiteral("--lang"), QStringLiteral("xx")},
+       QStringLiteral("Mars: there is no language 'xx' (en, de, fr, es, pt_BR, it, pl, tr, ru, zh_CN, ja, ar, hi, "
+                      "en_XA).")},
+      {{QStringLiteral("--lang=pt-BR"), QStringLiteral("--table")},
+       QStringLiteral("Mars: there is no language 'pt-BR' (en, de, fr, es, pt_BR, it, pl, tr, ru, zh_CN, ja, ar, hi, "
+                      "en_XA).")},
+      {{QStringLiteral("--lang"), QString()},
+       QStringLiteral("Mars: there is no language '' (en, de, fr, es, pt_BR, "
+                      "it, pl, tr, ru, zh_CN, ja, ar, hi, en_XA).")},
+      {{QStringLiteral("--lang")}, QStringLiteral("Mars: Missing value after '--lang'.")},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments.join(u' ').toStdString();
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.err.toStdString();
+    EXPECT_EQ(lines[0], c.first_line);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Usage: Mars"))) << lines[1].toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  const Outcome pseudo = Mars({QStringLiteral("--lang=en_XA"), QStringLiteral("--help")});
+  EXPECT_EQ(pseudo.status, 0);
+  EXPECT_TRUE(pseudo.out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ áñď éñďš."))) << pseudo.out.toStdString();
+  const Outcome error =
+      Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--set"), QStringLiteral("r1=1")});
+  EXPECT_TRUE(error.err.startsWith(QStringLiteral("Mars: --šéţ ğóéš ŵíţĥ --ţáƀĺé."))) << error.err.toStdString();
+}
+
+// The web page's texts come from the same catalogs: the layout exporter in a
+// language writes the same layout (every place and number) with the texts
+// in that language and the help's HTML; without --lang, English and no help.
+TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
+  const auto run = [](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MARS_LAYOUT_EXPORT), arguments);
+    process.waitForFinished(20000);
+    return std::pair{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+  };
+  const auto [english_status, english] = run({});
+  const auto [pseudo_status, pseudo] = run({QStringLiteral("--lang"), QStringLiteral("en_XA")});
+  ASSERT_EQ(english_status, 0);
+  ASSERT_EQ(pseudo_status, 0);
+  EXPECT_TRUE(english.contains(QStringLiteral("\"caption\": \"Animate\"")));
+  EXPECT_FALSE(english.contains(QStringLiteral("\"help\":")));
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("\"caption\": \"Áñíɱáţé~~~\""))) << pseudo.left(2000).toStdString();
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("\"help\": \"<html>")));
+  EXPECT_TRUE(pseudo.contains(QStringLiteral("Ŵĥáţ ýóú šéé~~~~")));
+  // Without their texts (and the labels' sizes, which follow them) the two
+  // are the same.
+  const auto places = [](QString layout) {
+    layout.remove(QRegularExpression(QStringLiteral(R"(,\n  "help": "(\\.|[^"\\])*")")));
+    layout.replace(QRegularExpression(QStringLiteral(R"(("class": "TLabel".*"width": )\d+(, "height": )\d+)")),
+                   QStringLiteral("\\1W\\2H"));
+    return layout.replace(QRegularExpression(QStringLiteral(R"("(\\.|[^"\\])*")")), QStringLiteral("\"\""));
+  };
+  EXPECT_EQ(places(pseudo), places(english));
+  EXPECT_EQ(run({QStringLiteral("--lang"), QStringLiteral("xx")}).first, 2);
+}
+
+#ifndef _WIN32  // (Windows keeps the settings in the registry)
+// The language chosen in the window is the one the next start speaks;
+// --lang overrides it; settings that cannot be read are ignored with a
+// warning.
+TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
+  const QString home =
+      QDir::tempPath() + QStringLiteral("/mars-language-test-%1").arg(QCoreApplication::applicationPid());
+  QDir(home).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Mars")));
+  QFile settings(home + QStringLiteral("/Mars/Mars.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[General]\nlanguage=en_XA\n");
+  settings.close();
+  const QString english_help = Mars({QStringLiteral("--help")}).out;
+  EXPECT_TRUE(
+      Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home).out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ")));
+  EXPECT_EQ(
+      Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home)
+          .out,
+      english_help);
+
+  ASSERT_TRUE(settings.remove());
+  ASSERT_TRUE(QDir().mkpath(settings.fileName()));  // a folder where the file should be: it cannot be read
+  const Outcome r = Mars({QStringLiteral("--table")}, QStringLiteral("C"), {}, home);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, Mars({QStringLiteral("--table")}).out);
+  EXPECT_EQ(r.err,
+            QStringLiteral("Mars: the settings in %1 cannot be read; they are ignored.\n").arg(settings.fileName()));
+  QDir(home).removeRecursively();
+}
+#endif

@@ -55,11 +55,13 @@ void TChart::UpdateDescription() {
   if (describe_points_) {
     text = describe_points_(*series_);
   } else if (series_->Count() == 0) {
-    text = QStringLiteral("No points");
+    //: a screen reader's description of a chart without points; no room limit
+    text = tr("No points");
   } else {
     QStringList xs;
     for (int i = 0; i < series_->Count(); ++i) xs << QString::number(series_->XValues().Value(i), 'g', 6);
-    text = QStringLiteral("Points at ") + xs.join(QStringLiteral(", "));
+    //: a screen reader's description of a chart's points (%1: their values, separated by commas); no room limit
+    text = tr("Points at %1").arg(xs.join(QStringLiteral(", ")));
   }
   setAccessibleDescription(text);
 }

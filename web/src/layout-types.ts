@@ -93,4 +93,6 @@ export interface Layout {
   planetNames: Text[];
   planetDescriptions: Text[];
   planetToolTips: Text[];
+  // The help (F1) as HTML, in an export for a language (--lang CODE) only.
+  help?: string;
 }
