@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <string_view>
 
 #include "app/console.h"
@@ -119,8 +120,13 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
     result.exit_status = 2;
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    const QString argument = parser.positionalArguments().front();
+  std::optional<QString> lesson;
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() == 1 && (positional.front().endsWith(QStringLiteral(".mars"), Qt::CaseInsensitive) ||
+                                 QFileInfo(positional.front()).isFile())) {
+    lesson = positional.front();
+  } else if (!positional.isEmpty()) {
+    const QString argument = positional.value(lesson ? 1 : 0);
     PrintError(program_name + QStringLiteral(": unexpected argument '") + argument + QStringLiteral("'."), argument,
                usage);
     result.exit_status = 2;
@@ -142,6 +148,9 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   const char* misplaced = nullptr;
   if (parser.isSet(summary) && !parser.isSet(real)) misplaced = "--summary goes with --real";
   if (parser.isSet(summary) && parser.isSet(table)) misplaced = "--summary and --table go apart";
+  if (lesson && (parser.isSet(summary) || parser.isSet(table))) {
+    misplaced = "a lesson file opens in the window, not with --table or --summary";
+  }
   if (misplaced != nullptr) {
     PrintError(program_name + QStringLiteral(": ") + QString::fromLatin1(misplaced) + u'.', {}, usage);
     result.exit_status = 2;
@@ -153,6 +162,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   options.summary = parser.isSet(summary);
   options.table = parser.isSet(table);
   options.sets = parser.values(set);
+  options.lesson = lesson;
   result.run = options;
   return result;
 }

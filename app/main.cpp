@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/real_sky_command.h"
 #include "app/table_command.h"
+#include "model/errors.h"
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "window/program.h"
@@ -30,6 +32,16 @@ int main(int argc, char** argv) {
   tk::TApplication application(argc, argv);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
+  if (command_line.run->lesson) {
+    // Applied before the window shows; a bad file ends the program with its
+    // one line of error, the window never shown.
+    try {
+      form->OpenLesson(*command_line.run->lesson);
+    } catch (const mars::Exception& e) {
+      mars::console::ErrorLine(mars::ShownMessage(name.toStdString() + ": " + e.Message()));
+      return 2;
+    }
+  }
   if (real_date) form->ShowRealSky(*real_date);
   return application.Run();
 }

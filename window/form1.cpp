@@ -17,6 +17,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
+#include "toolkit/application.h"
 #include "toolkit/errors.h"
 
 namespace mars {
@@ -73,6 +74,7 @@ TForm1::TForm1(const char* font_family)
   }
   NameInToolTips(planet_);
   DescribeChart();
+  lesson_.preset = "Mars";  // the defaults
 }
 
 void TForm1::DescribeChart() {
@@ -230,6 +232,28 @@ void TForm1::ShowSupervisorPage() {
       this);
   oppositions_->Start();
   for (const tk::TComponentSpec& row : Form1SupervisorModeLayout()) {
+    components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
+  }
+  // Lessons: the two buttons and their keys (Ctrl+O stays the orbit
+  // window's).
+  tk::AddComponents(this, components_, Form1LessonButtonsLayout());
+  BitBtn5 = components_.Get<tk::TBitBtn>("BitBtn5");
+  BitBtn6 = components_.Get<tk::TBitBtn>("BitBtn6");
+  //: Supervisor page button (95 px wide): opens a lesson file.
+  BitBtn5->setText(tr("Open lesson\u2026"));
+  //: Supervisor page button (95 px wide): saves the page's settings as a lesson file.
+  BitBtn6->setText(tr("Save lesson\u2026"));
+  //: What a screen reader hears of "Open lesson…".
+  BitBtn5->setAccessibleDescription(tr("Opens a lesson file and applies it (Ctrl+Shift+O)"));
+  //: What a screen reader hears of "Save lesson…".
+  BitBtn6->setAccessibleDescription(tr("Saves this page's settings as a lesson file (Ctrl+S)"));
+  BitBtn5->OnClick = [this](QObject* sender) { OpenLessonClick(sender); };
+  BitBtn6->OnClick = [this](QObject* sender) { SaveLessonClick(sender); };
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")), this), &QShortcut::activated, this,
+          [this] { tk::Dispatch([this] { OpenLessonClick(BitBtn5); }); });
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this), &QShortcut::activated, this,
+          [this] { tk::Dispatch([this] { SaveLessonClick(BitBtn6); }); });
+  for (const tk::TComponentSpec& row : Form1LessonButtonsLayout()) {
     components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
   }
 }

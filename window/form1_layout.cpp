@@ -97,6 +97,13 @@ constexpr tk::TComponentSpec kSupervisorMode[] = {
     {"BitBtn3", C::TBitBtn, "TabSheet3", 437, 360, 75, 25, "Export\u2026", TAlign::alNone, 7, kNone},
 };
 
+// Lessons, in supervisor mode, in the free row left of "Export…" (their
+// captions are set where they are made, translated).
+constexpr tk::TComponentSpec kLessonButtons[] = {
+    {"BitBtn5", C::TBitBtn, "TabSheet3", 8, 360, 95, 25, "", TAlign::alNone, 8, kNone},
+    {"BitBtn6", C::TBitBtn, "TabSheet3", 109, 360, 95, 25, "", TAlign::alNone, 9, kNone},
+};
+
 constexpr TAccessibleText kAccessible[] = {
     {"TrackBar1", "moment", "Picks the moment shown, from the start of the time span to its end"},
     {"Edit16", "time, days", "The moment shown, in days"},
@@ -142,6 +149,8 @@ QRect OrbitInsetRect() {
 }
 
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSupervisorMode; }
+
+std::span<const tk::TComponentSpec> Form1LessonButtonsLayout() { return kLessonButtons; }
 
 std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 

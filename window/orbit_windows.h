@@ -45,6 +45,8 @@ class TOrbitWindows : public QObject {
   // words name it, and the real sky says its path is Mars's.
   void NamePlanet(const QString& planet);
 
+  // Whether the real sky is beside the model.
+  bool RealSkyShown() const { return real_.has_value(); }
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
