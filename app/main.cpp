@@ -23,6 +23,20 @@ int main(int argc, char** argv) {
     if (command_line.run && command_line.run->summary) return mars::RunSummaryCommand(*command_line.run, name);
   }
   if (!command_line.run) return command_line.exit_status;
+  // A lesson file is read before the window system starts: a bad one ends
+  // the program with its one line of error, no window shown.
+  const auto lesson_error = [&](const mars::Exception& e) {
+    mars::console::ErrorLine(mars::ShownMessage(name.toStdString() + ": " + e.Message()));
+    return 2;
+  };
+  std::optional<mars::TLesson> lesson;
+  if (command_line.run->lesson) {
+    try {
+      lesson = mars::TForm1::ReadLessonFile(*command_line.run->lesson);
+    } catch (const mars::Exception& e) {
+      return lesson_error(e);
+    }
+  }
   std::optional<double> real_date;
   if (command_line.run->real) {
     real_date = mars::RealDate(*command_line.run, name);
@@ -32,14 +46,14 @@ int main(int argc, char** argv) {
   tk::TApplication application(argc, argv);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
-  if (command_line.run->lesson) {
-    // Applied before the window shows; a bad file ends the program with its
-    // one line of error, the window never shown.
+  if (lesson) {
+    // Applied before the window shows (the Supervisor page stays hidden
+    // unless --supervisor shows it); parameters Change would refuse end the
+    // program the same way.
     try {
-      form->OpenLesson(*command_line.run->lesson);
+      form->OpenLesson(*lesson);
     } catch (const mars::Exception& e) {
-      mars::console::ErrorLine(mars::ShownMessage(name.toStdString() + ": " + e.Message()));
-      return 2;
+      return lesson_error(e);
     }
   }
   if (real_date) form->ShowRealSky(*real_date);

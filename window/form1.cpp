@@ -178,7 +178,12 @@ void TForm1::NamePlanet(const QString& planet) {
 }
 
 void TForm1::OpenHelp() {
-  if (help_ == nullptr) help_ = new THelpWindow(this);
+  if (help_ == nullptr) {
+    help_ = new THelpWindow(this);
+    connect(help_, &THelpWindow::LessonRequested, this, [this](const QString& name) {
+      tk::Dispatch([this, name] { OpenLesson(QStringLiteral(":/lessons/%1.mars").arg(name)); });
+    });
+  }
   help_->show();
   help_->raise();
   help_->activateWindow();

@@ -121,6 +121,11 @@ class TForm1 : public tk::TForm {
   // window's) and "Save lesson…" (Ctrl+S) ask for the file first.
   void SaveLesson(const QString& path);
   void OpenLesson(const QString& path);
+  // The two halves of OpenLesson: the file read and checked (no window
+  // needed: the command line reads it before the window system starts),
+  // then its parameters tried and the lesson applied.
+  static TLesson ReadLessonFile(const QString& path);
+  void OpenLesson(const TLesson& lesson);
   void OpenLessonClick(QObject* sender);
   void SaveLessonClick(QObject* sender);
   // What a lesson saved now would hold; the last lesson opened (its title,

@@ -45,10 +45,10 @@ void TForm1::SaveLesson(const QString& path) {
   tk::SaveTextFile(path, [&](const tk::TextSink& sink) { return sink(text); });
 }
 
-void TForm1::OpenLesson(const QString& path) {
+TLesson TForm1::ReadLessonFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const auto fail = [&](const std::string& text) {
-    //: The error box when a lesson file cannot be opened: %1 the file's name, %2 what is wrong (with its line and field).
+    //: The error when a lesson file cannot be opened: %1 the file's name, %2 what is wrong (with its line and field).
     throw EConvertError(tr("%1: %2").arg(name, Utf8(text)).toStdString());
   };
   QFile file(path);
@@ -56,17 +56,24 @@ void TForm1::OpenLesson(const QString& path) {
   // One byte more than a lesson may have: the reader refuses it as too large.
   const QByteArray bytes = file.read(static_cast<qint64>(kLessonMaxBytes) + 1);
   if (file.error() != QFileDevice::NoError) fail(file.errorString().toStdString());
-  const TLessonReading reading = ReadLesson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  TLessonReading reading = ReadLesson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!reading.lesson) fail(reading.error.Text());
-  const TLesson& lesson = *reading.lesson;
-  if (const std::optional<TLessonError> error = CheckLessonParams(lesson, OrbitParams, WindowState())) {
-    fail(error->Text());
-  }
+  reading.lesson->file_name = name.toStdString();
+  return std::move(*reading.lesson);
+}
+
+void TForm1::OpenLesson(const QString& path) { OpenLesson(ReadLessonFile(path)); }
+
+void TForm1::OpenLesson(const TLesson& lesson) {
+  const auto fail = [&](const TLessonError& error) {
+    throw EConvertError(tr("%1: %2").arg(Utf8(lesson.file_name), Utf8(error.Text())).toStdString());
+  };
+  if (const std::optional<TLessonError> error = CheckLessonParams(lesson, OrbitParams, WindowState())) fail(*error);
   std::optional<double> real_day;
   if (lesson.real_sky_shown) {
     const sky::TDateReading date = sky::ReadRealDate(lesson.real_sky_date, sky::Today());
     if (!date.julian_day) {
-      fail(TLessonError{lesson.LineOf(kLessonRealSkyDate), std::string(kLessonRealSkyDate), date.error}.Text());
+      fail(TLessonError{lesson.LineOf(kLessonRealSkyDate), std::string(kLessonRealSkyDate), date.error});
     }
     real_day = date.julian_day;
   }

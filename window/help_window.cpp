@@ -41,6 +41,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setAccessibleName(QStringLiteral("Help text"));
   browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QLatin1String("lesson")) emit LessonRequested(url.path());
+  });
   browser_->document()->setDocumentMargin(fontMetrics().height());
   layout->addWidget(browser_);
 

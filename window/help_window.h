@@ -21,6 +21,11 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* owner);
   QTextBrowser* Browser() const { return browser_; }
 
+ signals:
+  // A link to one of the lessons that come with the program ("lesson:NAME",
+  // the resource :/lessons/NAME.mars) was followed.
+  void LessonRequested(const QString& name);
+
  private:
   QTextBrowser* browser_;
 };

@@ -190,6 +190,34 @@ TLessonReading ReadLesson(std::string_view bytes) {
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // The first line is the format's name and version, compared byte for
+    // byte (so a binary file is "not a lesson file"); every other line is text.
+    if (!format_seen) {
+      format_seen = true;
+      const std::string_view first = Trim(line);
+      const std::string prefix = std::string(kLessonFormat) + ' ';
+      // A version is a short word of letters, digits and points; anything
+      // else after the name is not this format.
+      const bool named = first.substr(0, prefix.size()) == prefix;
+      const std::string_view version = named ? Trim(first.substr(prefix.size())) : std::string_view();
+      const bool word = !version.empty() && version.size() <= 20 &&
+                        std::all_of(version.begin(), version.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                 c == '.';
+                        });
+      if (!named || !word) {
+        return Fault(line_number, {},
+                     FillInOrder(Translate(kContext, "not a lesson file: it must begin with \"%1 %2\""),
+                                 {kLessonFormat, Number(kLessonVersion)}));
+      }
+      if (version != std::to_string(kLessonVersion)) {
+        return Fault(line_number, {},
+                     FillInOrder(Translate(kContext, "version %1 of the lesson format is not known (this program "
+                                                     "reads version %2)"),
+                                 {version, Number(kLessonVersion)}));
+      }
+      continue;
+    }
     for (std::size_t i = 0; i < line.size();) {
       const std::size_t length = Utf8Length(line.substr(i));
       if (length == 0) return Fault(line_number, {}, Translate(kContext, "the text is not UTF-8"));
@@ -198,24 +226,6 @@ TLessonReading ReadLesson(std::string_view bytes) {
         return Fault(line_number, {}, Translate(kContext, "a control character, where a lesson has text only"));
       }
       i += length;
-    }
-    if (!format_seen) {
-      format_seen = true;
-      const std::string_view first = Trim(line);
-      const std::string prefix = std::string(kLessonFormat) + ' ';
-      if (first.substr(0, prefix.size()) != prefix) {
-        return Fault(line_number, {},
-                     FillInOrder(Translate(kContext, "not a lesson file: it must begin with \"%1 %2\""),
-                                 {kLessonFormat, Number(kLessonVersion)}));
-      }
-      const std::string_view version = Trim(first.substr(prefix.size()));
-      if (version != std::to_string(kLessonVersion)) {
-        return Fault(line_number, {},
-                     FillInOrder(Translate(kContext, "version %1 of the lesson format is not known (this program "
-                                                     "reads version %2)"),
-                                 {version.substr(0, 20), Number(kLessonVersion)}));
-      }
-      continue;
     }
     const std::string_view content = Trim(line);
     if (content.empty() || content.front() == '#') continue;

@@ -50,6 +50,7 @@ struct TLesson {
   bool orbit_window_open = false;
   TLessonFrame orbit_frame = TLessonFrame::kSun;
   std::string language = "en";  // a language code: en, de, pt_BR, ...
+  std::string file_name;  // the file it was read from, as its errors name it (not written)
   // Where each key stood in the file read (0 for a lesson not read).
   std::vector<std::pair<std::string, int>> lines;
   int LineOf(std::string_view key) const;
