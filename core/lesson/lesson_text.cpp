@@ -166,6 +166,66 @@ int TLesson::LineOf(std::string_view key) const {
   return 0;
 }
 
+std::optional<std::string> SetLessonField(TLesson& lesson, std::string_view key, const std::string& text) {
+  const bool one_line = text.find_first_of("\r\n") == std::string::npos;
+  const TParamField* field = FindParamField(key);
+  if (field != nullptr && IsReadField(*field)) {
+    if (!one_line) return Translate(kContext, "a parameter's text is one line");
+    for (TLessonParam& param : lesson.params) {
+      if (param.field == field) {
+        param.text = text;
+        return std::nullopt;
+      }
+    }
+    lesson.params.push_back({field, text});
+  } else if (key == kLessonTitle) {
+    if (!one_line) return Translate(kContext, "the title is one line");
+    lesson.title = text;
+  } else if (key == kLessonTask) {
+    lesson.task = text;
+  } else if (key == kLessonPreset) {
+    if (FindPlanetPreset(text) == nullptr) return Translate(kContext, "not a planet preset of this program");
+    lesson.preset = text;
+  } else if (key == kLessonRealSkyDate) {
+    if (!one_line) return Translate(kContext, "a date is one line");
+    lesson.real_sky_date = text;
+  } else if (key == kLessonRealSky || key == kLessonOrbitWindow || key == kLessonOrbitFrame) {
+    const bool sky = key == kLessonRealSky, window = key == kLessonOrbitWindow;
+    const std::string_view yes = sky ? "shown" : window ? "open" : "sun";
+    const std::string_view no = sky ? "hidden" : window ? "closed" : "earth";
+    const std::optional<bool> choice = Choice(text, yes, no);
+    if (!choice) return FillInOrder(Translate(kContext, "\"%1\" or \"%2\" expected"), {yes, no});
+    if (sky) lesson.real_sky_shown = *choice;
+    if (window) lesson.orbit_window_open = *choice;
+    if (!sky && !window) lesson.orbit_frame = *choice ? TLessonFrame::kSun : TLessonFrame::kEarth;
+  } else if (key == kLessonLanguage) {
+    if (!IsLanguageCode(text)) return Translate(kContext, "not a language code (such as en, de or pt_BR)");
+    lesson.language = text;
+  } else {
+    return Translate(kContext, "not a field of a lesson");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LessonField(const TLesson& lesson, std::string_view key) {
+  const TParamField* field = FindParamField(key);
+  if (field != nullptr && IsReadField(*field)) {
+    for (const TLessonParam& param : lesson.params) {
+      if (param.field == field) return param.text;
+    }
+    return std::nullopt;
+  }
+  if (key == kLessonTitle) return lesson.title;
+  if (key == kLessonTask) return lesson.task;
+  if (key == kLessonPreset) return lesson.preset;
+  if (key == kLessonRealSkyDate) return lesson.real_sky_date;
+  if (key == kLessonRealSky) return std::string(lesson.real_sky_shown ? "shown" : "hidden");
+  if (key == kLessonOrbitWindow) return std::string(lesson.orbit_window_open ? "open" : "closed");
+  if (key == kLessonOrbitFrame) return std::string(lesson.orbit_frame == TLessonFrame::kSun ? "sun" : "earth");
+  if (key == kLessonLanguage) return lesson.language;
+  return std::nullopt;
+}
+
 std::string TLessonError::Text() const {
   if (line == 0) return message;
   if (field.empty()) return FillInOrder(Translate(kContext, "Line %1: %2"), {std::to_string(line), message});
@@ -181,7 +241,6 @@ TLessonReading ReadLesson(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
 
   TLesson lesson;
-  std::vector<std::optional<std::string>> params(ParamFields().size());
   std::size_t line_number = 0;
   bool format_seen = false;
   while (!bytes.empty() || !format_seen) {
@@ -247,54 +306,22 @@ TLessonReading ReadLesson(std::string_view bytes) {
                      FillInOrder(Translate(kContext, "given twice (first on line %1)"), {std::to_string(line_seen)}));
       }
     }
-    const bool one_line = text->find_first_of("\r\n") == std::string::npos;
-    const TParamField* field = FindParamField(key);
-    if (field != nullptr && IsReadField(*field)) {
-      if (!one_line) return Fault(line_number, shown_key, Translate(kContext, "a parameter's text is one line"));
-      params[static_cast<std::size_t>(field - ParamFields().data())] = *text;
-    } else if (key == kLessonTitle) {
-      if (!one_line) return Fault(line_number, shown_key, Translate(kContext, "the title is one line"));
-      lesson.title = *text;
-    } else if (key == kLessonTask) {
-      lesson.task = *text;
-    } else if (key == kLessonPreset) {
-      if (FindPlanetPreset(*text) == nullptr) {
-        return Fault(line_number, shown_key, Translate(kContext, "not a planet preset of this program"));
-      }
-      lesson.preset = *text;
-    } else if (key == kLessonRealSkyDate) {
-      if (!one_line) return Fault(line_number, shown_key, Translate(kContext, "a date is one line"));
-      lesson.real_sky_date = *text;
-    } else if (key == kLessonRealSky || key == kLessonOrbitWindow || key == kLessonOrbitFrame) {
-      const bool sky = key == kLessonRealSky, window = key == kLessonOrbitWindow;
-      const std::string_view yes = sky ? "shown" : window ? "open" : "sun";
-      const std::string_view no = sky ? "hidden" : window ? "closed" : "earth";
-      const std::optional<bool> choice = Choice(*text, yes, no);
-      if (!choice) {
-        return Fault(line_number, shown_key,
-                     FillInOrder(Translate(kContext, "\"%1\" or \"%2\" expected"), {yes, no}));
-      }
-      if (sky) lesson.real_sky_shown = *choice;
-      if (window) lesson.orbit_window_open = *choice;
-      if (!sky && !window) lesson.orbit_frame = *choice ? TLessonFrame::kSun : TLessonFrame::kEarth;
-    } else if (key == kLessonLanguage) {
-      if (!IsLanguageCode(*text)) {
-        return Fault(line_number, shown_key, Translate(kContext, "not a language code (such as en, de or pt_BR)"));
-      }
-      lesson.language = *text;
-    } else {
-      return Fault(line_number, shown_key, Translate(kContext, "not a field of a lesson"));
+    if (std::optional<std::string> error = SetLessonField(lesson, key, *text)) {
+      return Fault(line_number, shown_key, std::move(*error));
     }
     lesson.lines.emplace_back(std::string(key), static_cast<int>(line_number));
   }
   // Every field the page reads, and every required key: a missing one is
   // named at the end of the file.
+  std::vector<TLessonParam> params;
   for (const TParamField& field : ParamFields()) {
     if (!IsReadField(field)) continue;
-    const std::optional<std::string>& text = params[static_cast<std::size_t>(&field - ParamFields().data())];
-    if (!text) return Fault(line_number, field.name, Translate(kContext, "missing"));
-    lesson.params.push_back({&field, *text});
+    const auto param = std::find_if(lesson.params.begin(), lesson.params.end(),
+                                    [&](const TLessonParam& p) { return p.field == &field; });
+    if (param == lesson.params.end()) return Fault(line_number, field.name, Translate(kContext, "missing"));
+    params.push_back(std::move(*param));
   }
+  lesson.params = std::move(params);
   for (const std::string_view key : kRequiredKeys) {
     if (lesson.LineOf(key) == 0) return Fault(line_number, key, Translate(kContext, "missing"));
   }
@@ -317,10 +344,9 @@ std::string WriteLesson(const TLesson& lesson) {
     }
   }
   put(kLessonRealSkyDate, lesson.real_sky_date);
-  put(kLessonRealSky, lesson.real_sky_shown ? "shown" : "hidden");
-  put(kLessonOrbitWindow, lesson.orbit_window_open ? "open" : "closed");
-  put(kLessonOrbitFrame, lesson.orbit_frame == TLessonFrame::kSun ? "sun" : "earth");
-  put(kLessonLanguage, lesson.language);
+  for (const std::string_view key : {kLessonRealSky, kLessonOrbitWindow, kLessonOrbitFrame, kLessonLanguage}) {
+    put(key, *LessonField(lesson, key));
+  }
   return text;
 }
 

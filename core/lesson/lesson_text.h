@@ -77,6 +77,14 @@ TLessonReading ReadLesson(std::string_view bytes);
 // is left out, so the reader would refuse it).
 std::string WriteLesson(const TLesson& lesson);
 
+// One field by its key, as the file gives it: `text` checked as the reader
+// checks it (a preset it knows, "open" or "closed", ...) and stored; the
+// error's message when it is not taken (the lesson unchanged).
+std::optional<std::string> SetLessonField(TLesson& lesson, std::string_view key, const std::string& text);
+// A field's text as the file would give it; nullopt for a key that is no
+// field or a parameter the lesson lacks.
+std::optional<std::string> LessonField(const TLesson& lesson, std::string_view key);
+
 // The lesson's keys for the fields of the Supervisor page.
 inline constexpr std::string_view kLessonTitle = "title";
 inline constexpr std::string_view kLessonTask = "task";
