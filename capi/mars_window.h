@@ -165,39 +165,6 @@ const char* mars_change_edit(const MarsChange* change);
 const char* mars_change_text(const MarsChange* change);
 size_t mars_change_text_length(const MarsChange* change);
 
-/* --- Lessons (core/lesson/): a lesson file read and checked, its fields by
- * their keys, and its text written, as the desktop reads and writes them.
- * Texts returned belong to the lesson and stay valid until the next call on
- * it. NULL lessons: a status MARS_INVALID_OP, a text NULL, a length 0. */
-typedef struct MarsLesson MarsLesson;
-/* An empty lesson (no parameters; preset "", real sky hidden, orbit window
- * closed, frame "sun", language "en"); NULL when memory runs out. */
-MarsLesson* mars_lesson_create(void);
-void mars_lesson_destroy(MarsLesson* lesson);
-/* Reads a file's bytes into the lesson: MARS_OK, or MARS_CONVERT_ERROR with
- * the one error (its line and field) in mars_lesson_error() and the lesson
- * as it was. */
-int mars_lesson_read(MarsLesson* lesson, const char* bytes, size_t length);
-/* The last failure's text ("" after a success). */
-const char* mars_lesson_error(const MarsLesson* lesson);
-/* A field's text by its key (NULL for no such key, or a parameter the
- * lesson lacks), its length in bytes, and the line it stood on in the file
- * read (0 for none). */
-const char* mars_lesson_get(MarsLesson* lesson, const char* key, size_t key_length);
-size_t mars_lesson_get_length(const MarsLesson* lesson);
-int32_t mars_lesson_line(const MarsLesson* lesson, const char* key, size_t key_length);
-/* Sets a field by its key, checked as the reader checks it: MARS_OK, or
- * MARS_CONVERT_ERROR with the reason in mars_lesson_error(). */
-int mars_lesson_set(MarsLesson* lesson, const char* key, size_t key_length, const char* text, size_t text_length);
-/* The lesson file's text, and its length. */
-const char* mars_lesson_write(MarsLesson* lesson);
-size_t mars_lesson_write_length(const MarsLesson* lesson);
-/* Tries the lesson's parameters as Change would read them, from the model's
- * parameters and the window's state held by `change` (neither changes):
- * MARS_OK, or MARS_CONVERT_ERROR with the error as raised (its line and
- * field in front; the error box adds its full stop) in mars_lesson_error(). */
-int mars_lesson_check(MarsLesson* lesson, const MarsChange* change, const MarsModel* model);
-
 #ifdef __cplusplus
 }
 #endif

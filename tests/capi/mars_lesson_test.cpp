@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "capi/mars_model.h"
-#include "capi/mars_window.h"
+#include "capi/mars_lesson.h"
 #include "core/lesson/lesson_text.h"
 #include "tests/model/separator_fixture.h"
 
@@ -35,6 +35,8 @@ TEST_F(MarsLessonTest, ReadGetSetWriteAsTheCoreDoes) {
   EXPECT_EQ(Get(lesson, "orbit_frame"), "earth");
   EXPECT_EQ(Get(lesson, "w2"), "(none)");
   EXPECT_EQ(mars_lesson_line(lesson, "real_sky_date", 13), 19);
+  EXPECT_STREQ(mars_lesson_field_error(lesson, "real_sky_date", 13, "no date", 7),
+               "Line 19, field real_sky_date: no date");
   const char* written = mars_lesson_write(lesson);
   EXPECT_EQ(std::string(written, mars_lesson_write_length(lesson)), kLesson);
 
