@@ -300,7 +300,6 @@ TEST(CommandLineTest, ALessonFileOpensOrEndsWithOneLine) {
       {{QStringLiteral("-platform"), QStringLiteral("offscreen"),
         write("value.mars", QByteArray(good).replace("n_div = 200", "n_div = 1e3"))},
        "Mars: value.mars: Line 13, field n_div: ''1e3'' is not a valid integer value.\n"},
-      {{dir.filePath(QStringLiteral("none.mars"))}, "Mars: none.mars: No such file or directory.\n"},
   };
   for (const auto& c : cases) {
     const Outcome r = Mars(c.arguments);
@@ -308,6 +307,11 @@ TEST(CommandLineTest, ALessonFileOpensOrEndsWithOneLine) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_TRUE(r.out.isEmpty());
   }
+  // A file that is not there: the system's reason, after the file's name, on one line.
+  const Outcome missing = Mars({dir.filePath(QStringLiteral("none.mars"))});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Mars: none.mars: "))) << missing.err.toStdString();
+  EXPECT_EQ(missing.err.count(u'\n'), 1);
   const Outcome r = Mars({QStringLiteral("--table"), QStringLiteral("lesson.mars")});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.err.startsWith(

@@ -152,8 +152,12 @@ TEST_F(LessonWindowTest, ABadFileGetsOneErrorAndChangesNothing) {
     EXPECT_TRUE(Digits() == before) << c.name;
     EXPECT_FALSE(OrbitWindowOpen()) << c.name;
   }
+  // A file that is not there: the system's reason, after the file's name.
   Open(dir_.filePath(QStringLiteral("none.mars")));
-  EXPECT_EQ(TakeReports(), std::vector<std::string>{"none.mars: No such file or directory."});
+  const std::vector<std::string> missing = TakeReports();
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0].rfind("none.mars: ", 0), 0u) << missing[0];
+  EXPECT_GT(missing[0].size(), std::string("none.mars: ").size() + 1);
 }
 
 TEST_F(LessonWindowTest, TheLessonsThatComeWithTheProgramOpenFromTheHelp) {
