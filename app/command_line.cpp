@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <string_view>
 
 #include "app/console.h"
@@ -168,8 +169,13 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
     result.exit_status = 2;
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    const QString argument = parser.positionalArguments().front();
+  std::optional<QString> lesson;
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() == 1 && (positional.front().endsWith(QStringLiteral(".mars"), Qt::CaseInsensitive) ||
+                                 QFileInfo(positional.front()).isFile())) {
+    lesson = positional.front();
+  } else if (!positional.isEmpty()) {
+    const QString argument = positional.value(lesson ? 1 : 0);
     //: one line of error on the command line (%1: the program's name, %2: the argument)
     PrintError(QCoreApplication::translate("CommandLine", "%1: unexpected argument '%2'.").arg(program_name, argument),
                argument, usage);
@@ -200,6 +206,10 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   //: one line of error on the command line (%1: the program's name; keep the option names)
   if (parser.isSet(planet) && !parser.isSet(summary))
     misplaced = QCoreApplication::translate("CommandLine", "%1: --planet goes with --summary.");
+  //: one line of error on the command line (%1: the program's name; keep the option names)
+  if (lesson && (parser.isSet(summary) || parser.isSet(table)))
+    misplaced = QCoreApplication::translate("CommandLine",
+                                            "%1: a lesson file opens in the window, not with --table or --summary.");
   if (!misplaced.isEmpty()) {
     PrintError(misplaced.arg(program_name), {}, usage);
     result.exit_status = 2;
@@ -221,6 +231,7 @@ TCommandLineResult ParseCommandLine(const QStringList& arguments, const QString&
   if (parser.isSet(planet)) options.planet = parser.value(planet);
   options.table = parser.isSet(table);
   options.sets = parser.values(set);
+  options.lesson = lesson;
   result.run = options;
   return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line.
 //
-//   Mars [--supervisor] [--real YYYY-MM-DD] [Qt's own options, e.g. -platform offscreen]
+//   Mars [--supervisor] [--real YYYY-MM-DD] [LESSON.mars] [Qt's own options, e.g. -platform offscreen]
 //   Mars --table [--set NAME=VALUE]... [--real YYYY-MM-DD]
 //   Mars --real YYYY-MM-DD --summary [--planet NAME]
 //   Mars --help | --version
@@ -11,7 +11,10 @@
 // status 0 before any window exists (status 1, with one line of error, when
 // the output could not be written). An unknown option or a missing value
 // prints one line of error and the usage to standard error and ends it with
-// status 2. Qt's own options pass through to Qt.
+// status 2. Qt's own options pass through to Qt. One argument that is not an
+// option opens as a lesson file when its name ends in ".mars" or it names a
+// file (so the file manager's double click opens one); any other is
+// unexpected.
 
 #include <QStringList>
 #include <optional>
@@ -26,6 +29,7 @@ struct TCommandLine {
   bool summary = false;     // the loop's figures, real and model, without a window
   std::optional<QString> planet;  // with --summary: the preset planet whose loops are compared
   QString lang;             // --lang CODE: the language, instead of the system's ("": none given)
+  std::optional<QString> lesson;  // a lesson file, applied at start
 };
 
 // What to do after parsing `arguments` (the program's name first).

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/real_sky_command.h"
 #include "app/table_command.h"
 #include "i18n/language.h"
+#include "model/errors.h"
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "window/program.h"
@@ -28,6 +30,20 @@ int main(int argc, char** argv) {
     if (command_line.run && command_line.run->summary) return mars::RunSummaryCommand(*command_line.run, name);
   }
   if (!command_line.run) return command_line.exit_status;
+  // A lesson file is read before the window system starts: a bad one ends
+  // the program with its one line of error, no window shown.
+  const auto lesson_error = [&](const mars::Exception& e) {
+    mars::console::ErrorLine(mars::ShownMessage(name.toStdString() + ": " + e.Message()));
+    return 2;
+  };
+  std::optional<mars::TLesson> lesson;
+  if (command_line.run->lesson) {
+    try {
+      lesson = mars::TForm1::ReadLessonFile(*command_line.run->lesson);
+    } catch (const mars::Exception& e) {
+      return lesson_error(e);
+    }
+  }
   std::optional<double> real_date;
   if (command_line.run->real) {
     real_date = mars::RealDate(*command_line.run, name);
@@ -39,6 +55,16 @@ int main(int argc, char** argv) {
   mars::SetLanguage(language);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
+  if (lesson) {
+    // Applied before the window shows (the Supervisor page stays hidden
+    // unless --supervisor shows it); parameters Change would refuse end the
+    // program the same way.
+    try {
+      form->OpenLesson(*lesson);
+    } catch (const mars::Exception& e) {
+      return lesson_error(e);
+    }
+  }
   if (real_date) form->ShowRealSky(*real_date);
   return application.Run();
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "capi/mars_chart.h"
+#include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
 #include "capi/mars_sky.h"
 #include "capi/mars_window.h"
@@ -17,6 +18,7 @@ namespace {
 #include "capi/mars_model.def"
 #include "capi/mars_window.def"
 #include "capi/mars_chart.def"
+#include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "capi/mars_chart.h"
+#include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
 #include "capi/mars_sky.h"
 #include "capi/mars_window.h"
@@ -331,6 +332,7 @@ int main() {
 #include "capi/mars_model.def"
 #include "capi/mars_window.def"
 #include "capi/mars_chart.def"
+#include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
@@ -352,6 +354,11 @@ int main() {
     WriteList(list);
   }
   {
+    List list{"Lesson", {}};
+#include "capi/mars_lesson.def"
+    WriteList(list);
+  }
+  {
     List list{"Sky", {}};
 #include "capi/mars_sky.def"
     WriteList(list);
@@ -360,8 +367,8 @@ int main() {
 #undef MARS_CONSTANT
   std::printf(
       "\n// The modules: the model with the window's rules and the chart's axes,\n"
-      "// and the same with the real sky.\n"
+      "// and the same with the real sky and lessons.\n"
       "export interface MarsModelModule extends MarsRuntime, MarsModelExports, MarsWindowExports, MarsChartExports {}\n"
-      "export interface MarsSkyModule extends MarsModelModule, MarsSkyExports {}\n");
+      "export interface MarsSkyModule extends MarsModelModule, MarsSkyExports, MarsLessonExports {}\n");
   return 0;
 }

@@ -28,13 +28,6 @@ struct MarsTrail {
   std::vector<double> samples;  // mars_trail_samples' answer
 };
 
-struct MarsChange {
-  mars::TWindowState state;
-  std::map<std::string, std::string, std::less<>> texts;  // by field name
-  std::optional<mars::TChangeWalk> walk;
-  mars::TChangeStep step;
-  std::string edit;
-};
 
 namespace {
 

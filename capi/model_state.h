@@ -3,12 +3,15 @@
 // the interface (the model's, and the real sky's where it is built).
 
 #include <exception>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "capi/mars_model.h"
+#include "core/change_walk.h"
 #include "model/errors.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
@@ -26,6 +29,16 @@ struct MarsModel {
   double numbers[kNumbers] = {};  // a few numbers of the window's calls (capi/mars_window.h, mars_sky.h)
   MarsSkyState* sky = nullptr;  // made on first use, given back with the model
   void (*destroy_sky)(MarsSkyState*) = nullptr;
+};
+
+// The window's state and the edits' texts of Start-up and Change
+// (capi/mars_window.h), which a lesson's check reads too (capi/mars_lesson.h).
+struct MarsChange {
+  mars::TWindowState state;
+  std::map<std::string, std::string, std::less<>> texts;  // by field name
+  std::optional<mars::TChangeWalk> walk;
+  mars::TChangeStep step;
+  std::string edit;
 };
 
 namespace mars::capi {

@@ -208,6 +208,18 @@ std::string HelpHtml() {
   html +=
       "</li>\n"
       "</ul>\n"
+      "<p>";
+  //: a paragraph of the help with links to the lessons that come with the program (HTML: keep each <a href>
+  //: and its lesson: address as they are; translate the links' words); the window wraps the lines
+  html += Translate("Help",
+                    "Three lessons come with the program; a link opens one in the main window,\n"
+                    "as a teacher's lesson file would:\n"
+                    "<a href=\"lesson:default-opposition\">Mars at opposition</a> (the program's own\n"
+                    "start), <a href=\"lesson:aphelic-and-perihelic\">two real oppositions, 2027 and\n"
+                    "2035</a> (Mars far from the Sun and near it, beside the model), and\n"
+                    "<a href=\"lesson:inner-planet\">an inner planet, Venus</a>.");
+  html +=
+      "</p>\n"
       "</body>\n"
       "</html>\n";
   return html;

@@ -111,6 +111,11 @@
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
+        <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -716,6 +721,16 @@ smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Three lessons come with the program; a link opens one in the main window,
+as a teacher&apos;s lesson file would:
+&lt;a href=&quot;lesson:default-opposition&quot;&gt;Mars at opposition&lt;/a&gt; (the program&apos;s own
+start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositions, 2027 and
+2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
+&lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
+        <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MomentWords</name>
@@ -1170,6 +1185,51 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>closest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open lesson…</source>
+        <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save lesson…</source>
+        <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
+        <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
+        <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the lesson</source>
+        <extracomment>The title of the file dialog that saves a lesson.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson files (*.mars)</source>
+        <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a lesson</source>
+        <extracomment>The title of the file dialog that opens a lesson.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

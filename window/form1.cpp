@@ -16,6 +16,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
+#include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(const char* font_family)
   SetAccessibleTexts();
   NameInToolTips(planet_);
   DescribeChart();
+  lesson_.preset = "Mars";  // the defaults
 }
 
 void TForm1::SetAccessibleTexts() {
@@ -254,7 +256,12 @@ void TForm1::NamePlanet(const QString& planet) {
 }
 
 void TForm1::OpenHelp() {
-  if (help_ == nullptr) help_ = new THelpWindow(this);
+  if (help_ == nullptr) {
+    help_ = new THelpWindow(this);
+    connect(help_, &THelpWindow::LessonRequested, this, [this](const QString& name) {
+      tk::Dispatch([this, name] { OpenLesson(QStringLiteral(":/lessons/%1.mars").arg(name)); });
+    });
+  }
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -295,6 +302,21 @@ void TForm1::ShowSupervisorPage() {
   ComboBox2->setView(popup);
   StartOppositionList(sky::TPlanet::kMars);
   for (const tk::TComponentSpec& row : Form1SupervisorModeLayout()) {
+    components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
+  }
+  // Lessons: the two buttons and their keys (Ctrl+O stays the orbit
+  // window's).
+  tk::AddComponents(this, components_, Form1LessonButtonsLayout());
+  BitBtn5 = components_.Get<tk::TBitBtn>("BitBtn5");
+  BitBtn6 = components_.Get<tk::TBitBtn>("BitBtn6");
+  SetSupervisorModeTexts();
+  BitBtn5->OnClick = [this](QObject* sender) { OpenLessonClick(sender); };
+  BitBtn6->OnClick = [this](QObject* sender) { SaveLessonClick(sender); };
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")), this), &QShortcut::activated, this,
+          [this] { tk::Dispatch([this] { OpenLessonClick(BitBtn5); }); });
+  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this), &QShortcut::activated, this,
+          [this] { tk::Dispatch([this] { SaveLessonClick(BitBtn6); }); });
+  for (const tk::TComponentSpec& row : Form1LessonButtonsLayout()) {
     components_.Get<QWidget>(QString::fromUtf8(row.name))->show();
   }
 }
@@ -360,6 +382,15 @@ void TForm1::SetSupervisorModeTexts() {
   Edit19->setAccessibleName(tr("date of the real sky, YYYY-MM-DD"));
   //: a screen reader's description of "Show" on the Supervisor page (t_0 is the parameter's name); no room limit
   BitBtn4->setAccessibleDescription(tr("Opens the real sky beside the model, day t_0 on the date"));
+  if (BitBtn5 == nullptr) return;
+  //: Supervisor page button (95 px wide): opens a lesson file.
+  BitBtn5->setText(tr("Open lesson\u2026"));
+  //: Supervisor page button (95 px wide): saves the page's settings as a lesson file.
+  BitBtn6->setText(tr("Save lesson\u2026"));
+  //: What a screen reader hears of "Open lesson…".
+  BitBtn5->setAccessibleDescription(tr("Opens a lesson file and applies it (Ctrl+Shift+O)"));
+  //: What a screen reader hears of "Save lesson…".
+  BitBtn6->setAccessibleDescription(tr("Saves this page's settings as a lesson file (Ctrl+S)"));
 }
 
 void TForm1::SetOppositionListTexts() {

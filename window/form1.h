@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/change_walk.h"
+#include "core/lesson/lesson_text.h"
 #include "core/param_rows.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
@@ -122,6 +124,28 @@ class TForm1 : public tk::TForm {
   void ExportSeries(const QString& path);
 
   tk::TPageControl* PageControl1;  // the two pages, filling the window
+  // Lessons (form1_lesson.cpp). SaveLesson writes what the Supervisor page
+  // holds to `path`, all or nothing (EInOutError when it cannot).
+  // OpenLesson reads, checks and applies a lesson file as typing its texts
+  // and pressing Change would (the preset names the planet, the real sky
+  // and the orbit window as it says); a bad file raises one EConvertError
+  // naming the file, the line and the field, and changes nothing. In
+  // supervisor mode "Open lesson…" (Ctrl+Shift+O: Ctrl+O stays the orbit
+  // window's) and "Save lesson…" (Ctrl+S) ask for the file first.
+  void SaveLesson(const QString& path);
+  void OpenLesson(const QString& path);
+  // The two halves of OpenLesson: the file read and checked (no window
+  // needed: the command line reads it before the window system starts),
+  // then its parameters tried and the lesson applied.
+  static TLesson ReadLessonFile(const QString& path);
+  void OpenLesson(const TLesson& lesson);
+  void OpenLessonClick(QObject* sender);
+  void SaveLessonClick(QObject* sender);
+  // What a lesson saved now would hold; the last lesson opened (its title,
+  // task and language are kept as it gave them).
+  TLesson CurrentLesson() const;
+  const TLesson& Lesson() const { return lesson_; }
+
   tk::TTabSheet* TabSheet1;        // "Chart"
   tk::TTabSheet* TabSheet3;        // "Supervisor", without a tab
 
@@ -159,6 +183,8 @@ class TForm1 : public tk::TForm {
   tk::TEdit* Edit19 = nullptr;         // the real sky's date
   tk::TBitBtn* BitBtn4 = nullptr;      // "Show": the real sky
   tk::TBitBtn* BitBtn3 = nullptr;      // "Export…"
+  tk::TBitBtn* BitBtn5 = nullptr;      // "Open lesson…"
+  tk::TBitBtn* BitBtn6 = nullptr;      // "Save lesson…"
 
  private:
   void LoadSettings();
@@ -200,6 +226,8 @@ class TForm1 : public tk::TForm {
   // Starts the list of `planet`'s events, the list's rows emptied.
   void StartOppositionList(sky::TPlanet planet);
   std::string picked_date_;  // the date the list put in the date field, if it did
+  void ApplyLesson(const TLesson& lesson, std::optional<double> real_day);
+  TLesson lesson_;  // the lesson opened last (the defaults' preset before one)
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
 };
 

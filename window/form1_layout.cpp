@@ -149,6 +149,13 @@ constexpr tk::TComponentSpec kSupervisorMode[] = {
      kNone},
 };
 
+// Lessons, in supervisor mode, in the free row left of "Export…" (their
+// captions are set where they are made, translated).
+constexpr tk::TComponentSpec kLessonButtons[] = {
+    {"BitBtn5", C::TBitBtn, "TabSheet3", 8, 360, 95, 25, "", TAlign::alNone, 8, kNone},
+    {"BitBtn6", C::TBitBtn, "TabSheet3", 109, 360, 95, 25, "", TAlign::alNone, 9, kNone},
+};
+
 constexpr TAccessibleText kAccessible[] = {
     {"TrackBar1",
      //: what a screen reader says the control is (its accessible name; no room limit)
@@ -254,6 +261,8 @@ QRect OrbitInsetRect() {
 }
 
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout() { return kSupervisorMode; }
+
+std::span<const tk::TComponentSpec> Form1LessonButtonsLayout() { return kLessonButtons; }
 
 std::span<const TAccessibleText> Form1AccessibleTexts() { return kAccessible; }
 

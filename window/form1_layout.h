@@ -30,6 +30,8 @@ QRect OrbitInsetRect();
 // What supervisor mode adds to the Supervisor page, in the space below its
 // groups: the planet presets and the export of the series.
 std::span<const tk::TComponentSpec> Form1SupervisorModeLayout();
+// Supervisor mode's "Open lesson…" and "Save lesson…" (the desktop's).
+std::span<const tk::TComponentSpec> Form1LessonButtonsLayout();
 
 // What a screen reader says of a control: its name (with the unit where it
 // shows a number) and a description.

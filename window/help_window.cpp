@@ -39,6 +39,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(this);
   browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QLatin1String("lesson")) emit LessonRequested(url.path());
+  });
   browser_->document()->setDocumentMargin(fontMetrics().height());
   layout->addWidget(browser_);
 

@@ -23,6 +23,10 @@ class THelpWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;  // a new language: the help in it
+ signals:
+  // A link to one of the lessons that come with the program ("lesson:NAME",
+  // the resource :/lessons/NAME.mars) was followed.
+  void LessonRequested(const QString& name);
 
  private:
   void SetTexts();

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/help_text.h"
 #include "core/param_rows.h"
@@ -180,7 +181,8 @@ int main(int argc, char** argv) {
   json += "  \"thumbLength\": " + std::to_string(mars::kTrackBar1ThumbLength) + ",\n  \"components\": [";
   const char* separator = "\n";
   for (const auto& [table, table_name] : {std::pair{mars::Form1Layout(), "window"},
-                                          std::pair{mars::Form1SupervisorModeLayout(), "supervisorMode"}}) {
+                                          std::pair{mars::Form1SupervisorModeLayout(), "supervisorMode"},
+                                          std::pair{mars::Form1LessonButtonsLayout(), "supervisorMode"}}) {
     for (const tk::TComponentSpec& row : table) {
       const auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name));
       if (widget == nullptr) continue;
@@ -215,7 +217,11 @@ int main(int argc, char** argv) {
     separator = ",\n";
   }
   // What supervisor mode adds says what the window gives it when it shows it.
-  for (const tk::TComponentSpec& row : mars::Form1SupervisorModeLayout()) {
+  std::vector<tk::TComponentSpec> supervisor_mode(mars::Form1SupervisorModeLayout().begin(),
+                                                  mars::Form1SupervisorModeLayout().end());
+  supervisor_mode.insert(supervisor_mode.end(), mars::Form1LessonButtonsLayout().begin(),
+                         mars::Form1LessonButtonsLayout().end());
+  for (const tk::TComponentSpec& row : supervisor_mode) {
     const auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name));
     if (widget == nullptr || (widget->accessibleName().isEmpty() && widget->accessibleDescription().isEmpty())) continue;
     json += separator;

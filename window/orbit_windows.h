@@ -57,6 +57,8 @@ class TOrbitWindows : public QObject {
   void FinishSkyPath();
   bool SkyPathPending() const { return sky_worker_ != nullptr; }
 
+  // Whether the real sky is beside the model.
+  bool RealSkyShown() const { return real_.has_value(); }
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <utility>
+#include <QTemporaryDir>
 
 #include "tests/qstring_printer.h"
 
@@ -296,6 +297,65 @@ TEST(CommandLineTest, QtOptionsKeepWorking) {
   process.terminate();
   process.waitForFinished();
   EXPECT_TRUE(process.readAllStandardError().isEmpty());
+}
+
+// A lesson file as the one argument: applied at start, the window runs; a
+// bad one ends the program with one line of error and status 2 before any
+// window (a fault of the file's text before the window system starts, one of
+// a value Change would refuse once the window is made, never shown).
+TEST(CommandLineTest, ALessonFileOpensOrEndsWithOneLine) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(MARS_EXECUTABLE), {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                  QStringLiteral(MARS_LESSONS_DIR "/default-opposition.mars")});
+  ASSERT_TRUE(process.waitForStarted());
+  EXPECT_FALSE(process.waitForFinished(1500)) << "ended by itself: "
+                                               << process.readAllStandardError().toStdString();
+  process.terminate();
+  process.waitForFinished();
+  EXPECT_TRUE(process.readAllStandardError().isEmpty());
+
+  QTemporaryDir dir;
+  QFile lesson(QStringLiteral(MARS_LESSONS_DIR "/default-opposition.mars"));
+  ASSERT_TRUE(lesson.open(QIODevice::ReadOnly));
+  const QByteArray good = lesson.readAll();
+  const auto write = [&](const char* name, QByteArray text) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+  };
+  const struct {
+    QStringList arguments;
+    QString err;
+  } cases[] = {
+      {{write("version.mars", QByteArray(good).replace("mars-lesson 1", "mars-lesson 2"))},
+       "Mars: version.mars: Line 1: version 2 of the lesson format is not known (this program reads version 1)\n"},
+      {{write("nul.mars", QByteArray(good).replace("Mars at opposition", QByteArray("Mars\0\x1b[2J", 9)))},
+       "Mars: nul.mars: Line 2: a control character, where a lesson has text only.\n"},
+      {{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+        write("value.mars", QByteArray(good).replace("n_div = 200", "n_div = 1e3"))},
+       "Mars: value.mars: Line 13, field n_div: ''1e3'' is not a valid integer value.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Mars(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments.join(u' ').toStdString();
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  // A file that is not there: the system's reason, after the file's name, on one line.
+  const Outcome missing = Mars({dir.filePath(QStringLiteral("none.mars"))});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Mars: none.mars: "))) << missing.err.toStdString();
+  EXPECT_EQ(missing.err.count(u'\n'), 1);
+  const Outcome r = Mars({QStringLiteral("--table"), QStringLiteral("lesson.mars")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.startsWith(
+      QStringLiteral("Mars: a lesson file opens in the window, not with --table or --summary.\nUsage: Mars")))
+      << r.err.toStdString();
 }
 
 }  // namespace

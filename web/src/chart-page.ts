@@ -104,7 +104,10 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
         chart.paint();
         continue;
       }
-      const label = built.get(c.component)!;
+      // (Without supervisor mode a lesson names the planet too; the page's
+      // captions are not there.)
+      const label = built.get(c.component);
+      if (!label) continue;
       label.textContent = mars ? component(c.component).caption : text;
       fitCaption(label);
     }

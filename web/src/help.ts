@@ -42,6 +42,16 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
       img.src = pictures[img.getAttribute("src") ?? ""] ?? "";
       Object.assign(img, { width: size, height: size });
     }
+    // A link to a lesson that comes with the program opens it on the page.
+    for (const link of page.querySelectorAll<HTMLAnchorElement>('a[href^="lesson:"]')) {
+      const name = link.getAttribute("href")!.slice("lesson:".length);
+      link.href = `#lesson:${name}`;
+      link.addEventListener("click", (e) => {
+        e.preventDefault();
+        box.close();
+        void import("./lesson").then((lessons) => lessons.openShippedLesson(name));
+      });
+    }
     article.append(...page.body.childNodes);
   }
   if (!box.open) box.showModal();

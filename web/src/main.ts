@@ -6,18 +6,18 @@ import "./style.css";
 import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { Model } from "./model";
-import { buildForm, built, supervisor, whenIdle } from "./page";
+import { buildForm, built, lessonLinked, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
-  const model = await Model.load(supervisor);
+  const model = await Model.load(supervisor || lessonLinked);
   const { form, pages } = buildForm();
   addTouchTargets(form);
   const state = new PageState();
   const chartPage = bindChartPage(model, form, state);
-  bindSupervisorPage(model, state, chartPage);
+  await bindSupervisorPage(model, state, chartPage);
 
   // Enter presses the visible page's default button, unless a button has
   // the focus (it presses that one).

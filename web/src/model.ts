@@ -5,8 +5,10 @@
 // supervisor mode loads.
 import MarsModelFactory from "./generated/mars_model_web.mjs";
 import {
-  bindMarsChartApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle, type MarsChartApi,
-  type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi, MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
+  bindMarsChartApi, bindMarsLessonApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle,
+  type MarsChartApi, type MarsLessonApi, type MarsLessonExports, MARS_LESSON_MAX_BYTES,
+  type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi,
+  MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
   MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
   MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL, MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT,
@@ -57,6 +59,7 @@ type Api = MarsModelApi & MarsWindowApi & MarsChartApi;
 interface Interface {
   api: Api;
   sky: MarsSkyApi | null;  // only where the model was loaded with the real sky
+  lesson: MarsLessonApi | null;  // the same
   module: MarsRuntime;
 }
 
@@ -99,10 +102,10 @@ export class Model {
     let c: Interface;
     if (withSky) {
       const module = await (await import("./generated/mars_sky_web.mjs")).default();
-      c = { api: bind(module), sky: bindMarsSkyApi(module), module };
+      c = { api: bind(module), sky: bindMarsSkyApi(module), lesson: bindMarsLessonApi(module), module };
     } else {
       const module = await MarsModelFactory();
-      c = { api: bind(module), sky: null, module };
+      c = { api: bind(module), sky: null, lesson: null, module };
     }
     const handle = c.api.mars_model_create();
     if (handle === null) throw new Error("Out of memory");
@@ -234,6 +237,13 @@ export class Model {
   // same module.
   change(): ChangeWalk {
     return new ChangeWalk(this.handle, this.c.api);
+  }
+
+  // An empty lesson of the module's own (capi/mars_lesson.h); dispose()
+  // gives it back. Only where the model was loaded with the real sky.
+  lesson(): Lesson {
+    if (!this.c.lesson) throw new Error("No lessons in this module");
+    return new Lesson(this.c, this.c.lesson);
   }
 
   // An orbit trail of the module's own (capi/mars_window.h); dispose() gives it back.
@@ -674,13 +684,26 @@ export class ChangeWalk {
   // defaults), or Change with the edits' texts by field name.
   begin(state: WindowState, texts: Record<string, string> | null): void {
     const h = this.handle;
+    this.setState(state);
+    for (const [field, text] of Object.entries(texts ?? {})) this.api.mars_change_set_text_n(h, field, text);
+    this.api.mars_change_begin(h, this.model, texts === null ? 1 : 0);
+  }
+
+  // The lesson's parameters tried as Change reads them, from the model's
+  // parameters and the window's state (neither changes): the error as
+  // raised, with its line and field, or null.
+  checkLesson(lesson: Lesson, state: WindowState): string | null {
+    this.setState(state);
+    return lesson.check(this.handle, this.model);
+  }
+
+  private setState(state: WindowState): void {
+    const h = this.handle;
     this.api.mars_change_set_slider(h, state.slider.min, state.slider.max, state.slider.position);
     AXIS_SIDES.forEach((side, i) => {
       this.api.mars_change_set_axis(h, i, state.axes[side].minimum, state.axes[side].maximum);
     });
     this.api.mars_change_set_timer(h, state.timerInterval);
-    for (const [field, text] of Object.entries(texts ?? {})) this.api.mars_change_set_text_n(h, field, text);
-    this.api.mars_change_begin(h, this.model, texts === null ? 1 : 0);
   }
 
   next(): ChangeStep {
@@ -699,6 +722,80 @@ export class ChangeWalk {
         return { kind: "showField", edit: this.api.mars_change_edit(h) ?? "", text: this.api.mars_change_text(h) ?? "" };
       default: return { kind: "error", text: this.api.mars_change_text(h) ?? "" };
     }
+  }
+}
+
+// A key on the module's heap for `use` (pointer and length), given back after.
+function onHeapKey(m: MarsRuntime, key: string, use: (at: number, length: number) => number): number {
+  const length = m.lengthBytesUTF8(key);
+  const at = m._malloc(length + 1);
+  if (at === 0) throw new Error("Out of memory");
+  try {
+    m.stringToUTF8(key, at, length + 1);
+    return use(at, length);
+  } finally {
+    m._free(at);
+  }
+}
+
+// --- Lessons (capi/mars_lesson.h): the desktop's reader and writer of
+// lesson files, the fields by their keys.
+export { MARS_LESSON_MAX_BYTES };
+
+export class Lesson {
+  private readonly handle: Handle<"MarsLesson">;
+
+  constructor(private readonly c: Interface, private readonly api: MarsLessonApi) {
+    const handle = api.mars_lesson_create();
+    if (handle === null) throw new Error("Out of memory");
+    this.handle = handle;
+  }
+
+  dispose(): void {
+    this.api.mars_lesson_destroy(this.handle);
+  }
+
+  // A file's bytes, as they are (the reader checks their UTF-8 itself): the
+  // one error with its line and field, or null.
+  read(bytes: Uint8Array): string | null {
+    const m = this.c.module as MarsRuntime & MarsLessonExports;
+    const at = m._malloc(Math.max(1, bytes.length));
+    if (at === 0) throw new Error("Out of memory");
+    try {
+      m.HEAPU8.set(bytes, at);
+      return m._mars_lesson_read(this.handle, at, bytes.length) === MARS_OK ? null : this.error();
+    } finally {
+      m._free(at);
+    }
+  }
+
+  // A field's text by its key, whole (a NUL included); null for none.
+  get(key: string): string | null {
+    const m = this.c.module as MarsRuntime & MarsLessonExports;
+    // The answer stays where the call left it until the next call on the lesson.
+    const at = onHeapKey(m, key, (k, n) => m._mars_lesson_get(this.handle, k, n));
+    if (at === 0) return null;
+    return new TextDecoder().decode(m.HEAPU8.subarray(at, at + m._mars_lesson_get_length(this.handle)));
+  }
+  fieldError(key: string, message: string): string {
+    return this.api.mars_lesson_field_error(this.handle, key, message) ?? message;
+  }
+  line(key: string): number {
+    return this.api.mars_lesson_line(this.handle, key);
+  }
+  // Sets a field as the reader would take it: the reason it is refused, or null.
+  set(key: string, text: string): string | null {
+    return this.api.mars_lesson_set(this.handle, key, text) === MARS_OK ? null : this.error();
+  }
+  write(): string {
+    return this.api.mars_lesson_write(this.handle) ?? "";
+  }
+  check(change: Handle<"MarsChange">, model: Handle<"MarsModel">): string | null {
+    return this.api.mars_lesson_check(this.handle, change, model) === MARS_OK ? null : this.error();
+  }
+
+  private error(): string {
+    return this.api.mars_lesson_error(this.handle) ?? "";
   }
 }
 

@@ -71,6 +71,22 @@ export class OrbitWindows {
     this.windowView.paint();
   }
 
+  // Whether the window is open, and its view's frame (null before it was
+  // ever opened), for a lesson.
+  get isOpen(): boolean {
+    return this.window.open;
+  }
+  get windowFrame(): 0 | 1 | null {
+    return this.windowView?.frame ?? null;
+  }
+  setWindowFrame(frame: 0 | 1): void {
+    if (!this.windowView || this.windowView.frame === frame) return;
+    this.windowView.toggleFrame();
+  }
+  close(): void {
+    this.window.close();
+  }
+
   // The real sky below the orbits in the window, which opens.
   showRealSky(paths: SkyPaths): void {
     this.open();

@@ -7,6 +7,9 @@ import { fitScreen, zoomOf } from "./screens";
 import { controlRules } from "./model";
 
 export const supervisor = new URLSearchParams(location.search).has("supervisor");
+// A link that carries a lesson (#lesson=...): the page loads the module with
+// lessons (the real sky's) in either mode.
+export const lessonLinked = location.hash.startsWith("#lesson=");
 export const built = new Map<string, HTMLElement>();
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {

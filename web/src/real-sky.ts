@@ -102,6 +102,11 @@ export class RealSky {
     });
   }
 
+  // Whether the real sky is shown beside the model.
+  get shown(): boolean {
+    return this.day !== null;
+  }
+
   parametersChanged(): void {
     const day = this.day;
     if (day !== null) this.orbits.updateRealSky(() => this.model.sky.paths(day));

@@ -6,12 +6,13 @@
 import type { ChartPage } from "./chart-page";
 import { exportSeries, setUpExport } from "./export";
 import { layout } from "./layout";
-import type { Model } from "./model";
+import type { Model, WindowState } from "./model";
 import { built, errorBox } from "./page";
 import type { PageState } from "./page-state";
 import { RealSky } from "./real-sky";
 
-export function bindSupervisorPage(model: Model, state: PageState, { slider, chart, orbits }: ChartPage): void {
+// (Done when a lesson the page's link carries is applied.)
+export async function bindSupervisorPage(model: Model, state: PageState, { slider, chart, orbits }: ChartPage): Promise<void> {
   const edit = (name: string) => built.get(name) as HTMLInputElement;
 
   // Start-up (no texts) and Change (the edits' texts), as the core walks
@@ -19,10 +20,13 @@ export function bindSupervisorPage(model: Model, state: PageState, { slider, cha
   // first error's text as the error box shows it, or null. The page draws
   // the bottom and the left axis (the top and the right one are the same).
   const walk = model.change();
-  const walkRows = (texts: Record<string, string> | null): string | null => {
+  const windowState = (): WindowState => {
     const { bottom, left } = chart.axes;
-    walk.begin({ slider: { min: slider.min, max: slider.max, position: slider.position },
-                 axes: { left, right: left, bottom, top: bottom }, timerInterval: state.delay }, texts);
+    return { slider: { min: slider.min, max: slider.max, position: slider.position },
+             axes: { left, right: left, bottom, top: bottom }, timerInterval: state.delay };
+  };
+  const walkRows = (texts: Record<string, string> | null): string | null => {
+    walk.begin(windowState(), texts);
     for (let step = walk.next(); ; step = walk.next()) {
       switch (step.kind) {
         case "done":
@@ -87,8 +91,27 @@ export function bindSupervisorPage(model: Model, state: PageState, { slider, cha
       }
     });
   }
+  // A lesson where the page has no edits (without supervisor mode): Change
+  // with the lesson's texts, as the button does with the edits'.
+  const changeTexts = (texts: Record<string, string>) => {
+    orbits.restart();
+    try {
+      const error = walkRows(texts);
+      if (error !== null) errorBox(error);
+    } finally {
+      orbits.parametersChanged();
+      realSky?.parametersChanged();
+    }
+  };
+  // Lessons where the module has them (supervisor mode, or a link with
+  // one): their code comes with them, the plain page stays as small.
+  const lessons = model.hasSky ? import("./lesson") : null;
   if (built.has("BitBtn3")) {
     setUpExport();
     built.get("BitBtn3")!.addEventListener("click", () => exportSeries(model, layout.paramRows.map((r) => r.field)));
+  }
+  if (lessons) {
+    (await lessons).bindLessons({ model, state, orbits, realSky, windowState, changeTexts,
+                                  checkLesson: (lesson, at) => walk.checkLesson(lesson, at) });
   }
 }

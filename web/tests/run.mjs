@@ -356,6 +356,108 @@ test("Export downloads the series as the desktop writes it", async () => {
   await page.close();
 });
 
+// Every edit's text (the parameters and the Chart page's three), the page's
+// title and whether the orbit window is open: what a lesson sets.
+const lessonShown = (page) => page.evaluate(() => ({
+  edits: Array.from({ length: 18 }, (_, i) => document.getElementById(`Edit${i + 1}`)?.value ?? null),
+  title: document.title, orbitWindow: document.getElementById("orbit-window").open,
+}));
+
+test("a lesson saved on the page opens by keys, by a drop and by its link with the same digits; a bad one changes nothing", async () => {
+  const dir = mkdtempSync(`${tmpdir()}/mars-lesson-`);
+  try {
+    // Typed as a teacher would, and saved with Ctrl+S.
+    let page = await open("?supervisor");
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#ComboBox1").selectOption("Venus");
+    await page.locator(`#${layout.paramRows.find((r) => r.field === "tetax_0").edit}`).fill(" 2.5");
+    await page.locator("#BitBtn1").click();
+    await page.getByRole("tab", { name: "Chart" }).click();
+    await page.locator("#OrbitView1").dblclick();
+    await page.locator("#orbit-window").waitFor({ state: "visible" });
+    const typed = await lessonShown(page);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
+    assert.equal(download.suggestedFilename(), "lesson.mars");
+    const path = `${dir}/venus.mars`;
+    cpSync(await download.path(), path);
+    const saved = readFileSync(path, "utf8");
+    for (const line of ["mars-lesson 1", "preset = Venus", "r2 = 108200", "tetax_0 = \\s2.5", "orbit_window = open"]) {
+      assert.ok(saved.split("\n").includes(line), `${line} in\n${saved}`);
+    }
+    const link = new URL(page.url()).hash;
+    assert.ok(link.startsWith("#lesson="), link);
+    await page.close();
+
+    // Opened with Ctrl+Shift+O and the file chooser, on a fresh page.
+    page = await open("?supervisor");
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+Shift+O")]);
+    await chooser.setFiles(path);
+    await page.waitForFunction(() => document.getElementById("Edit2").value === "108200");
+    assert.deepEqual(await lessonShown(page), typed);
+    assert.equal(await page.locator("#ComboBox1").inputValue(), "Venus");
+
+    // Bad files dropped on the page: the desktop's one error, nothing changed.
+    const before = await lessonShown(page);
+    const bad = [["version.mars", saved.replace("mars-lesson 1", "mars-lesson 2")],
+                 ["value.mars", saved.replace("r2 = 108200", "r2 = 108,200")],
+                 ["missing.mars", saved.replace(/^delay = .*\n/m, "")],
+                 ["binary.mars", "\u0000\u0001PNG"]];
+    for (const [name, text] of bad) {
+      writeFileSync(`${dir}/${name}`, text);
+      const desktop = spawnSync(program, [`${dir}/${name}`], { env, encoding: "utf8" });
+      assert.equal(desktop.status, 2, name);
+      await page.evaluate(([name, text]) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], name));
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, [name, text]);
+      const box = page.locator("#error-box");
+      await box.waitFor({ state: "visible" });
+      assert.equal(await page.locator("#error-text").textContent(), desktop.stderr.trim().replace(/^Mars: /, ""), name);
+      await page.keyboard.press("Enter");
+      await box.waitFor({ state: "hidden" });
+      assert.deepEqual(await lessonShown(page), before, name);
+    }
+    await page.close();
+
+    // The link, in supervisor mode and without it (the page still hidden),
+    // and the same lesson percent-encoded.
+    for (const query of ["?supervisor", ""]) {
+      for (const fragment of [link, `#lesson=${encodeURIComponent(saved)}`]) {
+        page = await open(query + fragment);
+        const shown = await lessonShown(page);
+        // Without supervisor mode the Chart page's three, the Supervisor page not there.
+        const expected = query ? typed : { ...typed, edits: [...typed.edits.slice(0, 15).fill(null), ...typed.edits.slice(15)] };
+        assert.deepEqual(shown, expected, `${query} ${fragment.slice(0, 20)}`);
+        if (!query) assert.equal(await page.getByRole("tab", { name: "Supervisor" }).count(), 0);
+        await page.close();
+      }
+    }
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test("the help's links open the lessons that come with the program", async () => {
+  const page = await open("?supervisor");
+  const follow = async (name) => {
+    await page.keyboard.press("F1");
+    await page.locator("#help").waitFor({ state: "visible" });
+    await page.locator("#help a", { hasText: name }).click();
+    await page.locator("#help").waitFor({ state: "hidden" });
+  };
+  await follow("an inner planet, Venus");
+  assert.equal(await page.locator("#Edit2").inputValue(), "108200");
+  assert.equal(await page.locator("#ComboBox1").inputValue(), "Venus");
+  assert.equal(await page.title(), "Mars - An inner planet: Venus");
+  await page.locator("#orbit-window button").click();
+  await follow("two real oppositions");
+  assert.equal(await page.locator("#Edit19").inputValue(), "2027-02-19");
+  assert.equal(await page.locator("#Edit2").inputValue(), "227939.1");
+  await page.locator("#orbit-window canvas.sky").waitFor({ state: "visible" });
+  await page.close();
+});
+
 // Touch screens: a tablet and a phone, as a browser test emulates them.
 const touchScreens = [
   { name: "a tablet (1024 x 768)", options: { viewport: { width: 1024, height: 768 }, hasTouch: true } },
