@@ -4,10 +4,13 @@
 // properties. Positions are scaled by the form's DesignScale.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <map>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "toolkit/dock.h"
 #include "core/enum_names.h"
@@ -60,9 +63,20 @@ class TComponents {
     return component;
   }
   void Add(const QString& name, QObject* component) { by_name_[name] = component; }
+  // A component placed from a row of a table (the table outlives it).
+  struct Placement {
+    QPointer<QWidget> widget;
+    const TComponentSpec* row;
+    std::span<const TComponentSpec> table;
+  };
+  void Placed(QWidget* widget, const TComponentSpec& row, std::span<const TComponentSpec> table) {
+    placed_.push_back({widget, &row, table});
+  }
+  const std::vector<Placement>& Placements() const { return placed_; }
 
  private:
   std::map<QString, QObject*> by_name_;
+  std::vector<Placement> placed_;
 };
 
 // Creates every row's component, owned by `form`, in table order (a parent's
@@ -75,5 +89,9 @@ TComponents BuildComponents(TForm* form, const QString& form_name,
 // Adds the rows of `table` to components built before (their parents may be
 // among them), the same way.
 void AddComponents(TForm* form, TComponents& components, std::span<const TComponentSpec> table);
+// Every component built from a table placed again at the form's scale as it
+// is now (after TForm::SetScale): its designed rectangle scaled, a label's
+// room for its caption too.
+void PlaceComponents(const TForm* form, const TComponents& components);
 
 }  // namespace tk

@@ -7,7 +7,9 @@
 
 #include <QEvent>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -18,6 +20,8 @@
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
 #include "toolkit/errors.h"
+#include "toolkit/window_place.h"
+#include "toolkit/zoom_keys.h"
 
 namespace mars {
 
@@ -65,6 +69,8 @@ TForm1::TForm1(const char* font_family)
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated, OrbitView1,
           &TOrbitView::ToggleFrame);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::OpenHelp);
+  tk::AddZoomShortcuts(this, [this](int direction) { StepZoom(direction); });
+  orbit_->OnZoomStep = [this](int direction) { StepZoom(direction); };
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
   for (const TAccessibleText& text : Form1AccessibleTexts()) {
     auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
@@ -173,6 +179,38 @@ void TForm1::NamePlanet(const QString& planet) {
   planet_ = planet;
   DescribeChart();
   orbit_->NamePlanet(planet);
+}
+
+void TForm1::StepZoom(int direction) { SetZoom(tk::NextZoom(zoom_, direction)); }
+
+void TForm1::SetZoom(int percent) {
+  const QScreen* on = screen();
+  const QRect available = on != nullptr ? on->availableGeometry() : QRect();
+  const QSize frame = frameGeometry().size() - size();
+  int fits = tk::kZoomSteps[0];
+  for (const int step : tk::kZoomSteps) {
+    const tk::DesignScale scale = ScreenScale().Zoomed(step);
+    const QSize client(scale.Scale(kForm1ClientWidth), scale.Scale(kForm1ClientHeight));
+    if (step > percent) break;
+    if (step == tk::kZoomSteps[0] || available.isEmpty() || available.size().expandedTo(client + frame) == available.size()) {
+      fits = step;
+    }
+  }
+  if (fits != zoom_) {
+    zoom_ = fits;
+    SetScale(ScreenScale().Zoomed(zoom_));
+    tk::PlaceComponents(this, components_);
+    OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+    TrackBar1->ThumbLength = kTrackBar1ThumbLength * zoom_ / 100;
+    TrackBar1->updateGeometry();
+    TrackBar1->update();
+  }
+  orbit_->SetZoom(zoom_);
+  // Kept on the screen: moved back only as far as it went beyond it.
+  if (!available.isEmpty()) {
+    const QPoint placed = tk::KeepOnScreen(frameGeometry(), available).topLeft();
+    if (placed != frameGeometry().topLeft()) move(placed);
+  }
 }
 
 void TForm1::OpenHelp() {

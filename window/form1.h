@@ -81,6 +81,16 @@ class TForm1 : public tk::TForm {
   // The tool tips that name the planet, for `planet`.
   void NameInToolTips(const QString& planet);
 
+  // The view zoom of the main window and the orbit window, in per cent
+  // (tk::kZoomSteps): Ctrl+Plus (or Ctrl+=) and Ctrl+Minus step it, Ctrl+0
+  // gives back 100 %, the designed window. The form is laid out from its
+  // table at the screen's scale times the zoom, so it is large and sharp;
+  // the largest step up to `percent` at which the window fits the screen's
+  // available area is taken, and the window is kept on it.
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  void StepZoom(int direction);
+
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
   THelpWindow* HelpWindow() const { return help_; }
@@ -164,6 +174,7 @@ class TForm1 : public tk::TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   tk::TComponents components_;
+  int zoom_ = 100;
   QPointer<THelpWindow> help_;
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating

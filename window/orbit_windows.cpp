@@ -3,8 +3,10 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "toolkit/window_place.h"
+#include "toolkit/zoom_keys.h"
 
 namespace mars {
 
@@ -75,6 +77,27 @@ void TOrbitWindows::Place(QWidget* window) const {
   window->move(tk::PlaceBeside(size, owner_frame, screen->availableGeometry()).topLeft());
 }
 
+QSize TOrbitWindows::ZoomedSize() const {
+  QSize size = window_size_ * zoom_ / 100;
+  if (const QScreen* screen = owner_->screen()) {
+    const QSize frame = owner_->frameGeometry().size() - owner_->size();
+    size = size.boundedTo(screen->availableGeometry().size() - frame);
+  }
+  return size;
+}
+
+void TOrbitWindows::SetZoom(int percent) {
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  if (window_ == nullptr) return;
+  window_->resize(ZoomedSize());
+  if (const QScreen* screen = window_->screen()) {
+    // Kept on the screen.
+    const QRect available = screen->availableGeometry();
+    window_->move(tk::KeepOnScreen(window_->frameGeometry(), available).topLeft());
+  }
+}
+
 void TOrbitWindows::Open() {
   const bool opening = window_ == nullptr;
   if (opening) {
@@ -93,7 +116,10 @@ void TOrbitWindows::Open() {
     legend_->SetPlanet(state_.planet);
     connect(window_view_, &TOrbitView::FrameChanged, legend_, &TOrbitLegendView::SetFrame);
     layout->addLayout(row, 3);
-    window->resize(window_size_);
+    window->resize(ZoomedSize());
+    tk::AddZoomShortcuts(window, [this](int direction) {
+      if (OnZoomStep) OnZoomStep(direction);
+    });
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
       legend_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/orbit/apparent_position.h"
@@ -45,6 +46,11 @@ class TOrbitWindows : public QObject {
   // words name it, and the real sky says its path is Mars's.
   void NamePlanet(const QString& planet);
 
+  // The view zoom (per cent): the orbit window's size times it, kept
+  // within the screen's available area; its keys there step the zoom.
+  void SetZoom(int percent);
+  std::function<void(int direction)> OnZoomStep;
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
@@ -58,6 +64,8 @@ class TOrbitWindows : public QObject {
   const TOrbitParams* params_;
   QWidget* owner_;
   QSize window_size_;
+  int zoom_ = 100;
+  QSize ZoomedSize() const;
   TOrbitState state_;
   TOrbitView* inset_ = nullptr;
   QPointer<QWidget> window_;
