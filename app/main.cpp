@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   tk::TApplication application(argc, argv);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
+  form->Remember(mars::TRememberedSettings::User());
   if (real_date) form->ShowRealSky(*real_date);
   return application.Run();
 }

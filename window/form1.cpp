@@ -6,6 +6,7 @@
 #include "toolkit/quiet_accessibility.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -181,7 +182,44 @@ void TForm1::NamePlanet(const QString& planet) {
   orbit_->NamePlanet(planet);
 }
 
-void TForm1::StepZoom(int direction) { SetZoom(tk::NextZoom(zoom_, direction)); }
+void TForm1::StepZoom(int direction) {
+  const int before = zoom_;
+  SetZoom(tk::NextZoom(zoom_, direction));
+  if (settings_ != nullptr && zoom_ != before) settings_->SetZoom(zoom_);
+}
+
+void TForm1::Remember(std::unique_ptr<TRememberedSettings> settings) {
+  settings_ = std::move(settings);
+  orbit_->Remember(settings_.get());
+  if (settings_ == nullptr) return;
+  if (const std::optional<int> zoom = settings_->Zoom()) SetZoom(*zoom);
+  const std::optional<QPoint> place = settings_->MainPlace();
+  if (place && QGuiApplication::screenAt(*place) != nullptr) {
+    move(*place);
+    SetZoom(zoom_);  // kept on the screen
+  }
+  if (isVisible()) shown_at_ = pos();
+}
+
+void TForm1::RememberLesson(const QString& path) {
+  if (settings_ != nullptr && ComboBox1 != nullptr) settings_->SetLastLesson(path);
+}
+
+std::optional<QString> TForm1::RememberedLesson() const {
+  if (settings_ == nullptr || ComboBox1 == nullptr) return std::nullopt;
+  return settings_->LastLesson();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  tk::TForm::showEvent(event);
+  if (!shown_at_) shown_at_ = pos();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Where the user moved it, as it closes.
+  if (settings_ != nullptr && shown_at_ && pos() != *shown_at_) settings_->SetMainPlace(pos());
+  tk::TForm::closeEvent(event);
+}
 
 void TForm1::SetZoom(int percent) {
   const QScreen* on = screen();
@@ -214,7 +252,15 @@ void TForm1::SetZoom(int percent) {
 }
 
 void TForm1::OpenHelp() {
-  if (help_ == nullptr) help_ = new THelpWindow(this);
+  if (help_ == nullptr) {
+    help_ = new THelpWindow(this);
+    if (settings_ != nullptr) {
+      if (const std::optional<int> size = settings_->HelpTextSize()) help_->SetTextSize(*size);
+      connect(help_, &THelpWindow::TextSizeChanged, this, [this](int steps) {
+        if (settings_ != nullptr) settings_->SetHelpTextSize(steps);
+      });
+    }
+  }
   help_->show();
   help_->raise();
   help_->activateWindow();

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/change_walk.h"
@@ -25,6 +27,7 @@
 #include "window/opposition_list.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
+#include "window/settings.h"
 
 namespace mars {
 
@@ -90,6 +93,19 @@ class TForm1 : public tk::TForm {
   void SetZoom(int percent);
   int Zoom() const { return zoom_; }
   void StepZoom(int direction);
+
+  // The user's settings (window/settings.h): those `settings` holds are
+  // applied (the zoom, the window's place; the orbit window's place and
+  // frame and the help's text size as they open), and from now on what the
+  // user changes of them is remembered there. Without it nothing is
+  // remembered.
+  void Remember(std::unique_ptr<TRememberedSettings> settings);
+  TRememberedSettings* Settings() const { return settings_.get(); }
+  // A lesson was opened or saved in supervisor mode: it is the one
+  // remembered (nothing without settings or outside supervisor mode).
+  void RememberLesson(const QString& path);
+  // The lesson remembered, in supervisor mode.
+  std::optional<QString> RememberedLesson() const;
 
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
@@ -159,6 +175,8 @@ class TForm1 : public tk::TForm {
 
  private:
   void LoadSettings();
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void BindEvents();
   // A parameter row's edit. What start-up and Change touch of the window,
   // and a step of their walk performed on the widgets (false at its end; an
@@ -175,6 +193,8 @@ class TForm1 : public tk::TForm {
 
   tk::TComponents components_;
   int zoom_ = 100;
+  std::unique_ptr<TRememberedSettings> settings_;
+  std::optional<QPoint> shown_at_;  // where the window was first shown
   QPointer<THelpWindow> help_;
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating

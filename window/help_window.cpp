@@ -1,11 +1,13 @@
 #include "window/help_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/help_pictures.h"
 #include "model/orbit/apparent_position.h"
@@ -42,6 +44,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   browser_->setAccessibleName(QStringLiteral("Help text"));
   browser_->setOpenLinks(false);
   browser_->document()->setDocumentMargin(fontMetrics().height());
+  designed_point_size_ = browser_->font().pointSizeF();
+  browser_->installEventFilter(this);
   layout->addWidget(browser_);
 
   const double em = fontMetrics().height();
@@ -63,6 +67,24 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   resize(static_cast<int>(36 * em), static_cast<int>(40 * em));
   browser_->setFocus();
+}
+
+int THelpWindow::TextSize() const { return text_size_; }
+
+void THelpWindow::SetTextSize(int steps) {
+  if (steps > text_size_) browser_->zoomIn(steps - text_size_);
+  if (steps < text_size_) browser_->zoomOut(text_size_ - steps);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == browser_ && event->type() == QEvent::FontChange) {
+    const int steps = static_cast<int>(std::lround(browser_->font().pointSizeF() - designed_point_size_));
+    if (steps != text_size_) {
+      text_size_ = steps;
+      emit TextSizeChanged(steps);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace mars

@@ -21,8 +21,21 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* owner);
   QTextBrowser* Browser() const { return browser_; }
 
+  // The text's size in steps of Ctrl+Plus (negative: Ctrl+Minus) from its
+  // own; Ctrl and the wheel count too.
+  int TextSize() const;
+  void SetTextSize(int steps);
+
+ signals:
+  void TextSizeChanged(int steps);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QTextBrowser* browser_;
+  double designed_point_size_;
+  int text_size_ = 0;
 };
 
 // The orbit view of the built-in model at its second station, with the

@@ -1,5 +1,7 @@
 #include "window/orbit_windows.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -16,6 +18,15 @@ TOrbitWindows::TOrbitWindows(const TOrbitParams* params, QWidget* owner, QSize w
 TOrbitView* TOrbitWindows::CreateInset(QWidget* parent) {
   inset_ = new TOrbitView(parent, &state_);
   return inset_;
+}
+
+bool TOrbitWindows::eventFilter(QObject* watched, QEvent* event) {
+  // Where the user moved it, as it closes.
+  if (watched == window_ && event->type() == QEvent::Close && settings_ != nullptr &&
+      window_->pos() != opened_at_) {
+    settings_->SetOrbitPlace(window_->pos());
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void TOrbitWindows::StateChanged() {
@@ -137,7 +148,20 @@ void TOrbitWindows::Open() {
     }
     sky_path_view_->PathChanged();
   }
-  if (opening) Place(window_);
+  if (opening) {
+    Place(window_);
+    if (settings_ != nullptr) {
+      const std::optional<QPoint> place = settings_->OrbitPlace();
+      if (place && QGuiApplication::screenAt(*place) != nullptr) window_->move(*place);
+      const std::optional<TOrbitFrame> frame = settings_->OrbitFrame();
+      if (frame && *frame != window_view_->Frame()) window_view_->ToggleFrame();
+      connect(window_view_, &TOrbitView::FrameChanged, this, [this](TOrbitFrame changed) {
+        if (settings_ != nullptr) settings_->SetOrbitFrame(changed);
+      });
+    }
+    window_->installEventFilter(this);
+    opened_at_ = window_->pos();
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

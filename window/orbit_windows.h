@@ -16,6 +16,7 @@
 #include "sky/real_sky_beside.h"
 #include "window/orbit_legend.h"
 #include "window/orbit_view.h"
+#include "window/settings.h"
 #include "window/sky_path_view.h"
 
 namespace mars {
@@ -51,12 +52,18 @@ class TOrbitWindows : public QObject {
   void SetZoom(int percent);
   std::function<void(int direction)> OnZoomStep;
 
+  // From now on the orbit window opens where `settings` last had it and in
+  // its frame, and they are remembered when the user changes them (null:
+  // nothing remembered).
+  void Remember(TRememberedSettings* settings) { settings_ = settings; }
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
 
  private:
   void StateChanged();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void UpdateSkyPath();
   // Moves the orbit window, about to open, beside the owner.
   void Place(QWidget* window) const;
@@ -65,6 +72,8 @@ class TOrbitWindows : public QObject {
   QWidget* owner_;
   QSize window_size_;
   int zoom_ = 100;
+  TRememberedSettings* settings_ = nullptr;
+  QPoint opened_at_;  // where the orbit window was put as it opened
   QSize ZoomedSize() const;
   TOrbitState state_;
   TOrbitView* inset_ = nullptr;
