@@ -261,6 +261,7 @@ void TForm1::OpenHelp() {
       });
     }
   }
+  help_->ShowActivities(OrbitParams);
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -388,6 +389,8 @@ void TForm1::BindEvents() {
   };
   BitBtn1->OnClick = [this](QObject* sender) {
     BitBtn1Click(sender);
+    // The help's activities quote the parameters applied.
+    if (help_ != nullptr) help_->ShowActivities(OrbitParams);
     // Applied: in supervisor mode the captions name the planet chosen.
     if (ComboBox1 != nullptr) NamePlanet(ComboBox1->currentText());
   };

@@ -4,14 +4,18 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
 
 #include "core/help_pictures.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "sky/activity_numbers.h"
+#include "sky/calendar.h"
 #include "window/orbit_view.h"
 
 namespace mars {
@@ -56,7 +60,11 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   browser_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help:orbit-earth")),
                                     OrbitIllustration(TOrbitFrame::kEarth, picture, ratio, font()));
   QFile file(QStringLiteral(":/help/help.html"));
-  if (file.open(QIODevice::ReadOnly)) browser_->setHtml(QString::fromUtf8(file.readAll()));
+  if (file.open(QIODevice::ReadOnly)) help_html_ = QString::fromUtf8(file.readAll());
+  browser_->setHtml(help_html_);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    if (link.scheme() == QLatin1String("lesson")) emit LessonRequested(link.path());
+  });
 
   // Larger and smaller text, from the keyboard as well as with Ctrl and
   // the wheel; Escape closes.
@@ -67,6 +75,54 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   resize(static_cast<int>(36 * em), static_cast<int>(40 * em));
   browser_->setFocus();
+}
+
+QString ActivitiesHtml(const TOrbitParams& params) {
+  QFile file(QStringLiteral(":/help/activities.html"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString html = QString::fromUtf8(file.readAll());
+  constexpr int kMarkers = 19;
+  QStringList numbers;
+  try {
+    const sky::TActivityNumbers n = sky::ActivityNumbers(params);
+    const auto fixed = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+    const auto date = [](double jd) { return QString::fromStdString(sky::DateText(jd)); };
+    const QString synodic = n.synodic_days ? fixed(*n.synodic_days, 1) : QStringLiteral("-");
+    numbers = {fixed(n.first_station.time, 1),
+               QString::number(n.first_station.position),
+               fixed(-n.model.first_station, 1),
+               fixed(n.model.retrograde_days, 1),
+               fixed(n.second_station.time, 1),
+               fixed(n.opposition.time, 1),
+               fixed(n.model.retrograde_arc, 1),
+               fixed(n.model.retrograde_days, 1),
+               fixed(n.real_2027.retrograde_arc, 1),
+               fixed(n.real_2027.retrograde_days, 1),
+               date(n.real_2027.opposition),
+               fixed(n.real_2035.retrograde_arc, 1),
+               fixed(n.real_2035.retrograde_days, 1),
+               date(n.real_2035.opposition),
+               fixed(n.real_2035.diameter, 1),
+               fixed(n.real_2027.diameter, 1),
+               n.two_loops_t_max ? fixed(*n.two_loops_t_max, 0) : QStringLiteral("-"),
+               n.synodic_days ? fixed(params.t_0 + *n.synodic_days, 1) : QStringLiteral("-"),
+               synodic};
+  } catch (const std::exception&) {
+    numbers.clear();
+  }
+  while (numbers.size() < kMarkers) numbers << QStringLiteral("-");
+  QString filled = html;
+  for (const QString& number : numbers) filled = filled.arg(number);
+  return filled;
+}
+
+void THelpWindow::ShowActivities(const TOrbitParams& params) {
+  const int scrolled = browser_->verticalScrollBar()->value();
+  QString html = help_html_;
+  const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+  html.insert(end < 0 ? html.size() : end, ActivitiesHtml(params));
+  browser_->setHtml(html);
+  browser_->verticalScrollBar()->setValue(scrolled);
 }
 
 int THelpWindow::TextSize() const { return text_size_; }

@@ -6,7 +6,10 @@
 // is read by screen readers as plain text.
 
 #include <QImage>
+#include <QUrl>
 #include <QWidget>
+
+#include "model/orbit/orbit_params.h"
 
 class QTextBrowser;
 
@@ -21,6 +24,11 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* owner);
   QTextBrowser* Browser() const { return browser_; }
 
+  // The guided activities after the help's text, their numbers from the
+  // model with `params` (shown again when they change); their links ask
+  // for a lesson by name ("lesson:default": "default").
+  void ShowActivities(const TOrbitParams& params);
+
   // The text's size in steps of Ctrl+Plus (negative: Ctrl+Minus) from its
   // own; Ctrl and the wheel count too.
   int TextSize() const;
@@ -28,15 +36,21 @@ class THelpWindow : public QWidget {
 
  signals:
   void TextSizeChanged(int steps);
+  void LessonRequested(const QString& name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTextBrowser* browser_;
+  QString help_html_;
   double designed_point_size_;
   int text_size_ = 0;
 };
+
+// The activities' page for `params`, each number in its place (a dash for
+// each where the parameters give no loop).
+QString ActivitiesHtml(const TOrbitParams& params);
 
 // The orbit view of the built-in model at its second station, with the
 // trail from the span's start, `size` in device-independent pixels.
