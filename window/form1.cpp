@@ -5,6 +5,7 @@
 #include "toolkit/label.h"
 #include "toolkit/quiet_accessibility.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -20,6 +21,7 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
+#include "sky/loop_summary.h"
 #include "toolkit/errors.h"
 #include "toolkit/window_place.h"
 #include "toolkit/zoom_keys.h"
@@ -182,6 +184,46 @@ void TForm1::NamePlanet(const QString& planet) {
   orbit_->NamePlanet(planet);
 }
 
+void TForm1::ShowTrace(bool on) {
+  trace_shown_ = on;
+  trace_.Clear();
+  TraceOnChart();
+}
+
+void TForm1::StartTrace() {
+  trace_.Clear();
+  if (!trace_shown_) return;
+  try {
+    const sky::TLoopSummary loop = sky::ModelLoop(OrbitParams);
+    const double t_0 = OrbitParams.t_0;
+    const double times[3] = {t_0 + loop.first_station, t_0, t_0 + loop.second_station};
+    trace_.SetMarks(LoopMarks(OrbitParams, times, [this, t_0](double time, std::int64_t position) {
+      if (const std::optional<double> day = orbit_->RealJulianDay(time - t_0)) return sky::DateText(*day);
+      return TraceDay(OrbitParams, position);
+    }));
+  } catch (const std::exception&) {
+    // Parameters without a loop: the trace without its marks.
+  }
+  const TApparentPosition r = EvaluatePosition(OrbitParams, TrackBar1->Position());
+  trace_.Add(TrackBar1->Position(), r.bubble.x, r.bubble.y, r.bubble.radius);
+  TraceOnChart();
+}
+
+void TForm1::TraceOnChart() {
+  std::vector<tk::TChart::TraceBubble> bubbles;
+  std::vector<tk::TChart::TraceMark> marks;
+  if (trace_shown_) {
+    for (const TTraceBubble& b : trace_.Bubbles()) {
+      QColor colour(Qt::red);
+      colour.setAlphaF(static_cast<float>(b.opacity));
+      bubbles.push_back({b.x, b.y, b.radius, colour});
+    }
+    const double radius = Series1->Count() > 0 ? Series1->RadiusValues().Value(0) : 0;
+    for (const TTraceMark& m : trace_.PassedMarks()) marks.push_back({m.x, m.y, radius, QString::fromStdString(m.label)});
+  }
+  Chart1->SetTrace(std::move(bubbles), std::move(marks));
+}
+
 void TForm1::StepZoom(int direction) {
   const int before = zoom_;
   SetZoom(tk::NextZoom(zoom_, direction));
@@ -287,6 +329,13 @@ void TForm1::ShowSupervisorPage() {
   ComboBox1->setAccessibleName(QStringLiteral("planet preset"));
   BitBtn3->setAccessibleDescription(QStringLiteral("Writes the series of the current parameters to a CSV file"));
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
+  //: The chart's menu (a right click on it), a check item: the bubbles of the last animation stay on the chart
+  auto* trace = new QAction(tr("Keep the trace of the animation"), Chart1);
+  trace->setObjectName(QStringLiteral("TraceAction"));
+  trace->setCheckable(true);
+  trace->setChecked(trace_shown_);
+  connect(trace, &QAction::toggled, this, &TForm1::ShowTrace);
+  Chart1->addAction(trace);
   BitBtn3->OnClick = [this](QObject* sender) { BitBtn3Click(sender); };
   // The real sky: a list of every opposition from 1900 to 2100, filled a
   // few at a time while the program is idle, and a date field.
@@ -388,6 +437,11 @@ void TForm1::BindEvents() {
     TrackBar1Change(sender);
   };
   BitBtn1->OnClick = [this](QObject* sender) {
+    // The trace was of the parameters before.
+    const auto restart_trace = qScopeGuard([this] {
+      trace_.Clear();
+      TraceOnChart();
+    });
     BitBtn1Click(sender);
     // The help's activities quote the parameters applied.
     if (help_ != nullptr) help_->ShowActivities(OrbitParams);
@@ -397,6 +451,7 @@ void TForm1::BindEvents() {
   BitBtn2->OnClick = [this](QObject* sender) {
     BitBtn2Click(sender);
     if (!Timer1->Enabled()) return;
+    StartTrace();
     // While it runs, assistive technology hears the slider only, a few
     // times a second (it cannot keep up with 50 changes a second); the end
     // says it all.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/change_walk.h"
+#include "core/chart_trace.h"
 #include "core/param_rows.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
@@ -93,6 +94,14 @@ class TForm1 : public tk::TForm {
   void SetZoom(int percent);
   int Zoom() const { return zoom_; }
   void StepZoom(int direction);
+
+  // The trace on the chart (off by default; in supervisor mode the chart's
+  // menu, a right click, has it): the bubbles of the last animation stay
+  // on the chart, fading, with the stations and the opposition marked and
+  // labelled with their days (their dates with the real sky). Off, the
+  // chart is the one bubble it always was.
+  void ShowTrace(bool on);
+  bool TraceShown() const { return trace_shown_; }
 
   // The user's settings (window/settings.h): those `settings` holds are
   // applied (the zoom, the window's place; the orbit window's place and
@@ -193,6 +202,10 @@ class TForm1 : public tk::TForm {
 
   tk::TComponents components_;
   int zoom_ = 100;
+  TChartTrace trace_;
+  bool trace_shown_ = false;
+  void StartTrace();
+  void TraceOnChart();
   std::unique_ptr<TRememberedSettings> settings_;
   std::optional<QPoint> shown_at_;  // where the window was first shown
   QPointer<THelpWindow> help_;

@@ -63,6 +63,11 @@ void TOrbitWindows::ShowRealSky(double julian_day) {
   Open();
 }
 
+std::optional<double> TOrbitWindows::RealJulianDay(double model_time) const {
+  if (!real_) return std::nullopt;
+  return real_->JulianDayAt(model_time);
+}
+
 void TOrbitWindows::NamePlanet(const QString& planet) {
   state_.planet = planet;
   sky_path_.planet = planet;

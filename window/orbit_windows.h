@@ -57,6 +57,10 @@ class TOrbitWindows : public QObject {
   // nothing remembered).
   void Remember(TRememberedSettings* settings) { settings_ = settings; }
 
+  // With the real sky shown: the Julian day of a model time (days from
+  // opposition).
+  std::optional<double> RealJulianDay(double model_time) const;
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
