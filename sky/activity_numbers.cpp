@@ -1,6 +1,8 @@
 #include "sky/activity_numbers.h"
 
 #include <cmath>
+#include <exception>
+#include <cstdlib>
 
 #include "sky/calendar.h"
 
@@ -15,6 +17,60 @@ TSliderMoment SliderMoment(const TOrbitParams& params, double time) {
     if (std::isfinite(position)) m.position = static_cast<std::int64_t>(std::fmax(-1e15, std::fmin(1e15, position)));
   }
   return m;
+}
+
+namespace {
+
+// `x` with `decimals` decimals (0 to 3) and a point, whatever the locale:
+// worked out in integers.
+std::string Fixed(double x, int decimals) {
+  long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const double scaled = std::round(x * static_cast<double>(scale));
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 1e15) return "-";
+  const long long whole = std::llabs(static_cast<long long>(scaled));
+  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole / scale);
+  if (decimals > 0) {
+    const std::string fraction = std::to_string(whole % scale + scale);  // leading zeros kept after a "1"
+    text += "." + fraction.substr(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ActivityTexts(const TOrbitParams& params) {
+  std::vector<std::string> texts;
+  try {
+    const TActivityNumbers n = ActivityNumbers(params);
+    const std::string synodic = n.synodic_days ? Fixed(*n.synodic_days, 1) : "-";
+    texts = {Fixed(n.first_station.time, 1),
+             std::to_string(n.first_station.position),
+             Fixed(-n.model.first_station, 1),
+             Fixed(n.model.retrograde_days, 1),
+             Fixed(n.second_station.time, 1),
+             Fixed(n.opposition.time, 1),
+             Fixed(n.model.retrograde_arc, 1),
+             Fixed(n.model.retrograde_days, 1),
+             Fixed(n.real_2027.retrograde_arc, 1),
+             Fixed(n.real_2027.retrograde_days, 1),
+             DateText(n.real_2027.opposition),
+             Fixed(n.real_2035.retrograde_arc, 1),
+             Fixed(n.real_2035.retrograde_days, 1),
+             DateText(n.real_2035.opposition),
+             Fixed(n.real_2035.diameter, 1),
+             Fixed(n.real_2027.diameter, 1),
+             n.two_loops_t_max ? Fixed(*n.two_loops_t_max, 0) : "-",
+             n.synodic_days ? Fixed(params.t_0 + *n.synodic_days, 1) : "-",
+             synodic};
+  } catch (const std::exception&) {
+    texts.clear();
+  }
+  texts.resize(kActivityTexts, "-");
+  for (std::string& t : texts) {
+    if (t.empty()) t = "-";
+  }
+  return texts;
 }
 
 TActivityNumbers ActivityNumbers(const TOrbitParams& params) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/orbit/orbit_params.h"
 #include "sky/loop_summary.h"
@@ -36,6 +38,13 @@ struct TActivityNumbers {
 
 // `params`: the parameters applied. Raises the model's errors.
 TActivityNumbers ActivityNumbers(const TOrbitParams& params);
+
+// The texts the activities' page fills in for its markers %1 to %19, in
+// order (window/help/activities.html says which is which); numbers with a
+// point and one decimal, dates YYYY-MM-DD; a dash for each where the
+// parameters give no loop (or no synodic period).
+inline constexpr int kActivityTexts = 19;
+std::vector<std::string> ActivityTexts(const TOrbitParams& params);
 
 // A moment `time` days on the slider's scale, for `params`.
 TSliderMoment SliderMoment(const TOrbitParams& params, double time);

@@ -9,13 +9,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <cmath>
-#include <exception>
 
 #include "core/help_pictures.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
 #include "sky/activity_numbers.h"
-#include "sky/calendar.h"
 #include "window/orbit_view.h"
 
 namespace mars {
@@ -80,39 +78,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 QString ActivitiesHtml(const TOrbitParams& params) {
   QFile file(QStringLiteral(":/help/activities.html"));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString html = QString::fromUtf8(file.readAll());
-  constexpr int kMarkers = 19;
-  QStringList numbers;
-  try {
-    const sky::TActivityNumbers n = sky::ActivityNumbers(params);
-    const auto fixed = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
-    const auto date = [](double jd) { return QString::fromStdString(sky::DateText(jd)); };
-    const QString synodic = n.synodic_days ? fixed(*n.synodic_days, 1) : QStringLiteral("-");
-    numbers = {fixed(n.first_station.time, 1),
-               QString::number(n.first_station.position),
-               fixed(-n.model.first_station, 1),
-               fixed(n.model.retrograde_days, 1),
-               fixed(n.second_station.time, 1),
-               fixed(n.opposition.time, 1),
-               fixed(n.model.retrograde_arc, 1),
-               fixed(n.model.retrograde_days, 1),
-               fixed(n.real_2027.retrograde_arc, 1),
-               fixed(n.real_2027.retrograde_days, 1),
-               date(n.real_2027.opposition),
-               fixed(n.real_2035.retrograde_arc, 1),
-               fixed(n.real_2035.retrograde_days, 1),
-               date(n.real_2035.opposition),
-               fixed(n.real_2035.diameter, 1),
-               fixed(n.real_2027.diameter, 1),
-               n.two_loops_t_max ? fixed(*n.two_loops_t_max, 0) : QStringLiteral("-"),
-               n.synodic_days ? fixed(params.t_0 + *n.synodic_days, 1) : QStringLiteral("-"),
-               synodic};
-  } catch (const std::exception&) {
-    numbers.clear();
-  }
-  while (numbers.size() < kMarkers) numbers << QStringLiteral("-");
-  QString filled = html;
-  for (const QString& number : numbers) filled = filled.arg(number);
+  QString filled = QString::fromUtf8(file.readAll());
+  for (const std::string& text : sky::ActivityTexts(params)) filled = filled.arg(QString::fromStdString(text));
   return filled;
 }
 

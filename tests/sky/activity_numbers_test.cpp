@@ -51,6 +51,24 @@ TEST(ActivityNumbersTest, TheyFollowTheParameters) {
   EXPECT_FALSE(same_rates.two_loops_t_max.has_value());
 }
 
+TEST(ActivityNumbersTest, TheTextsOfThePage) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  const std::vector<std::string> texts = ActivityTexts(p);
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(kActivityTexts));
+  EXPECT_EQ(texts[0], "63.6");
+  EXPECT_EQ(texts[1], "64");
+  EXPECT_EQ(texts[10], "2027-02-19");
+  EXPECT_EQ(texts[16], "1000");
+  EXPECT_EQ(texts[18], "779.9");
+  EXPECT_EQ(texts[2], "36.4");  // days before opposition, positive
+  p.w1 = p.w2;
+  const std::vector<std::string> none = ActivityTexts(p);
+  ASSERT_EQ(none.size(), static_cast<std::size_t>(kActivityTexts));
+  EXPECT_EQ(none[16], "-");
+  EXPECT_EQ(none[18], "-");
+}
+
 TEST(ActivityNumbersTest, SliderMomentsOfADegenerateScaleStayAtZero) {
   TOrbitParams p;
   ResetToDefaults(p);
