@@ -62,7 +62,8 @@ std::vector<TTraceMark> LoopMarks(const TOrbitParams& params, const double (&tim
     if (!(position >= 0 && position <= params.n_div)) continue;
     const auto at = static_cast<std::int64_t>(position);
     const TApparentPosition r = EvaluatePosition(params, static_cast<std::int32_t>(at));
-    const std::string kind = i == 1 ? Translate("Chart trace", "opposition, %1") : Translate("Chart trace", "station, %1");
+    const std::string kind =
+        i == 1 ? Translate("Chart trace", "opposition, %1") : Translate("Chart trace", "station, %1");
     marks.push_back({r.bubble.x, r.bubble.y, at, FillLowest(kind, when(times[i], at))});
   }
   return marks;

@@ -219,7 +219,9 @@ void TForm1::TraceOnChart() {
       bubbles.push_back({b.x, b.y, b.radius, colour});
     }
     const double radius = Series1->Count() > 0 ? Series1->RadiusValues().Value(0) : 0;
-    for (const TTraceMark& m : trace_.PassedMarks()) marks.push_back({m.x, m.y, radius, QString::fromStdString(m.label)});
+    for (const TTraceMark& m : trace_.PassedMarks()) {
+      marks.push_back({m.x, m.y, radius, QString::fromStdString(m.label)});
+    }
   }
   Chart1->SetTrace(std::move(bubbles), std::move(marks));
 }
@@ -267,17 +269,16 @@ void TForm1::SetZoom(int percent) {
   const QScreen* on = screen();
   const QRect available = on != nullptr ? on->availableGeometry() : QRect();
   const QSize frame = frameGeometry().size() - size();
-  int fits = tk::kZoomSteps[0];
+  // The largest step up to `percent` whose window fits the available area.
+  int taken = tk::kZoomSteps[0];
   for (const int step : tk::kZoomSteps) {
+    if (step > percent) break;
     const tk::DesignScale scale = ScreenScale().Zoomed(step);
     const QSize client(scale.Scale(kForm1ClientWidth), scale.Scale(kForm1ClientHeight));
-    if (step > percent) break;
-    if (step == tk::kZoomSteps[0] || available.isEmpty() || available.size().expandedTo(client + frame) == available.size()) {
-      fits = step;
-    }
+    if (available.isEmpty() || available.size().expandedTo(client + frame) == available.size()) taken = step;
   }
-  if (fits != zoom_) {
-    zoom_ = fits;
+  if (taken != zoom_) {
+    zoom_ = taken;
     SetScale(ScreenScale().Zoomed(zoom_));
     tk::PlaceComponents(this, components_);
     OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));

@@ -45,7 +45,8 @@ TRememberedSettings::TRememberedSettings(std::unique_ptr<QSettings> file)
       readable_(file_->status() == QSettings::NoError && LooksLikeSettings(file_->fileName())) {
   if (!readable_) {
     const QString warning = QCoreApplication::translate(
-        "Settings", "%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings");
+        "Settings",
+        "%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings");
     std::fprintf(stderr, "%s\n", warning.arg(file_->fileName()).toLocal8Bit().constData());
   }
 }
