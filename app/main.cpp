@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   mars::SetLanguage(language);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
+  form->Remember(mars::TRememberedSettings::User());
   if (lesson) {
     // Applied before the window shows (the Supervisor page stays hidden
     // unless --supervisor shows it); parameters Change would refuse end the

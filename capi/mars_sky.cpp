@@ -15,6 +15,7 @@
 #include "capi/model_state.h"
 #include "core/sky_layout.h"
 #include "core/sky_path_rule.h"
+#include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
@@ -40,6 +41,7 @@ struct MarsSkyState {
   std::array<std::vector<std::string>, 2> line_labels;
   std::array<std::vector<double>, 2> pixels;  // model, real
   std::vector<double> marks_shown;
+  std::vector<std::string> activities;
 };
 
 namespace {
@@ -211,6 +213,21 @@ int mars_sky_mark_is_station(const MarsModel* model, int mark) {
 const char* mars_sky_mark_text(const MarsModel* model, int mark) {
   const auto* m = Mark(model, mark);
   return m == nullptr ? nullptr : m->text.c_str();
+}
+
+int mars_sky_activities(MarsModel* model) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  MarsSkyState& sky = Sky(model);
+  sky.activities = mars::sky::ActivityTexts(model->params);
+  return static_cast<int>(sky.activities.size());
+}
+
+const char* mars_sky_activity_text(const MarsModel* model, int index) {
+  if (model == nullptr || model->sky == nullptr || index < 0 ||
+      static_cast<std::size_t>(index) >= model->sky->activities.size()) {
+    return nullptr;
+  }
+  return model->sky->activities[static_cast<std::size_t>(index)].c_str();
 }
 
 double mars_sky_real_at(const MarsModel* model, double time, int coordinate) {

@@ -59,6 +59,12 @@ int mars_sky_mark_count(const MarsModel* model);
 int mars_sky_mark_index(const MarsModel* model, int mark);
 int mars_sky_mark_is_station(const MarsModel* model, int mark);
 const char* mars_sky_mark_text(const MarsModel* model, int mark);
+/* The texts the help's activities fill in (their page's markers %1, %2,
+ * ...), worked out from the model's parameters and the real oppositions of
+ * 2027 and 2035: the number of texts (a dash stands for each number the
+ * parameters do not give), then each one by its index from 0. */
+int mars_sky_activities(MarsModel* model);
+const char* mars_sky_activity_text(const MarsModel* model, int index);
 /* The real Mars at model time `time` (days from t_0) on the date of the
  * last paths: coordinate 0 its longitude as above, 1 its latitude; NaN
  * where that moment has no calendar date. */

@@ -225,4 +225,118 @@ std::string HelpHtml() {
   return html;
 }
 
+std::string HelpActivitiesHtml() {
+  std::string html;
+  html += "<h2>";
+  //: the activities' heading
+  html += Translate("HelpActivities",
+                    "Activities");
+  html += "</h2>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "Three short tasks for a lesson. The numbers below are the program's own,\n"
+                    "worked out from the parameters applied, so they stay right when the\n"
+                    "parameters change. Each task's link opens its lesson.");
+  html += "</p>\n"
+          "\n"
+          "<h3>";
+  //: an activity's heading (%N: numbers the program fills in)
+  html += Translate("HelpActivities",
+                    "1. Step to the first station: what is Earth doing now?");
+  html += "</h3>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to do:</b> move the slider until <b>time=</b> shows about %1\n"
+                    "(position %2 of the slider; the arrow keys move it one step). On the chart\n"
+                    "the bubble stops there and turns back to the left. Now look at the orbit\n"
+                    "view.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to look for:</b> Earth is %3 days before opposition, catching up\n"
+                    "with Mars on the inside track. The line of sight from Earth to Mars stops\n"
+                    "turning east: Earth's own motion now turns it west as fast as Mars's motion\n"
+                    "turns it east. Mars goes back for %4 days, to the second station at\n"
+                    "time= %5, with opposition in the middle, at time= %6.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<a href=\"lesson:default-opposition\">Open the lesson: the default opposition</a>");
+  html += "</p>\n"
+          "\n"
+          "<h3>";
+  //: an activity's heading (%N: numbers the program fills in)
+  html += Translate("HelpActivities",
+                    "2. Compare the retrograde arc of the model with the real sky of 2027 and 2035");
+  html += "</h3>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to do:</b> in supervisor mode, pick the opposition of 2027 in\n"
+                    "the \"Real sky\" list and press \"Show\": the orbit window shows the real path\n"
+                    "of Mars on the sky below the model's. Then do the same for the opposition of\n"
+                    "2035.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to look for:</b> the model's Mars goes back %7 degrees in %8\n"
+                    "days. The real Mars goes back %9 degrees in %10 days around its opposition\n"
+                    "of %11, when it is far from the Sun (aphelic), and %12 degrees in %13 days\n"
+                    "around %14, when it is near the Sun and Earth (perihelic) and looks larger:\n"
+                    "%15 against %16 seconds of arc. The model's circles give the same loop at\n"
+                    "every opposition. The real orbits are ellipses: near the Sun Mars goes round\n"
+                    "faster, so Earth overtakes it in less time and the loop is shorter.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<a href=\"lesson:aphelic-and-perihelic\">Open the lesson: an aphelic (2027) and a perihelic (2035) opposition</a>");
+  html += "</p>\n"
+          "\n"
+          "<h3>";
+  //: an activity's heading (%N: numbers the program fills in)
+  html += Translate("HelpActivities",
+                    "3. Find the synodic period from two loops");
+  html += "</h3>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to do:</b> in supervisor mode, set t_Max to %17 and n_div to\n"
+                    "the same number (one day a step), press \"Change\", then \"Animate\". The slider\n"
+                    "now passes two loops. For each loop read <b>time=</b> at its middle, where\n"
+                    "the bubble goes back fastest: that is the opposition. The difference of the\n"
+                    "two times is the <b>synodic period</b>, the time from one opposition to the\n"
+                    "next.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<b>What to look for:</b> the oppositions fall at time= %6 and about\n"
+                    "time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:\n"
+                    "each day it gains w1 - w2 radians (its angular speed less Mars's), and\n"
+                    "2 pi / (w1 - w2) = %19 days.");
+  html += "</p>\n"
+          "\n"
+          "<p>";
+  //: a paragraph of the activities (HTML: keep the tags, the <a href> lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines
+  html += Translate("HelpActivities",
+                    "<a href=\"lesson:default-opposition\">Open the lesson: the default opposition</a>");
+  html += "</p>\n";
+  return html;
+}
+
 }  // namespace mars

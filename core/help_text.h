@@ -12,4 +12,10 @@ namespace mars {
 
 std::string HelpHtml();
 
+// The guided activities shown after the help's text, in the language of the
+// moment (context "HelpActivities"), their numbers still to be filled: %1,
+// %2, ... in the order of the activities' numbers (sky/activity_numbers.h).
+// In English it is window/help/activities.html byte for byte.
+std::string HelpActivitiesHtml();
+
 }  // namespace mars

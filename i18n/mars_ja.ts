@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Chart trace</name>
+    <message>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opposition, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
@@ -733,6 +748,100 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     </message>
 </context>
 <context>
+    <name>HelpActivities</name>
+    <message>
+        <source>Activities</source>
+        <extracomment>the activities&apos; heading</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
+worked out from the parameters applied, so they stay right when the
+parameters change. Each task&apos;s link opens its lesson.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Step to the first station: what is Earth doing now?</source>
+        <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
+(position %2 of the slider; the arrow keys move it one step). On the chart
+the bubble stops there and turns back to the left. Now look at the orbit
+view.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
+with Mars on the inside track. The line of sight from Earth to Mars stops
+turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s motion
+turns it east. Mars goes back for %4 days, to the second station at
+time= %5, with opposition in the middle, at time= %6.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
+        <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
+the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows the real path
+of Mars on the sky below the model&apos;s. Then do the same for the opposition of
+2035.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
+days. The real Mars goes back %9 degrees in %10 days around its opposition
+of %11, when it is far from the Sun (aphelic), and %12 degrees in %13 days
+around %14, when it is near the Sun and Earth (perihelic) and looks larger:
+%15 against %16 seconds of arc. The model&apos;s circles give the same loop at
+every opposition. The real orbits are ellipses: near the Sun Mars goes round
+faster, so Earth overtakes it in less time and the loop is shorter.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Find the synodic period from two loops</source>
+        <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
+the same number (one day a step), press &quot;Change&quot;, then &quot;Animate&quot;. The slider
+now passes two loops. For each loop read &lt;b&gt;time=&lt;/b&gt; at its middle, where
+the bubble goes back fastest: that is the opposition. The difference of the
+two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
+next.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
+time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
+each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
+2 pi / (w1 - w2) = %19 days.</source>
+        <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MomentWords</name>
     <message>
         <source>, </source>
@@ -853,6 +962,13 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,6 +1345,11 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the trace of the animation</source>
+        <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -154,6 +154,7 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
       if (const std::optional<int> room = CaptionRoom(row, table)) label->SetRoom(scale.Scale(*room));
     }
     components.Add(widget->objectName(), widget);
+    components.Placed(widget, row, table);
   }
 
   // Each parent's tab stops, chained in their order.
@@ -170,6 +171,27 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
     QWidget::setTabOrder(components.Get<QWidget>(QString::fromUtf8(stops[i - 1]->name)),
                          components.Get<QWidget>(QString::fromUtf8(stops[i]->name)));
   }
+}
+
+void PlaceComponents(const TForm* form, const TComponents& components) {
+  const DesignScale& scale = form->Scale();
+  std::vector<QWidget*> parents;
+  for (const TComponents::Placement& placed : components.Placements()) {
+    const TComponentSpec& row = *placed.row;
+    if (placed.widget == nullptr) continue;
+    if (std::find(parents.begin(), parents.end(), placed.widget->parentWidget()) == parents.end()) {
+      parents.push_back(placed.widget->parentWidget());
+    }
+    if (row.component_class != TComponentClass::TTabSheet) {
+      placed.widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
+    }
+    if (auto* label = qobject_cast<TLabel*>(placed.widget.data())) {
+      // Sized to its caption again, in its room.
+      const std::optional<int> room = CaptionRoom(row, placed.table);
+      label->SetRoom(room ? scale.Scale(*room) : 0);
+    }
+  }
+  for (QWidget* parent : parents) ArrangeDocked(parent);
 }
 
 }  // namespace tk

@@ -4,10 +4,13 @@
 // properties. Positions are scaled by the form's DesignScale.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <map>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "toolkit/dock.h"
 #include "core/enum_names.h"
@@ -64,9 +67,21 @@ class TComponents {
   QString Context() const { return context_; }
   void SetContext(const QString& context) { context_ = context; }
 
+  // A component placed from a row of a table (the table outlives it).
+  struct Placement {
+    QPointer<QWidget> widget;
+    const TComponentSpec* row;
+    std::span<const TComponentSpec> table;
+  };
+  void Placed(QWidget* widget, const TComponentSpec& row, std::span<const TComponentSpec> table) {
+    placed_.push_back({widget, &row, table});
+  }
+  const std::vector<Placement>& Placements() const { return placed_; }
+
  private:
   std::map<QString, QObject*> by_name_;
   QString context_;
+  std::vector<Placement> placed_;
 };
 
 // A row's caption in the language of the moment: the table holds it in
@@ -87,5 +102,9 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
 // Gives the rows' components their captions again, in the language of the
 // moment (after a change of language).
 void SetCaptions(const TComponents& components, std::span<const TComponentSpec> table);
+// Every component built from a table placed again at the form's scale as it
+// is now (after TForm::SetScale): its designed rectangle scaled, a label's
+// room for its caption too.
+void PlaceComponents(const TForm* form, const TComponents& components);
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 #include "toolkit/design_scale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tk {
 
@@ -18,6 +20,27 @@ DesignScale DesignScale::ForDpi(double dpi) {
   s.text_height = static_cast<int>(
       std::lround(s.font_pixel_height * static_cast<double>(kDesignedTextHeight) / kDesignedFontHeight));
   return s;
+}
+
+DesignScale DesignScale::Zoomed(int percent) const {
+  DesignScale s;
+  s.font_pixel_height = static_cast<int>(std::lround(font_pixel_height * percent / 100.0));
+  s.text_height = static_cast<int>(std::lround(text_height * percent / 100.0));
+  return s;
+}
+
+int NextZoom(int percent, int direction) {
+  if (direction == 0) return 100;
+  if (direction > 0) {
+    for (const int step : kZoomSteps) {
+      if (step > percent) return step;
+    }
+    return std::max(percent, kZoomSteps[std::size(kZoomSteps) - 1]);
+  }
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it) {
+    if (*it < percent) return *it;
+  }
+  return std::min(percent, kZoomSteps[0]);
 }
 
 int DesignScale::Scale(int designed) const {

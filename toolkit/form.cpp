@@ -11,9 +11,12 @@
 namespace tk {
 
 TForm::TForm(const QString& caption, int client_width, int client_height, const QString& font_family)
-    : scale_(DesignScale::ForDpi(QApplication::primaryScreen() != nullptr
-                                     ? QApplication::primaryScreen()->logicalDotsPerInchY()
-                                     : 96.0)) {
+    : screen_scale_(DesignScale::ForDpi(QApplication::primaryScreen() != nullptr
+                                            ? QApplication::primaryScreen()->logicalDotsPerInchY()
+                                            : 96.0)),
+      scale_(screen_scale_),
+      client_width_(client_width),
+      client_height_(client_height) {
   setWindowTitle(caption);
   QFont f(font_family);
   f.setStyleHint(QFont::SansSerif);
@@ -21,6 +24,14 @@ TForm::TForm(const QString& caption, int client_width, int client_height, const 
   setFont(f);
   setAutoFillBackground(true);
   resize(scale_.Scale(client_width), scale_.Scale(client_height));
+}
+
+void TForm::SetScale(const DesignScale& scale) {
+  scale_ = scale;
+  QFont f = font();  // the family and any narrowing it has
+  f.setPixelSize(scale_.font_pixel_height);
+  setFont(f);
+  resize(scale_.Scale(client_width_), scale_.Scale(client_height_));
 }
 
 void TForm::DoCreate() {

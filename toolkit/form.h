@@ -20,6 +20,11 @@ class TForm : public QWidget {
   TForm(const QString& caption, int client_width, int client_height, const QString& font_family);
 
   const DesignScale& Scale() const { return scale_; }
+  // The scale for the screen's dots per inch, as the form was made.
+  const DesignScale& ScreenScale() const { return screen_scale_; }
+  // Lays the form out anew at `scale`: its font's size and its designed
+  // client size (the components' places are the caller's: PlaceComponents).
+  void SetScale(const DesignScale& scale);
 
   TNotifyEvent OnCreate;
   // Runs OnCreate (the application calls this once, guarded).
@@ -34,7 +39,9 @@ class TForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  DesignScale screen_scale_;
   DesignScale scale_;
+  int client_width_, client_height_;
 };
 
 }  // namespace tk

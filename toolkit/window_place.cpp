@@ -50,4 +50,12 @@ QRect PlaceBeside(QSize size, const QRect& other, const QRect& screen) {
   return {best, size};
 }
 
+QRect KeepOnScreen(QRect frame, const QRect& screen) {
+  if (frame.right() > screen.right()) frame.moveRight(screen.right());
+  if (frame.bottom() > screen.bottom()) frame.moveBottom(screen.bottom());
+  if (frame.left() < screen.left()) frame.moveLeft(screen.left());
+  if (frame.top() < screen.top()) frame.moveTop(screen.top());
+  return frame;
+}
+
 }  // namespace tk

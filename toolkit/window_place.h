@@ -17,4 +17,8 @@ namespace tk {
 
 QRect PlaceBeside(QSize size, const QRect& other, const QRect& screen);
 
+// `frame` moved only as far as it takes to lie on `screen` (its top left
+// on it where it is larger).
+QRect KeepOnScreen(QRect frame, const QRect& screen);
+
 }  // namespace tk

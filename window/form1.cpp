@@ -1,11 +1,15 @@
 #include "window/form1.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QShortcut>
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -16,11 +20,14 @@
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/planet_presets.h"
 #include "sky/calendar.h"
+#include "sky/loop_summary.h"
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
 #include "toolkit/quiet_accessibility.h"
+#include "toolkit/window_place.h"
+#include "toolkit/zoom_keys.h"
 #include "window/form1_layout.h"
 
 namespace mars {
@@ -70,6 +77,8 @@ TForm1::TForm1(const char* font_family)
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated, OrbitView1,
           &TOrbitView::ToggleFrame);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::OpenHelp);
+  tk::AddZoomShortcuts(this, [this](int direction) { StepZoom(direction); });
+  orbit_->OnZoomStep = [this](int direction) { StepZoom(direction); };
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
   // The language, from a menu that takes no room of the window: a right
   // click on a page where no control is (a caption is none), or Ctrl+Shift+L.
@@ -255,13 +264,130 @@ void TForm1::NamePlanet(const QString& planet) {
   }
 }
 
+void TForm1::ShowTrace(bool on) {
+  trace_shown_ = on;
+  trace_.Clear();
+  TraceOnChart();
+}
+
+void TForm1::StartTrace() {
+  trace_.Clear();
+  if (!trace_shown_) return;
+  try {
+    const sky::TLoopSummary loop = sky::ModelLoop(OrbitParams);
+    const double t_0 = OrbitParams.t_0;
+    const double times[3] = {t_0 + loop.first_station, t_0, t_0 + loop.second_station};
+    trace_.SetMarks(LoopMarks(OrbitParams, times, [this, t_0](double time, std::int64_t position) {
+      if (const std::optional<double> day = orbit_->RealJulianDay(time - t_0)) return sky::DateText(*day);
+      return TraceDay(OrbitParams, position);
+    }));
+  } catch (const std::exception&) {
+    // Parameters without a loop: the trace without its marks.
+  }
+  const TApparentPosition r = EvaluatePosition(OrbitParams, TrackBar1->Position());
+  trace_.Add(TrackBar1->Position(), r.bubble.x, r.bubble.y, r.bubble.radius);
+  TraceOnChart();
+}
+
+void TForm1::TraceOnChart() {
+  std::vector<tk::TChart::TraceBubble> bubbles;
+  std::vector<tk::TChart::TraceMark> marks;
+  if (trace_shown_) {
+    for (const TTraceBubble& b : trace_.Bubbles()) {
+      QColor colour(Qt::red);
+      colour.setAlphaF(static_cast<float>(b.opacity));
+      bubbles.push_back({b.x, b.y, b.radius, colour});
+    }
+    const double radius = Series1->Count() > 0 ? Series1->RadiusValues().Value(0) : 0;
+    for (const TTraceMark& m : trace_.PassedMarks()) {
+      marks.push_back({m.x, m.y, radius, QString::fromStdString(m.label)});
+    }
+  }
+  Chart1->SetTrace(std::move(bubbles), std::move(marks));
+}
+
+void TForm1::StepZoom(int direction) {
+  const int before = zoom_;
+  SetZoom(tk::NextZoom(zoom_, direction));
+  if (settings_ != nullptr && zoom_ != before) settings_->SetZoom(zoom_);
+}
+
+void TForm1::Remember(std::unique_ptr<TRememberedSettings> settings) {
+  settings_ = std::move(settings);
+  orbit_->Remember(settings_.get());
+  if (settings_ == nullptr) return;
+  if (const std::optional<int> zoom = settings_->Zoom()) SetZoom(*zoom);
+  const std::optional<QPoint> place = settings_->MainPlace();
+  if (place && QGuiApplication::screenAt(*place) != nullptr) {
+    move(*place);
+    SetZoom(zoom_);  // kept on the screen
+  }
+  if (isVisible()) shown_at_ = pos();
+}
+
+void TForm1::RememberLesson(const QString& path) {
+  if (settings_ != nullptr && ComboBox1 != nullptr) settings_->SetLastLesson(path);
+}
+
+std::optional<QString> TForm1::RememberedLesson() const {
+  if (settings_ == nullptr || ComboBox1 == nullptr) return std::nullopt;
+  return settings_->LastLesson();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  tk::TForm::showEvent(event);
+  if (!shown_at_) shown_at_ = pos();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Where the user moved it, as it closes.
+  if (settings_ != nullptr && shown_at_ && pos() != *shown_at_) settings_->SetMainPlace(pos());
+  tk::TForm::closeEvent(event);
+}
+
+void TForm1::SetZoom(int percent) {
+  const QScreen* on = screen();
+  const QRect available = on != nullptr ? on->availableGeometry() : QRect();
+  const QSize frame = frameGeometry().size() - size();
+  // The largest step up to `percent` whose window fits the available area.
+  int taken = tk::kZoomSteps[0];
+  for (const int step : tk::kZoomSteps) {
+    if (step > percent) break;
+    const tk::DesignScale scale = ScreenScale().Zoomed(step);
+    const QSize client(scale.Scale(kForm1ClientWidth), scale.Scale(kForm1ClientHeight));
+    if (available.isEmpty() || available.size().expandedTo(client + frame) == available.size()) taken = step;
+  }
+  if (taken != zoom_) {
+    zoom_ = taken;
+    SetScale(ScreenScale().Zoomed(zoom_));
+    tk::PlaceComponents(this, components_);
+    OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+    TrackBar1->ThumbLength = kTrackBar1ThumbLength * zoom_ / 100;
+    TrackBar1->updateGeometry();
+    TrackBar1->update();
+  }
+  orbit_->SetZoom(zoom_);
+  // Kept on the screen: moved back only as far as it went beyond it.
+  if (!available.isEmpty()) {
+    const QPoint placed = tk::KeepOnScreen(frameGeometry(), available).topLeft();
+    if (placed != frameGeometry().topLeft()) move(placed);
+  }
+}
+
 void TForm1::OpenHelp() {
   if (help_ == nullptr) {
     help_ = new THelpWindow(this);
     connect(help_, &THelpWindow::LessonRequested, this, [this](const QString& name) {
       tk::Dispatch([this, name] { OpenLesson(QStringLiteral(":/lessons/%1.mars").arg(name)); });
     });
+    if (settings_ != nullptr) {
+      if (const std::optional<int> size = settings_->HelpTextSize()) help_->SetTextSize(*size);
+      connect(help_, &THelpWindow::TextSizeChanged, this, [this](int steps) {
+        if (settings_ != nullptr) settings_->SetHelpTextSize(steps);
+      });
+    }
   }
+  help_->ShowActivities(OrbitParams);
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -285,6 +411,13 @@ void TForm1::ShowSupervisorPage() {
   }
   ComboBox1->setCurrentText(QStringLiteral("Mars"));  // the defaults
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
+  //: The chart's menu (a right click on it), a check item: the bubbles of the last animation stay on the chart
+  auto* trace = new QAction(tr("Keep the trace of the animation"), Chart1);
+  trace->setObjectName(QStringLiteral("TraceAction"));
+  trace->setCheckable(true);
+  trace->setChecked(trace_shown_);
+  connect(trace, &QAction::toggled, this, &TForm1::ShowTrace);
+  Chart1->addAction(trace);
   BitBtn3->OnClick = [this](QObject* sender) { BitBtn3Click(sender); };
   // The real sky: a list of every opposition from 1900 to 2100, filled a
   // few at a time while the program is idle, and a date field.
@@ -478,13 +611,21 @@ void TForm1::BindEvents() {
     TrackBar1Change(sender);
   };
   BitBtn1->OnClick = [this](QObject* sender) {
+    // The trace was of the parameters before.
+    const auto restart_trace = qScopeGuard([this] {
+      trace_.Clear();
+      TraceOnChart();
+    });
     BitBtn1Click(sender);
+    // The help's activities quote the parameters applied.
+    if (help_ != nullptr) help_->ShowActivities(OrbitParams);
     // Applied: in supervisor mode the captions name the planet chosen.
     if (ComboBox1 != nullptr) NamePlanet(ComboBox1->currentText());
   };
   BitBtn2->OnClick = [this](QObject* sender) {
     BitBtn2Click(sender);
     if (!Timer1->Enabled()) return;
+    StartTrace();
     // While it runs, assistive technology hears the slider only, a few
     // times a second (it cannot keep up with 50 changes a second); the end
     // says it all.

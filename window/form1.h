@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/change_walk.h"
 #include "core/lesson/lesson_text.h"
+#include "core/chart_trace.h"
 #include "core/param_rows.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
@@ -28,6 +30,7 @@
 #include "window/opposition_list.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
+#include "window/settings.h"
 
 namespace mars {
 
@@ -90,6 +93,36 @@ class TForm1 : public tk::TForm {
   // remembers it for the next start.
   QMenu* LanguageMenu();  // a new menu, owned by the window
   static void ChooseLanguage(const QString& code);
+  // The view zoom of the main window and the orbit window, in per cent
+  // (tk::kZoomSteps): Ctrl+Plus (or Ctrl+=) and Ctrl+Minus step it, Ctrl+0
+  // gives back 100 %, the designed window. The form is laid out from its
+  // table at the screen's scale times the zoom, so it is large and sharp;
+  // the largest step up to `percent` at which the window fits the screen's
+  // available area is taken, and the window is kept on it.
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  void StepZoom(int direction);
+
+  // The trace on the chart (off by default; in supervisor mode the chart's
+  // menu, a right click, has it): the bubbles of the last animation stay
+  // on the chart, fading, with the stations and the opposition marked and
+  // labelled with their days (their dates with the real sky). Off, the
+  // chart is the one bubble it always was.
+  void ShowTrace(bool on);
+  bool TraceShown() const { return trace_shown_; }
+
+  // The user's settings (window/settings.h): those `settings` holds are
+  // applied (the zoom, the window's place; the orbit window's place and
+  // frame and the help's text size as they open), and from now on what the
+  // user changes of them is remembered there. Without it nothing is
+  // remembered.
+  void Remember(std::unique_ptr<TRememberedSettings> settings);
+  TRememberedSettings* Settings() const { return settings_.get(); }
+  // A lesson was opened or saved in supervisor mode: it is the one
+  // remembered (nothing without settings or outside supervisor mode).
+  void RememberLesson(const QString& path);
+  // The lesson remembered, in supervisor mode.
+  std::optional<QString> RememberedLesson() const;
 
   // F1: the help window, opened or brought to the front.
   void OpenHelp();
@@ -188,6 +221,8 @@ class TForm1 : public tk::TForm {
 
  private:
   void LoadSettings();
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void BindEvents();
   // The texts in the language of the moment: at start, and again when the
   // language changes (every caption, name, description and tool tip).
@@ -212,6 +247,13 @@ class TForm1 : public tk::TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   tk::TComponents components_;
+  int zoom_ = 100;
+  TChartTrace trace_;
+  bool trace_shown_ = false;
+  void StartTrace();
+  void TraceOnChart();
+  std::unique_ptr<TRememberedSettings> settings_;
+  std::optional<QPoint> shown_at_;  // where the window was first shown
   QPointer<THelpWindow> help_;
   tk::TAnnouncer* announcer_;
   std::vector<QPointer<QObject>> quiet_;  // held back from readers while animating

@@ -18,6 +18,10 @@ void TForm1::TrackBar1Change(QObject*) {
   Edit16->SetText(TimeText(OrbitParams, r));
   Edit17->SetText(AngleText(r));
   Edit18->SetText(DiameterText(r));
+  if (trace_shown_ && Timer1->Enabled()) {
+    trace_.Add(position, r.bubble.x, r.bubble.y, r.bubble.radius);
+    TraceOnChart();
+  }
   if (position == TrackBar1->Max()) Timer1->SetEnabled(false);
 }
 

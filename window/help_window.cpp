@@ -1,16 +1,20 @@
 #include "window/help_window.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QKeySequence>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/help_pictures.h"
 #include "core/help_text.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "sky/activity_numbers.h"
 #include "window/orbit_view.h"
 
 namespace mars {
@@ -43,6 +47,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     if (url.scheme() == QLatin1String("lesson")) emit LessonRequested(url.path());
   });
   browser_->document()->setDocumentMargin(fontMetrics().height());
+  designed_point_size_ = browser_->font().pointSizeF();
+  browser_->installEventFilter(this);
   layout->addWidget(browser_);
 
   const double em = fontMetrics().height();
@@ -72,12 +78,51 @@ void THelpWindow::SetTexts() {
   setAccessibleName(tr("Help"));
   //: a screen reader's name of the help's text; no room limit
   browser_->setAccessibleName(tr("Help text"));
-  browser_->setHtml(QString::fromStdString(HelpHtml()));
+  help_html_ = QString::fromStdString(HelpHtml());
+  if (activities_params_) {
+    ShowActivities(*activities_params_);
+  } else {
+    browser_->setHtml(help_html_);
+  }
 }
 
 void THelpWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) SetTexts();
+}
+
+QString ActivitiesHtml(const TOrbitParams& params) {
+  QString filled = QString::fromStdString(HelpActivitiesHtml());
+  for (const std::string& text : sky::ActivityTexts(params)) filled = filled.arg(QString::fromStdString(text));
+  return filled;
+}
+
+void THelpWindow::ShowActivities(const TOrbitParams& params) {
+  activities_params_ = params;
+  const int scrolled = browser_->verticalScrollBar()->value();
+  QString html = help_html_;
+  const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+  html.insert(end < 0 ? html.size() : end, ActivitiesHtml(params));
+  browser_->setHtml(html);
+  browser_->verticalScrollBar()->setValue(scrolled);
+}
+
+int THelpWindow::TextSize() const { return text_size_; }
+
+void THelpWindow::SetTextSize(int steps) {
+  if (steps > text_size_) browser_->zoomIn(steps - text_size_);
+  if (steps < text_size_) browser_->zoomOut(text_size_ - steps);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == browser_ && event->type() == QEvent::FontChange) {
+    const int steps = static_cast<int>(std::lround(browser_->font().pointSizeF() - designed_point_size_));
+    if (steps != text_size_) {
+      text_size_ = steps;
+      emit TextSizeChanged(steps);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace mars

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPromise>
 #include <QThreadPool>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <memory>
 
 #include "toolkit/window_place.h"
+#include "toolkit/zoom_keys.h"
 
 namespace mars {
 
@@ -22,6 +25,7 @@ TOrbitView* TOrbitWindows::CreateInset(QWidget* parent) {
   inset_ = new TOrbitView(parent, &state_);
   return inset_;
 }
+
 
 void TOrbitWindows::StateChanged() {
   if (inset_ != nullptr) inset_->StateChanged();
@@ -108,6 +112,11 @@ void TOrbitWindows::ShowRealSky(double julian_day) {
   Open();
 }
 
+std::optional<double> TOrbitWindows::RealJulianDay(double model_time) const {
+  if (!real_) return std::nullopt;
+  return real_->JulianDayAt(model_time);
+}
+
 void TOrbitWindows::NamePlanet(const QString& planet) {
   state_.planet = planet;
   sky_path_.planet = planet;
@@ -123,6 +132,11 @@ void TOrbitWindows::NamePlanet(const QString& planet) {
 }
 
 bool TOrbitWindows::eventFilter(QObject* watched, QEvent* event) {
+  // Where the user moved it, as it closes.
+  if (watched == window_ && event->type() == QEvent::Close && settings_ != nullptr &&
+      window_->pos() != opened_at_) {
+    settings_->SetOrbitPlace(window_->pos());
+  }
   if (watched == window_ && event->type() == QEvent::LanguageChange) {
     window_->setWindowTitle(tr("Mars: the orbits"));
     // The path drawn keeps its points; its month and station marks are
@@ -152,6 +166,27 @@ void TOrbitWindows::Place(QWidget* window) const {
   window->move(tk::PlaceBeside(size, owner_frame, screen->availableGeometry()).topLeft());
 }
 
+QSize TOrbitWindows::ZoomedSize() const {
+  QSize size = (designed_size_.isValid() ? designed_size_ : window_size_) * zoom_ / 100;
+  if (const QScreen* screen = owner_->screen()) {
+    const QSize frame = owner_->frameGeometry().size() - owner_->size();
+    size = size.boundedTo(screen->availableGeometry().size() - frame);
+  }
+  return size;
+}
+
+void TOrbitWindows::SetZoom(int percent) {
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  if (window_ == nullptr) return;
+  window_->resize(ZoomedSize());
+  if (const QScreen* screen = window_->screen()) {
+    // Kept on the screen.
+    const QRect available = screen->availableGeometry();
+    window_->move(tk::KeepOnScreen(window_->frameGeometry(), available).topLeft());
+  }
+}
+
 void TOrbitWindows::Open() {
   const bool opening = window_ == nullptr;
   if (opening) {
@@ -177,7 +212,11 @@ void TOrbitWindows::Open() {
     // the view beside the legend keeps at least nine tenths of a square.
     const QSize legend = legend_->sizeHint();
     const int height = std::max(window_size_.height(), legend.height());
-    window->resize(std::max(window_size_.width(), legend.width() + height * 9 / 10 + 1), height);
+    designed_size_ = QSize(std::max(window_size_.width(), legend.width() + height * 9 / 10 + 1), height);
+    window->resize(ZoomedSize());
+    tk::AddZoomShortcuts(window, [this](int direction) {
+      if (OnZoomStep) OnZoomStep(direction);
+    });
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
       legend_ = nullptr;
@@ -195,7 +234,19 @@ void TOrbitWindows::Open() {
     }
     sky_path_view_->PathChanged();
   }
-  if (opening) Place(window_);
+  if (opening) {
+    Place(window_);
+    if (settings_ != nullptr) {
+      const std::optional<QPoint> place = settings_->OrbitPlace();
+      if (place && QGuiApplication::screenAt(*place) != nullptr) window_->move(*place);
+      const std::optional<TOrbitFrame> frame = settings_->OrbitFrame();
+      if (frame && *frame != window_view_->Frame()) window_view_->ToggleFrame();
+      connect(window_view_, &TOrbitView::FrameChanged, this, [this](TOrbitFrame changed) {
+        if (settings_ != nullptr) settings_->SetOrbitFrame(changed);
+      });
+    }
+    opened_at_ = window_->pos();
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

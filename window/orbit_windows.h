@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "sky/real_sky_beside.h"
 #include "window/orbit_legend.h"
 #include "window/orbit_view.h"
+#include "window/settings.h"
 #include "window/sky_path_view.h"
 
 namespace mars {
@@ -59,6 +61,20 @@ class TOrbitWindows : public QObject {
 
   // Whether the real sky is beside the model.
   bool RealSkyShown() const { return real_.has_value(); }
+  // The view zoom (per cent): the orbit window's size times it, kept
+  // within the screen's available area; its keys there step the zoom.
+  void SetZoom(int percent);
+  std::function<void(int direction)> OnZoomStep;
+
+  // From now on the orbit window opens where `settings` last had it and in
+  // its frame, and they are remembered when the user changes them (null:
+  // nothing remembered).
+  void Remember(TRememberedSettings* settings) { settings_ = settings; }
+
+  // With the real sky shown: the Julian day of a model time (days from
+  // opposition).
+  std::optional<double> RealJulianDay(double model_time) const;
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
@@ -80,6 +96,11 @@ class TOrbitWindows : public QObject {
   const TOrbitParams* params_;
   QWidget* owner_;
   QSize window_size_;
+  QSize designed_size_;  // the window at 100 %: its size, grown for a taller legend
+  int zoom_ = 100;
+  TRememberedSettings* settings_ = nullptr;
+  QPoint opened_at_;  // where the orbit window was put as it opened
+  QSize ZoomedSize() const;
   TOrbitState state_;
   TOrbitView* inset_ = nullptr;
   QPointer<QWidget> window_;

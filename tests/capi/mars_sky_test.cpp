@@ -13,6 +13,7 @@
 #include "core/sky_layout.h"
 #include "model/errors.h"
 #include "model/orbit/orbit_params.h"
+#include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
@@ -127,6 +128,25 @@ TEST(CSkyInterfaceTest, JulianDaysWithoutADateAreRefused) {
   EXPECT_TRUE(std::isnan(mars_sky_next_opposition(m.get())));
 }
 
+// The help's activities: the texts the window fills in, from the model's
+// parameters as they are.
+TEST(CSkyInterfaceTest, TheActivitiesTextsAreTheWindows) {
+  const Model m(mars_model_create());
+  EXPECT_EQ(mars_sky_activity_text(m.get(), 0), nullptr) << "none before they are asked for";
+  ASSERT_EQ(mars_model_set_param(m.get(), "t_0", "50"), MARS_OK);
+  mars::TOrbitParams p;
+  mars::ResetToDefaults(p);
+  p.t_0 = 50;
+  const std::vector<std::string> expected = mars::sky::ActivityTexts(p);
+  ASSERT_EQ(mars_sky_activities(m.get()), static_cast<int>(expected.size()));
+  for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+    EXPECT_EQ(mars_sky_activity_text(m.get(), i), expected[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_STREQ(mars_sky_activity_text(m.get(), 0), "13.6");
+  EXPECT_EQ(mars_sky_activity_text(m.get(), -1), nullptr);
+  EXPECT_EQ(mars_sky_activity_text(m.get(), static_cast<int>(expected.size())), nullptr);
+}
+
 // The real sky's calls on a NULL model, and a date text with its length.
 TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
   MarsModel* const none = nullptr;
@@ -145,6 +165,8 @@ TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
   EXPECT_EQ(mars_sky_mark_index(none, 0), -1);
   EXPECT_EQ(mars_sky_mark_is_station(none, 0), 0);
   EXPECT_EQ(mars_sky_mark_text(none, 0), nullptr);
+  EXPECT_EQ(mars_sky_activities(none), MARS_NO_MODEL);
+  EXPECT_EQ(mars_sky_activity_text(none, 0), nullptr);
 
   const Model m(mars_model_create());
   ASSERT_EQ(mars_sky_read_date_n(m.get(), "2027-02-19 and more", 10, day), MARS_OK);

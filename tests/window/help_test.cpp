@@ -3,6 +3,7 @@
 // sizes and closes it.
 #include <QAccessible>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include "model/orbit/orbit_params.h"
@@ -121,6 +122,74 @@ TEST_F(HelpTest, ThePicturesAreTheOrbitViewAtTheSecondStation) {
   EXPECT_GT(CountColour(earth.copy(97, 97, 6, 6), style.earth), 20) << "Earth in the middle";
   const QImage doubled = OrbitIllustration(TOrbitFrame::kSun, QSize(200, 200), 2, f->font());
   EXPECT_EQ(doubled.size(), QSize(400, 400)) << "sharp on a high-density screen";
+}
+
+// The activities come after the help's own text, which stays as it was;
+// their numbers are the model's for the parameters applied, and their links
+// ask for a lesson and change nothing else.
+TEST_F(HelpTest, TheActivitiesFollowTheHelpWithTheModelsNumbers) {
+  QFile file(QStringLiteral(":/help/help.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QTextDocument alone;
+  alone.setHtml(QString::fromUtf8(file.readAll()));
+  f->OpenHelp();
+  QTextBrowser* browser = f->HelpWindow()->Browser();
+  const QString text = browser->toPlainText();
+  // (Alone, its last line ends in the space before </body>.)
+  const QString help_text = alone.toPlainText().trimmed();
+  ASSERT_TRUE(text.startsWith(help_text + QLatin1Char('\n'))) << "the help's text, unchanged";
+  const QString activities = text.mid(help_text.size());
+  for (const char* part : {"Step to the first station: what is Earth doing now?",
+                           "Compare the retrograde arc of the model with the real sky of 2027 and 2035",
+                           "Find the synodic period from two loops",
+                           "time= shows about 63.6", "position 64 of the slider", "36.4 days before opposition",
+                           "second station at time= 136.4", "opposition in the middle, at time= 100.0",
+                           "goes back 15.9 degrees in 72.7 days", "19.5 degrees in 81.1 days",
+                           "opposition of 2027-02-19", "10.7 degrees in 60.9 days around 2035-09-15",
+                           "24.5 against 13.8 seconds of arc", "set t_Max to 1000",
+                           "about time= 879.9: 779.9 days apart", "= 779.9 days"}) {
+    EXPECT_TRUE(activities.contains(QString::fromUtf8(part))) << part;
+  }
+  EXPECT_FALSE(activities.contains(QLatin1Char('%'))) << "every number in its place";
+
+  // The parameters change: so do the numbers, in the window already open.
+  f->ShowSupervisorPage();
+  f->Edit8->SetText("50");  // t_0
+  PressChange();
+  const QString changed = browser->toPlainText();
+  EXPECT_TRUE(changed.startsWith(help_text + QLatin1Char('\n')));
+  EXPECT_TRUE(changed.contains(QStringLiteral("time= shows about 13.6"))) << changed.toStdString();
+  EXPECT_TRUE(changed.contains(QStringLiteral("position 14 of the slider")));
+  EXPECT_TRUE(changed.contains(QStringLiteral("at time= 50.0")));
+
+  // A lesson's link: asked for by name, nothing else.
+  QStringList asked;
+  QObject::connect(f->HelpWindow(), &THelpWindow::LessonRequested, [&asked](const QString& name) { asked << name; });
+  emit browser->anchorClicked(QUrl(QStringLiteral("lesson:aphelic-and-perihelic")));
+  emit browser->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+  EXPECT_EQ(asked, QStringList{QStringLiteral("aphelic-and-perihelic")});
+  // Every lesson the help links to comes with the program.
+  const QString html = browser->toHtml();
+  QRegularExpressionMatchIterator links = QRegularExpression(QStringLiteral("lesson:([a-z-]+)")).globalMatch(html);
+  int linked = 0;
+  while (links.hasNext()) {
+    const QString name = links.next().captured(1);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/lessons/%1.mars").arg(name))) << name.toStdString();
+    ++linked;
+  }
+  EXPECT_GE(linked, 6);
+  EXPECT_EQ(browser->toPlainText(), changed);
+  EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(HelpTest, ActivitiesOfParametersWithoutALoopHaveDashes) {
+  TOrbitParams p;
+  ResetToDefaults(p);
+  p.w1 = p.w2;
+  const QString html = ActivitiesHtml(p);
+  EXPECT_FALSE(html.isEmpty());
+  EXPECT_FALSE(html.contains(QLatin1Char('%')));
+  EXPECT_TRUE(html.contains(QStringLiteral("set t_Max to -")));
 }
 
 }  // namespace

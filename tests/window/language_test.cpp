@@ -146,6 +146,10 @@ TEST_F(LanguageTest, TheHelpInEnglishIsTheHelpPage) {
   QFile file(QStringLiteral(":/help/help.html"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(HelpHtml(), file.readAll().toStdString());
+  QFile activities(QStringLiteral(":/help/activities.html"));
+  ASSERT_TRUE(activities.open(QIODevice::ReadOnly));
+  EXPECT_EQ(HelpActivitiesHtml(), activities.readAll().toStdString());
+  file.seek(0);
   Switch(kPseudoLanguage);
   const std::string pseudo = HelpHtml();
   EXPECT_NE(pseudo, file.readAll().toStdString());

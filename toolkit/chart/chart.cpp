@@ -1,5 +1,7 @@
 #include "toolkit/chart/chart.h"
 
+#include <QFontMetricsF>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -172,6 +174,7 @@ void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
   p.drawPixmap(0, 0, background);
+  if (!trace_bubbles_.empty() || !trace_marks_.empty()) PaintTrace(p);
   PaintSeries(p);
 
   p.setPen(style_.frame);
@@ -237,11 +240,68 @@ void TChart::PaintSeries(QPainter& p) const {
   p.restore();
 }
 
+void TChart::SetTrace(std::vector<TraceBubble> bubbles, std::vector<TraceMark> marks) {
+  trace_bubbles_ = std::move(bubbles);
+  trace_marks_ = std::move(marks);
+  update();
+}
+
+QRectF TChart::MarkLabelRect(const TraceMark& mark) const {
+  const QFontMetricsF fm(font());
+  const QRectF plot = PlotRect();
+  const double cx = HorizontalMapping().ToPixel(mark.x);
+  const double cy = VerticalMapping().ToPixel(mark.y);
+  const double r = std::fabs(mark.radius) * VerticalMapping().PixelsPerUnit();
+  QRectF label(0, 0, fm.horizontalAdvance(mark.label), fm.height());
+  label.moveCenter(QPointF(cx, cy - r - 2 - fm.height() / 2));
+  // Inside the plotting area across.
+  if (label.right() > plot.right()) label.moveRight(plot.right());
+  if (label.left() < plot.left()) label.moveLeft(plot.left());
+  if (label.top() < plot.top()) label.moveTop(plot.top());
+  return label;
+}
+
+void TChart::PaintTrace(QPainter& p) const {
+  const QRectF plot = PlotRect();
+  const AxisMapping h = HorizontalMapping();
+  const AxisMapping v = VerticalMapping();
+  p.save();
+  p.setClipRect(plot);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const auto circle = [&](double x, double y, double radius) {
+    const double r = std::fabs(radius) * v.PixelsPerUnit();
+    return QRectF(h.ToPixel(x) - r, v.ToPixel(y) - r, 2 * r, 2 * r);
+  };
+  for (const TraceBubble& b : trace_bubbles_) {
+    const QRectF c = circle(b.x, b.y, b.radius);
+    if (!c.isValid() || !c.intersects(plot) || c.width() > kFarAway || std::fabs(c.left()) > kFarAway ||
+        std::fabs(c.top()) > kFarAway) {
+      continue;
+    }
+    p.setBrush(b.color);
+    p.drawEllipse(c);
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setFont(font());
+  for (const TraceMark& m : trace_marks_) {
+    const QRectF c = circle(m.x, m.y, m.radius);
+    if (!c.isValid() || c.width() > kFarAway || std::fabs(c.left()) > kFarAway || std::fabs(c.top()) > kFarAway) {
+      continue;
+    }
+    p.setPen(QPen(style_.text, 1));
+    p.drawEllipse(c.adjusted(-2, -2, 2, 2));
+    p.drawText(MarkLabelRect(m), Qt::AlignCenter, m.label);
+  }
+  p.restore();
+}
+
 void TChart::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     zoom_.BeginZoom(event->position());
   } else if (event->button() == Qt::RightButton) {
     zoom_.BeginScroll(event->position());
+    right_press_ = event->position();
   }
   event->accept();
 }
@@ -263,6 +323,9 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     update();
   } else if (event->button() == Qt::RightButton) {
     zoom_.EndScroll();
+    if (!actions().isEmpty() && (event->position() - right_press_).manhattanLength() < 1) {
+      QMenu::exec(actions(), event->globalPosition().toPoint(), nullptr, this);
+    }
   }
   event->accept();
 }

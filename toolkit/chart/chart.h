@@ -62,6 +62,25 @@ class TChart : public QWidget {
   ChartRanges Ranges() const;
   void SetRanges(const ChartRanges& ranges);
 
+  // A trace under the series' points, in data units: circles in their own
+  // colours and marks, each a ring round its point with its label above;
+  // none unless set.
+  struct TraceBubble {
+    double x, y, radius;
+    QColor color;
+  };
+  struct TraceMark {
+    double x, y, radius;
+    QString label;
+  };
+  void SetTrace(std::vector<TraceBubble> bubbles, std::vector<TraceMark> marks);
+  const std::vector<TraceMark>& TraceMarks() const { return trace_marks_; }
+  // Where a mark's label is drawn, in widget pixels.
+  QRectF MarkLabelRect(const TraceMark& mark) const;
+
+  // A click of the right button that does not move the view opens a menu
+  // of the chart's actions (QWidget::addAction), when it has any.
+
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -99,6 +118,10 @@ class TChart : public QWidget {
   TChartAxis top_{0, 1};
   TChartAxis bottom_{0, 1};
   std::unique_ptr<TBubbleSeries> series_;
+  std::vector<TraceBubble> trace_bubbles_;
+  std::vector<TraceMark> trace_marks_;
+  void PaintTrace(QPainter& p) const;
+  QPointF right_press_;
   ChartZoom zoom_;
   ChartStyle style_;
   QPixmap background_;

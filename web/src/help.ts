@@ -1,6 +1,11 @@
 // The help the desktop shows on F1: the same page (the desktop's own help
 // text), its two drawings made by the orbit view from the default
-// parameters up to the second station, as the desktop makes them.
+// parameters up to the second station, as the desktop makes them. Where the
+// page has the real sky (supervisor mode), the desktop's guided activities
+// follow, their numbers worked out for the parameters applied each time the
+// help opens; their lesson links (lesson:...) do nothing until the page
+// has lessons.
+import activitiesHtml from "../../window/help/activities.html?raw";
 import helpHtml from "../../window/help/help.html?raw";
 import type { Model } from "./model";
 import { OrbitState, OrbitView } from "./orbit";
@@ -26,6 +31,26 @@ function illustration(model: Model, frame: 0 | 1, size: number, font: string, fo
   } finally {
     defaults.dispose();
   }
+}
+
+// The activities' page with its markers (%1 to %19, the highest first so
+// %1 never takes the start of %10) filled in.
+export function fillActivities(html: string, texts: string[]): string {
+  let filled = html;
+  for (let i = texts.length; i >= 1; --i) filled = filled.replaceAll(`%${i}`, texts[i - 1]);
+  return filled;
+}
+
+function showActivities(model: Model, article: Element): void {
+  article.querySelector("section.activities")?.remove();
+  const section = document.createElement("section");
+  section.className = "activities";
+  const page = new DOMParser().parseFromString(fillActivities(activitiesHtml, model.sky.activityTexts()), "text/html");
+  section.append(...page.body.childNodes);
+  for (const link of section.querySelectorAll<HTMLAnchorElement>('a[href^="lesson:"]')) {
+    link.addEventListener("click", (e) => e.preventDefault());
+  }
+  article.append(section);
 }
 
 export function openHelp(model: Model, font: string, fontHeight: number): void {
@@ -54,6 +79,7 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
     }
     article.append(...page.body.childNodes);
   }
+  if (model.hasSky) showActivities(model, article);
   if (!box.open) box.showModal();
   article.focus();
 }

@@ -326,6 +326,12 @@ export class Model {
       const [left, right, bottom, top] = doubles(this.c.module, sky.mars_sky_shown_rect(h), MARS_SKY_RECT_COUNT);
       return { model: path(0), real: path(1), marks, shown: { left, right, bottom, top } };
     },
+    // The texts the help's activities fill in for their markers %1, %2, ...,
+    // from the parameters as they are.
+    activityTexts: (): string[] => {
+      const count = this.skyApi.mars_sky_activities(this.handle);
+      return Array.from({ length: Math.max(0, count) }, (_, i) => this.skyApi.mars_sky_activity_text(this.handle, i) ?? "-");
+    },
     realAt: (time: number) => ({
       x: this.skyApi.mars_sky_real_at(this.handle, time, 0), y: this.skyApi.mars_sky_real_at(this.handle, time, 1),
     }),

@@ -3,10 +3,11 @@
 // the legend and, once a date is given, the real sky below. All show the
 // same state: the positions the slider showed since the last "Animate" or
 // Change.
-import type { Evaluation, Model, SkyPaths } from "./model";
+import { ORBIT, type Evaluation, type Model, type SkyPaths } from "./model";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { layout } from "./layout";
 import { onClickOrDouble } from "./page";
+import { remember, remembered } from "./settings";
 import { SkyView } from "./sky";
 
 export class OrbitWindows {
@@ -63,8 +64,13 @@ export class OrbitWindows {
       const view = new OrbitView(this.window.querySelector("canvas")!, this.state, this.model, this.font, this.fontHeight);
       const legend = this.window.querySelector("ul")!;
       view.onFrameChange = () => fillLegend(legend, view.frame, this.fontHeight, this.state.planet);
+      // In the frame the user left it in last time.
+      if (remembered("orbitFrame") === "earth") view.toggleFrame();
       view.onFrameChange();
-      onClickOrDouble(view.canvas, () => view.toggleFrame(), () => {});
+      onClickOrDouble(view.canvas, () => {
+        view.toggleFrame();
+        remember("orbitFrame", view.frame === ORBIT.FRAME_EARTH ? "earth" : "sun");
+      }, () => {});
       this.windowView = view;
     }
     if (!this.window.open) this.window.showModal();

@@ -986,6 +986,71 @@ test("the help's words to remember are bold", async () => {
   await page.close();
 });
 
+// The page remembers the orbit window's frame in localStorage, as the
+// desktop its settings: only once the user changed it.
+test("the orbit window's frame is remembered once the user changes it, and nothing before", async () => {
+  const page = await open();
+  await page.keyboard.press("Control+o");
+  const window = page.getByRole("dialog", { name: "Mars: the orbits" });
+  await window.waitFor();
+  await page.keyboard.press("Escape");
+  await page.locator("#OrbitView1").click();  // the inset's frame is not the window's
+  assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), [], "a visit that changes nothing writes nothing");
+  await page.keyboard.press("Control+o");
+  await window.locator("canvas").first().click();
+  await page.waitForFunction(() => localStorage.getItem("mars.orbitFrame") === "earth");
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.keyboard.press("Control+o");
+  await window.waitFor();
+  await page.waitForFunction(() => [...document.querySelectorAll("#orbit-window li")].some((li) => li.textContent === "Mars's loop round Earth"));
+  await page.evaluate(() => localStorage.setItem("mars.orbitFrame", "\u0000junk"));
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.keyboard.press("Control+o");
+  await window.waitFor();
+  await page.waitForFunction(() => document.querySelector("#orbit-window li")?.textContent === "the Sun");
+  await page.close();
+});
+
+// In supervisor mode (where the page has the real sky) the help ends with
+// the desktop's activities, their numbers the model's for the parameters
+// applied; a lesson's link does nothing yet.
+test("the help's activities quote the model's numbers and follow Change", async () => {
+  const page = await open("?supervisor");
+  const help = page.getByRole("dialog", { name: "Mars: help" });
+  await page.keyboard.press("F1");
+  await help.waitFor();
+  const headings = await help.getByRole("heading").allTextContents();
+  assert.deepEqual(headings.slice(0, 5),
+                   ["What you see", "Why Mars turns back: the loop", "The numbers", "What the model leaves out", "Using the program"]);
+  assert.deepEqual(headings.slice(5), ["Activities", "1. Step to the first station: what is Earth doing now?",
+    "2. Compare the retrograde arc of the model with the real sky of 2027 and 2035",
+    "3. Find the synodic period from two loops"]);
+  const text = async () => (await help.locator("section.activities").textContent()).replace(/\s+/g, " ");
+  const first = await text();
+  for (const part of ["time= shows about 63.6", "position 64 of the slider", "goes back 15.9 degrees in 72.7 days",
+                      "opposition of 2027-02-19", "set t_Max to 1000", "= 779.9 days"]) {
+    assert.ok(first.includes(part), `${part}: ${first}`);
+  }
+  assert.ok(!first.includes("%"), first);
+  const url = page.url();
+  await help.getByRole("link").first().click();
+  assert.equal(page.url(), url, "a lesson's link goes nowhere yet");
+  await page.keyboard.press("Escape");
+  await help.waitFor({ state: "hidden" });
+
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator(`#${layout.paramRows.find((r) => r.field === "t_0").edit}`).fill("50");
+  await page.locator("#BitBtn1").click();
+  await page.keyboard.press("F1");
+  await help.waitFor();
+  const changed = await text();
+  assert.ok(changed.includes("time= shows about 13.6") && changed.includes("position 14 of the slider"), changed);
+  assert.equal(await help.locator("section.activities").count(), 1, "shown once, anew");
+  await page.close();
+});
+
 // Texts of any size and with any character reach the model whole: they go
 // to it on its heap with their length, not on its stack.
 test("a pasted text of two million characters gets the desktop's error box, and the model works after it", async () => {

@@ -1,0 +1,155 @@
+// The settings remembered between starts: what the user changed comes back
+// at the next start, a start where the user changes nothing writes nothing,
+// and a file or a value that cannot be read is left out.
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "tests/qstring_printer.h"
+#include "tests/window/form1_fixture.h"
+
+namespace mars::testing {
+namespace {
+
+class SettingsTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    Form1Test::SetUp();
+  }
+  QString FilePath() const { return folder_.path() + QStringLiteral("/mars/mars.ini"); }
+  void WriteFile(const QByteArray& text) const {
+    ASSERT_TRUE(QDir().mkpath(folder_.path() + QStringLiteral("/mars")));
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  // A second start: a new main window with the user's settings.
+  std::unique_ptr<TForm1> Restart() {
+    auto form = std::make_unique<TForm1>();
+    tk::Application->Guard([&form] { form->DoCreate(); });
+    form->Remember(TRememberedSettings::User());
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+  QTemporaryDir folder_;
+};
+
+TEST_F(SettingsTest, WhatTheUserChangedComesBackAtTheNextStart) {
+  f->Remember(TRememberedSettings::User());
+  QTest::keyClick(f->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+  ASSERT_EQ(f->Zoom(), 125);
+  f->move(f->pos() + QPoint(7, 5));
+  const QPoint main_place = f->pos();
+  f->OpenOrbitWindow();
+  QWidget* orbit = f->OrbitWindowView()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(orbit));
+  f->OrbitWindowView()->ToggleFrame();
+  orbit->move(orbit->pos() + QPoint(3, 4));
+  const QPoint orbit_place = orbit->pos();
+  orbit->close();
+  f->OpenHelp();
+  QTest::keyClick(f->HelpWindow()->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(f->HelpWindow()->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+  ASSERT_EQ(f->HelpWindow()->TextSize(), 2);
+  f->close();
+  tk::testing::ProcessPosted();
+  form_.reset();
+
+  const std::unique_ptr<TForm1> again = Restart();
+  EXPECT_EQ(again->Zoom(), 125);
+  EXPECT_EQ(again->pos(), main_place);
+  again->OpenOrbitWindow();
+  EXPECT_EQ(again->OrbitWindowView()->Frame(), TOrbitFrame::kEarth);
+  EXPECT_EQ(again->OrbitWindowView()->window()->pos(), orbit_place);
+  again->OpenHelp();
+  EXPECT_EQ(again->HelpWindow()->TextSize(), 2);
+  const double designed_size = QTextBrowser().font().pointSizeF();
+  EXPECT_EQ(again->HelpWindow()->Browser()->font().pointSizeF(), designed_size + 2);
+}
+
+TEST_F(SettingsTest, AStartWhereNothingChangesWritesNothing) {
+  f->Remember(TRememberedSettings::User());
+  const QSize designed = f->size();
+  QTest::keyClick(f->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);  // already the smallest
+  f->OpenOrbitWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f->OrbitWindowView()->window()));
+  f->OrbitWindowView()->window()->close();
+  f->OpenHelp();
+  f->HelpWindow()->close();
+  f->close();
+  tk::testing::ProcessPosted();
+  EXPECT_EQ(f->size(), designed);
+  EXPECT_FALSE(QFile::exists(FilePath()));
+  EXPECT_FALSE(QDir(folder_.path()).exists(QStringLiteral("mars")));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsIgnoredWithAWarning) {
+  for (const QByteArray& junk : {QByteArray("\x00\x01\x02\xff\xfe[view]\nzoom=200\n", 22),
+                                 QByteArray("[view\nzoom=200\n[window]\nmain=5 5\n")}) {
+    // Each in a folder of its own: the program reads its file once.
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/mars")));
+    QFile file(folder.path() + QStringLiteral("/mars/mars.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(junk);
+    file.close();
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<TRememberedSettings> settings = TRememberedSettings::User();
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(settings->Readable());
+    EXPECT_NE(warning.find("mars.ini: the settings file cannot be read"), std::string::npos) << warning;
+    EXPECT_EQ(settings->Zoom(), std::nullopt);
+    EXPECT_EQ(settings->MainPlace(), std::nullopt);
+    const QPoint before = f->pos();
+    f->Remember(std::move(settings));
+    EXPECT_EQ(f->Zoom(), 100);
+    EXPECT_EQ(f->pos(), before);
+    // Nor written over.
+    QTest::keyClick(f->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f->Zoom(), 125);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), junk);
+    file.close();
+    QTest::keyClick(f->windowHandle(), Qt::Key_0, Qt::ControlModifier);
+  }
+}
+
+TEST_F(SettingsTest, ValuesThatDoNotParseAreLeftOut) {
+  WriteFile(
+      "[view]\nzoom=175\n"                 // not a step
+      "[window]\nmain=12 x\norbit=1 2 3\n"  // not two integers
+      "[orbit]\nframe=moon\n"
+      "[help]\ntextSize=1000\n"
+      "[lesson]\nlast=\n");
+  const std::unique_ptr<TRememberedSettings> settings = TRememberedSettings::User();
+  EXPECT_TRUE(settings->Readable());
+  EXPECT_EQ(settings->Zoom(), std::nullopt);
+  EXPECT_EQ(settings->MainPlace(), std::nullopt);
+  EXPECT_EQ(settings->OrbitPlace(), std::nullopt);
+  EXPECT_EQ(settings->OrbitFrame(), std::nullopt);
+  EXPECT_EQ(settings->HelpTextSize(), std::nullopt);
+  EXPECT_EQ(settings->LastLesson(), std::nullopt);
+  // A place on no screen is not taken either.
+  WriteFile("[window]\nmain=100000 100000\n");
+  const QPoint before = f->pos();
+  f->Remember(TRememberedSettings::User());
+  EXPECT_EQ(f->pos(), before);
+}
+
+TEST_F(SettingsTest, TheLastLessonIsRememberedInSupervisorModeOnly) {
+  f->Remember(TRememberedSettings::User());
+  f->RememberLesson(QStringLiteral("/tmp/plain.mars"));
+  EXPECT_FALSE(QFile::exists(FilePath()));
+  f->ShowSupervisorPage();
+  f->RememberLesson(QStringLiteral("/tmp/lesson one.mars"));
+  EXPECT_EQ(f->RememberedLesson(), QStringLiteral("/tmp/lesson one.mars"));
+  EXPECT_EQ(TRememberedSettings::User()->LastLesson(), QStringLiteral("/tmp/lesson one.mars"));
+}
+
+}  // namespace
+}  // namespace mars::testing
