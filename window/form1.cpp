@@ -66,6 +66,7 @@ TForm1::TForm1(const char* font_family)
           &TOrbitView::ToggleFrame);
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::OpenHelp);
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
+  BindPictures();
   for (const TAccessibleText& text : Form1AccessibleTexts()) {
     auto* widget = c.Get<QWidget>(QString::fromUtf8(text.component));
     widget->setAccessibleName(QString::fromUtf8(text.name));
@@ -191,6 +192,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::ShowSupervisorPage() {
   TabSheet3->SetTabVisible(true);
+  BindPrint();
   if (ComboBox1 != nullptr) return;
   tk::AddComponents(this, components_, Form1SupervisorModeLayout());
   ComboBox1 = components_.Get<tk::TComboBox>("ComboBox1");

@@ -2,6 +2,7 @@
 // The main window: the Chart page (slider, chart, result texts, Animate) and
 // the hidden Supervisor page (every parameter, Change).
 
+#include <QPageSize>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "window/opposition_list.h"
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
+#include "window/worksheet.h"
 
 namespace mars {
 
@@ -97,6 +99,20 @@ class TForm1 : public tk::TForm {
   // the next opposition's for "next"); a date it cannot take is an error.
   void ComboBox2Change(QObject* sender);
   void BitBtn4Click(QObject* sender);
+  // The worksheet of the views as shown (supervisor mode: Ctrl+P, or
+  // "Print worksheet…" in a view's context menu): its head, the pictures at
+  // three times their pixels, the parameters applied, the date and the
+  // loop's table.
+  TWorksheetText WorksheetText;  // the lesson's title and task (empty: none)
+  TWorksheet Worksheet() const;
+  // The print preview of the worksheet (nothing in a build without Qt's
+  // print support).
+  void PrintWorksheet();
+#ifdef MARS_HAVE_PRINT
+  // The worksheet printed, as Print prints it, into a PDF file on a
+  // portrait page of `page`; where its pictures went.
+  TWorksheetBoxes PrintWorksheetToPdf(const QString& path, QPageSize::PageSizeId page);
+#endif
   // The opposition list is filled while idle; this fills the rest now.
   void FinishOppositionList();
   static constexpr int kFirstOppositionYear = 1900, kLastOppositionYear = 2100;
@@ -150,6 +166,10 @@ class TForm1 : public tk::TForm {
  private:
   void LoadSettings();
   void BindEvents();
+  // The views' context menus and the picture keys; the worksheet's Print
+  // (supervisor mode).
+  void BindPictures();
+  void BindPrint();
   // A parameter row's edit. What start-up and Change touch of the window,
   // and a step of their walk performed on the widgets (false at its end; an
   // error is raised as the walk met it).

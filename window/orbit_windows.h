@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSize>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <optional>
 
 #include "model/orbit/apparent_position.h"
@@ -45,6 +47,15 @@ class TOrbitWindows : public QObject {
   // words name it, and the real sky says its path is Mars's.
   void NamePlanet(const QString& planet);
 
+  // What "Print worksheet…" does (empty: no such item): in the views'
+  // context menus and on Ctrl+P in the orbit window.
+  void SetPrint(std::function<void()> print) { print_ = std::move(print); }
+  const std::function<void()>& Print() const { return print_; }
+  // The real sky's day t_0 (a Julian day), once it is shown.
+  std::optional<double> RealSkyDay() const {
+    return real_ ? std::optional<double>(real_->JulianDay()) : std::nullopt;
+  }
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
@@ -67,6 +78,7 @@ class TOrbitWindows : public QObject {
   TSkyPath sky_path_;
   bool sky_path_stale_ = true;
   TSkyPathView* sky_path_view_ = nullptr;
+  std::function<void()> print_;
 };
 
 }  // namespace mars

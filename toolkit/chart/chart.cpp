@@ -1,5 +1,6 @@
 #include "toolkit/chart/chart.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -32,6 +33,9 @@ bool CircleContains(const QRectF& bounds, const QRectF& rect) {
 
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
   setFocusPolicy(Qt::NoFocus);
+  // The right button scrolls; a right click that does not move asks for
+  // the context menu on its release (customContextMenuRequested).
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto rescaled = [this] {
     InvalidateBackground();
@@ -96,6 +100,12 @@ const QPixmap& TChart::Background() {
   background_ = QPixmap(size() * ratio);
   background_.setDevicePixelRatio(ratio);
   QPainter p(&background_);
+  PaintBackground(p);
+  background_valid_ = true;
+  return background_;
+}
+
+void TChart::PaintBackground(QPainter& p) const {
   p.fillRect(rect(), style_.panel);
   const QRectF plot = PlotRect();
   p.fillRect(plot, style_.background);
@@ -106,8 +116,6 @@ const QPixmap& TChart::Background() {
   }
   p.setFont(font());
   PaintAxes(p);
-  background_valid_ = true;
-  return background_;
 }
 
 const TChart::ChartLayout& TChart::Layout() const {
@@ -170,11 +178,7 @@ void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
   p.drawPixmap(0, 0, background);
-  PaintSeries(p);
-
-  p.setPen(style_.frame);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(PlotRect().adjusted(0, 0, -1, -1));
+  PaintForeground(p);
 
   if (const auto dragged = zoom_.DraggedRect()) {
     p.setPen(QPen(style_.zoom_rect, 1, Qt::DashLine));
@@ -210,6 +214,20 @@ void TChart::PaintAxes(QPainter& p) const {
   p.drawLine(plot.bottomLeft(), plot.topLeft());
 }
 
+void TChart::PaintForeground(QPainter& p) const {
+  PaintSeries(p);
+  p.setPen(style_.frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(PlotRect().adjusted(0, 0, -1, -1));
+}
+
+void TChart::PaintPicture(QPainter& p) const {
+  p.save();
+  PaintBackground(p);
+  p.restore();
+  PaintForeground(p);
+}
+
 void TChart::PaintSeries(QPainter& p) const {
   const QRectF plot = PlotRect();
   const AxisMapping h = HorizontalMapping();
@@ -240,6 +258,7 @@ void TChart::mousePressEvent(QMouseEvent* event) {
     zoom_.BeginZoom(event->position());
   } else if (event->button() == Qt::RightButton) {
     zoom_.BeginScroll(event->position());
+    right_press_ = event->position();
   }
   event->accept();
 }
@@ -261,6 +280,10 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     update();
   } else if (event->button() == Qt::RightButton) {
     zoom_.EndScroll();
+    const QPointF moved = event->position() - right_press_;
+    if (moved.manhattanLength() < QApplication::startDragDistance()) {
+      emit customContextMenuRequested(event->position().toPoint());
+    }
   }
   event->accept();
 }

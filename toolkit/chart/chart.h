@@ -15,6 +15,8 @@
 #include "toolkit/chart/chart_style.h"
 #include "toolkit/chart/chart_zoom.h"
 
+class QPainter;
+
 namespace tk {
 
 class TChart : public QWidget {
@@ -62,6 +64,10 @@ class TChart : public QWidget {
   ChartRanges Ranges() const;
   void SetRanges(const ChartRanges& ranges);
 
+  // The chart as the screen shows it (without a zoom rectangle being
+  // dragged), drawn afresh onto `p` over (0, 0)-size(): for pictures.
+  void PaintPicture(QPainter& p) const;
+
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -87,6 +93,9 @@ class TChart : public QWidget {
   void UpdateDescription();
   void PaintAxes(class QPainter& p) const;
   void PaintSeries(QPainter& p) const;
+  // The background (see Background) and the series with the plot's frame.
+  void PaintBackground(QPainter& p) const;
+  void PaintForeground(QPainter& p) const;
   // Everything but the points: panel, title, grid, ticks and labels. Drawn
   // again only when the size, the title or an axis range changed.
   const QPixmap& Background();
@@ -100,6 +109,7 @@ class TChart : public QWidget {
   TChartAxis bottom_{0, 1};
   std::unique_ptr<TBubbleSeries> series_;
   ChartZoom zoom_;
+  QPointF right_press_;  // where the right button went down
   ChartStyle style_;
   QPixmap background_;
   bool background_valid_ = false;
