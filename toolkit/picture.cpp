@@ -136,7 +136,7 @@ void AddPictureMenu(QWidget* view, std::function<TPicture()> picture, const QStr
                    [view, picture = std::move(picture), file_name, more = std::move(more)](const QPoint& at) {
                      QMenu menu(view);
                      //: A view's context menu: save the view as a PNG or SVG file.
-                     menu.addAction(QCoreApplication::translate("tk::Picture", "Save picture\u2026"), view,
+                     menu.addAction(QCoreApplication::translate("tk::Picture", "Save picture…"), view,
                                     [view, &picture, &file_name] {
                                       Dispatch([&] { AskAndSavePicture(view, picture(), file_name); });
                                     });

@@ -47,7 +47,7 @@ void AddPrintItem(QMenu& menu, const std::function<void()>& print) {
   if (!print) return;
   menu.addSeparator();
   //: A view's context menu (supervisor mode): print the worksheet, with a preview first.
-  QAction* action = menu.addAction(QCoreApplication::translate("mars::Pictures", "Print worksheet\u2026"), &menu,
+  QAction* action = menu.addAction(QCoreApplication::translate("mars::Pictures", "Print worksheet…"), &menu,
                                    [print] { tk::Dispatch(print); });
   action->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
 }

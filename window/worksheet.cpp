@@ -153,7 +153,7 @@ TWorksheetBoxes PaintWorksheet(QPainter& p, QPagedPaintDevice& device, const TWo
                   real_date(&sky::TLoopSummary::second_station)});
   rows.push_back({QCoreApplication::translate("mars::Worksheet", "retrograde, days"), model_days(&sky::TLoopSummary::retrograde_days),
                   r ? Days(r->retrograde_days) : QString()});
-  auto degrees = [](double d) { return QCoreApplication::translate("mars::Worksheet", "%1\u00B0").arg(d, 0, 'f', 1); };
+  auto degrees = [](double d) { return QCoreApplication::translate("mars::Worksheet", "%1°").arg(d, 0, 'f', 1); };
   rows.push_back({QCoreApplication::translate("mars::Worksheet", "retrograde arc"), m ? degrees(m->retrograde_arc) : none, r ? degrees(r->retrograde_arc) : QString()});
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double top = y + static_cast<double>(i) * row;
