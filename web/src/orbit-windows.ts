@@ -6,7 +6,8 @@
 import type { Evaluation, Model, SkyPaths } from "./model";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { layout } from "./layout";
-import { onClickOrDouble } from "./page";
+import { onClickOrDouble, printWorksheet } from "./page";
+import { bindPictureMenu } from "./picture-menu";
 import { SkyView } from "./sky";
 
 export class OrbitWindows {
@@ -25,6 +26,7 @@ export class OrbitWindows {
     this.inset = new OrbitView(inset, this.state, model, font, fontHeight);
     inset.title = layout.orbitView.toolTip;
     onClickOrDouble(inset, () => this.inset.toggleFrame(), () => this.open());
+    bindPictureMenu(() => this.inset, inset, "mars-orbits", printWorksheet);
     this.window.querySelector("button")!.addEventListener("click", () => this.window.close());
   }
 
@@ -65,6 +67,7 @@ export class OrbitWindows {
       view.onFrameChange = () => fillLegend(legend, view.frame, this.fontHeight, this.state.planet);
       view.onFrameChange();
       onClickOrDouble(view.canvas, () => view.toggleFrame(), () => {});
+      bindPictureMenu(() => view, view.canvas, "mars-orbits", printWorksheet);
       this.windowView = view;
     }
     if (!this.window.open) this.window.showModal();
@@ -78,6 +81,7 @@ export class OrbitWindows {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
       this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
+      bindPictureMenu(() => this.sky, canvas, "mars-sky", printWorksheet);
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);
