@@ -1199,6 +1199,24 @@ sizes and stars not</source>
     </message>
 </context>
 <context>
+    <name>mars::Pictures</name>
+    <message>
+        <source>The orbits</source>
+        <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path on the sky</source>
+        <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print worksheet…</source>
+        <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mars::TForm1</name>
     <message>
         <source>Language</source>
@@ -1354,6 +1372,11 @@ the accessible name of the menu of languages; no room limit</extracomment>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print worksheet</source>
+        <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mars::THelpWindow</name>
@@ -1394,6 +1417,104 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mars::Worksheet</name>
+    <message>
+        <source>%1 d</source>
+        <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars at opposition</source>
+        <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real sky from %1</source>
+        <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moment shown: %1</source>
+        <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The retrograde loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circular model</source>
+        <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first station (days from opposition)</source>
+        <extracomment>Rows of the worksheet&apos;s table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retrograde, days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retrograde arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tk::Picture</name>
+    <message>
+        <source>this build writes no SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>The file filters of the Save picture dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>The file filters of the Save picture dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <extracomment>The title of the Save picture dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -80,6 +80,7 @@ TForm1::TForm1(const char* font_family)
   tk::AddZoomShortcuts(this, [this](int direction) { StepZoom(direction); });
   orbit_->OnZoomStep = [this](int direction) { StepZoom(direction); };
   Chart1->installEventFilter(this);  // the inset gives way where the chart comes up
+  BindPictures();
   // The language, from a menu that takes no room of the window: a right
   // click on a page where no control is (a caption is none), or Ctrl+Shift+L.
   for (tk::TTabSheet* page : {TabSheet1, TabSheet3}) {
@@ -402,6 +403,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::ShowSupervisorPage() {
   TabSheet3->SetTabVisible(true);
+  BindPrint();
   if (ComboBox1 != nullptr) return;
   tk::AddComponents(this, components_, Form1SupervisorModeLayout());
   ComboBox1 = components_.Get<tk::TComboBox>("ComboBox1");
@@ -411,8 +413,7 @@ void TForm1::ShowSupervisorPage() {
   }
   ComboBox1->setCurrentText(QStringLiteral("Mars"));  // the defaults
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
-  //: The chart's menu (a right click on it), a check item: the bubbles of the last animation stay on the chart
-  auto* trace = new QAction(tr("Keep the trace of the animation"), Chart1);
+  auto* trace = new QAction(Chart1);
   trace->setObjectName(QStringLiteral("TraceAction"));
   trace->setCheckable(true);
   trace->setChecked(trace_shown_);
@@ -515,6 +516,10 @@ void TForm1::SetSupervisorModeTexts() {
   Edit19->setAccessibleName(tr("date of the real sky, YYYY-MM-DD"));
   //: a screen reader's description of "Show" on the Supervisor page (t_0 is the parameter's name); no room limit
   BitBtn4->setAccessibleDescription(tr("Opens the real sky beside the model, day t_0 on the date"));
+  for (QAction* action : Chart1->actions()) {
+    //: The chart's menu (a right click on it), a check item: the bubbles of the last animation stay on the chart
+    if (action->objectName() == QLatin1String("TraceAction")) action->setText(tr("Keep the trace of the animation"));
+  }
   if (BitBtn5 == nullptr) return;
   //: Supervisor page button (95 px wide): opens a lesson file.
   BitBtn5->setText(tr("Open lesson\u2026"));

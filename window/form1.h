@@ -3,6 +3,7 @@
 // the hidden Supervisor page (every parameter, Change).
 
 #include <QMenu>
+#include <QPageSize>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "window/orbit_view.h"
 #include "window/orbit_windows.h"
 #include "window/settings.h"
+#include "window/worksheet.h"
 
 namespace mars {
 
@@ -140,6 +142,20 @@ class TForm1 : public tk::TForm {
   // the next opposition's for "next"); a date it cannot take is an error.
   void ComboBox2Change(QObject* sender);
   void BitBtn4Click(QObject* sender);
+  // The worksheet of the views as shown (supervisor mode: Ctrl+P, or
+  // "Print worksheet…" in a view's context menu): its head, the pictures at
+  // three times their pixels, the parameters applied, the date and the
+  // loop's table.
+  TWorksheetText WorksheetText;  // the lesson's title and task (empty: none)
+  TWorksheet Worksheet() const;
+  // The print preview of the worksheet (nothing in a build without Qt's
+  // print support).
+  void PrintWorksheet();
+#ifdef MARS_HAVE_PRINT
+  // The worksheet printed, as Print prints it, into a PDF file on a
+  // portrait page of `page`; where its pictures went.
+  TWorksheetBoxes PrintWorksheetToPdf(const QString& path, QPageSize::PageSizeId page);
+#endif
   // The opposition list is filled while idle; this fills the rest now
   // (the marks of the closest of each cycle too). It lists the events of
   // the planet the parameters were applied for (Mars's for a planet
@@ -233,6 +249,10 @@ class TForm1 : public tk::TForm {
   void Retranslate();
   void changeEvent(QEvent* event) override;
   void PopUpLanguageMenu(const QPoint& global);
+  // The views' context menus and the picture keys; the worksheet's Print
+  // (supervisor mode).
+  void BindPictures();
+  void BindPrint();
   // A parameter row's edit. What start-up and Change touch of the window,
   // and a step of their walk performed on the widgets (false at its end; an
   // error is raised as the walk met it).

@@ -125,13 +125,19 @@ QSize TOrbitLegendView::sizeHint() const {
 
 void TOrbitLegendView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  PaintPicture(p, rect());
+}
+
+void TOrbitLegendView::PaintPicture(QPainter& p, const QRectF& box) const {
+  p.save();
+  p.translate(box.topLeft());
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), style_.sky);
+  p.fillRect(QRectF(QPointF(0, 0), box.size()), style_.sky);
   const double em = fontMetrics().height();
   const QFontMetricsF fm(font());
   const double left = kPadding * em;
   const std::vector<TLegendEntry> entries = OrbitLegend(style_, frame_, planet_);
-  const TLayout layout = LayoutOf(font(), entries, width());
+  const TLayout layout = LayoutOf(font(), entries, box.width());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TLegendEntry& e = entries[i];
     const QRectF& text = layout.texts[i];
@@ -182,6 +188,7 @@ void TOrbitLegendView::paintEvent(QPaintEvent*) {
   }
   p.setPen(style_.text);
   p.drawText(layout.note, kTextFlags, OrbitNotToScale());
+  p.restore();
 }
 
 }  // namespace mars

@@ -12,6 +12,8 @@
 #include "core/enum_names.h"
 #include "window/orbit_style.h"
 
+class QPainter;
+
 namespace mars {
 
 // How an entry's sample is drawn: as the view draws the thing it names.
@@ -61,6 +63,9 @@ class TOrbitLegendView : public QWidget {
   void SetPlanet(const QString& planet);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+  // The legend as the screen shows it, laid out for the box's width, onto `p` filling
+  // `box` (a picture puts it beside the view).
+  void PaintPicture(QPainter& p, const QRectF& box) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -102,9 +102,15 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
     PaintBackground(m);
     c = TrailCache{s.trail.Generation(), 0, {}, {}, {}};
   }
-  const std::vector<TOrbitSample>& samples = s.trail.Samples();
-  if (c.samples >= samples.size()) return layer_;
+  if (c.samples >= s.trail.Samples().size()) return layer_;
   QPainter p(&layer_);
+  PaintTrail(p, c);
+  return layer_;
+}
+
+void TOrbitView::PaintTrail(QPainter& p, TrailCache& c) const {
+  const TOrbitState& s = *state_;
+  const std::vector<TOrbitSample>& samples = s.trail.Samples();
   p.setRenderHint(QPainter::Antialiasing);
   const QPen ring_pen(style_.trail, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   const QPen loop_pen(style_.mars_orbit, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -130,7 +136,6 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
     if (const auto star = StarMark(sm, sample.earth, sample.mars)) extend(c.ring, Q(*star), ring_pen);
     if (frame_ == TOrbitFrame::kEarth) extend(c.loop, Q(sm.ToPixel(sample.mars)), loop_pen);
   }
-  return layer_;
 }
 
 bool TOrbitView::BackgroundCurrent() const {
@@ -147,6 +152,10 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   layer_ = QPixmap(size() * ratio);
   layer_.setDevicePixelRatio(ratio);
   QPainter p(&layer_);
+  PaintBackgroundOn(p, m);
+}
+
+void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));
@@ -194,14 +203,37 @@ void TOrbitView::PaintOrbits(QPainter& p, const TOrbitMapping& m) const {
 }
 
 void TOrbitView::Paint(QPainter& p) {
-  const TOrbitState& s = *state_;
-  const QRectF view = rect();
-  const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
-  const TOrbitMapping m = TOrbitMapping::For(ViewRect(view), s.r1, s.r2, frame_, earth);
-  const QPointF centre = Q(m.centre);
+  const TOrbitMapping m = Mapping();
   // The background with the trail on the ring (and, seen from Earth,
   // Mars's loop round Earth).
   p.drawPixmap(0, 0, TrailLayer(m));
+  PaintTop(p, m);
+}
+
+void TOrbitView::PaintPicture(QPainter& p) const {
+  const TOrbitMapping m = Mapping();
+  p.save();
+  // The layer's painter has the application's font, not the view's: so
+  // has the picture's background.
+  p.setFont(QFont());
+  PaintBackgroundOn(p, m);
+  TrailCache trail;
+  PaintTrail(p, trail);
+  p.restore();
+  PaintTop(p, m);
+}
+
+TOrbitMapping TOrbitView::Mapping() const {
+  const TOrbitState& s = *state_;
+  const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
+  return TOrbitMapping::For(ViewRect(rect()), s.r1, s.r2, frame_, earth);
+}
+
+void TOrbitView::PaintTop(QPainter& p, const TOrbitMapping& m) const {
+  const TOrbitState& s = *state_;
+  const QRectF view = rect();
+  const TPlanePoint earth = s.current ? s.current->earth : TPlanePoint{0, s.r1};
+  const QPointF centre = Q(m.centre);
   p.setRenderHint(QPainter::Antialiasing);
   if (frame_ == TOrbitFrame::kEarth) PaintOrbits(p, m);  // the Sun and the orbits move round Earth
 

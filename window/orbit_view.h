@@ -20,6 +20,8 @@
 #include "model/orbit/orbit_geometry.h"
 #include "window/orbit_style.h"
 
+class QPainter;
+
 namespace mars {
 
 // The words the view writes on itself and says to screen readers, for
@@ -86,9 +88,13 @@ class TOrbitView : public QWidget {
   TOrbitView(QWidget* parent, const TOrbitState* state);
 
   TOrbitFrame Frame() const { return frame_; }
+  const TOrbitState& State() const { return *state_; }
   void ToggleFrame();
   // The state changed: repaint and say so to screen readers.
   void StateChanged();
+  // The view as the screen shows it, drawn afresh (trail and all) onto `p`
+  // over (0, 0)-size(): for pictures.
+  void PaintPicture(QPainter& p) const;
 
  signals:
   void OpenRequested();
@@ -104,7 +110,12 @@ class TOrbitView : public QWidget {
  private:
   QString Description() const;
   void SetNames();
-  void Paint(class QPainter& p);
+  void Paint(QPainter& p);
+  TOrbitMapping Mapping() const;
+  // What is drawn over the background and the trail: the moving Sun and
+  // orbits (seen from Earth), the angle-0 mark, "east", the line of sight
+  // and the planets.
+  void PaintTop(QPainter& p, const TOrbitMapping& m) const;
   // The background with the trail drawn on it, extended by the samples
   // added since the last paint (points closer than a pixel to the one before
   // are left out), drawn anew when the background or the trail's start
@@ -115,6 +126,7 @@ class TOrbitView : public QWidget {
   // trail's start changed.
   bool BackgroundCurrent() const;
   void PaintBackground(const TOrbitMapping& m);
+  void PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const;
   void PaintOrbits(QPainter& p, const TOrbitMapping& m) const;
 
   const TOrbitState* state_;
@@ -128,6 +140,8 @@ class TOrbitView : public QWidget {
     std::optional<TOrbitSample> last;   // the sample drawn last
     std::optional<QPointF> ring, loop;  // the last point of each line
   } trail_px_;
+  // The samples from c.samples on, extending c's lines.
+  void PaintTrail(QPainter& p, TrailCache& c) const;
   QPixmap layer_;  // the background with the trail on it
   struct {
     QSize size;

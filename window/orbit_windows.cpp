@@ -7,14 +7,20 @@
 #include <QHBoxLayout>
 #include <QPromise>
 #include <QThreadPool>
+#include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include <memory>
 
+#include "toolkit/application.h"
+#include "toolkit/picture.h"
 #include "toolkit/window_place.h"
 #include "toolkit/zoom_keys.h"
+#include "window/view_pictures.h"
 
 namespace mars {
 
@@ -217,6 +223,20 @@ void TOrbitWindows::Open() {
     tk::AddZoomShortcuts(window, [this](int direction) {
       if (OnZoomStep) OnZoomStep(direction);
     });
+    // Its pictures: the context menu, and the keys of the main window's
+    // chart for the view with its legend.
+    auto print_item = [this](QMenu& menu) { AddPrintItem(menu, print_); };
+    tk::AddPictureMenu(
+        window_view_, [this] { return OrbitPicture(window_view_, legend_); }, QStringLiteral("mars-orbits"),
+        print_item);
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), window), &QShortcut::activated, this,
+            [this] { tk::Dispatch([this] { tk::CopyPicture(OrbitPicture(window_view_, legend_)); }); });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")), window), &QShortcut::activated, this, [this] {
+      tk::Dispatch([this] { tk::AskAndSavePicture(window_, OrbitPicture(window_view_, legend_), QStringLiteral("mars-orbits")); });
+    });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), window), &QShortcut::activated, this, [this] {
+      if (print_) tk::Dispatch(print_);
+    });
     connect(window, &QObject::destroyed, this, [this] {
       window_view_ = nullptr;
       legend_ = nullptr;
@@ -230,6 +250,9 @@ void TOrbitWindows::Open() {
     UpdateSkyPath();
     if (sky_path_view_ == nullptr) {
       sky_path_view_ = new TSkyPathView(window_, &sky_path_);
+      tk::AddPictureMenu(
+          sky_path_view_, [this] { FinishSkyPath(); return SkyPicture(sky_path_view_); }, QStringLiteral("mars-sky"),
+          [this](QMenu& menu) { AddPrintItem(menu, print_); });
       static_cast<QVBoxLayout*>(window_->layout())->addWidget(sky_path_view_, 2);
     }
     sky_path_view_->PathChanged();

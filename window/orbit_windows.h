@@ -10,6 +10,7 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,15 @@ class TOrbitWindows : public QObject {
   // opposition).
   std::optional<double> RealJulianDay(double model_time) const;
 
+  // What "Print worksheet…" does (empty: no such item): in the views'
+  // context menus and on Ctrl+P in the orbit window.
+  void SetPrint(std::function<void()> print) { print_ = std::move(print); }
+  const std::function<void()>& Print() const { return print_; }
+  // The real sky's day t_0 (a Julian day), once it is shown.
+  std::optional<double> RealSkyDay() const {
+    return real_ ? std::optional<double>(real_->JulianDay()) : std::nullopt;
+  }
+
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
@@ -112,6 +122,7 @@ class TOrbitWindows : public QObject {
   std::vector<sky::TSkyPoint> sky_real_points_;  // the real path drawn, for its marks in a new language
   QFutureWatcher<TFoundSkyPath>* sky_worker_ = nullptr;  // the search under way (a child)
   TSkyPathView* sky_path_view_ = nullptr;
+  std::function<void()> print_;
 };
 
 }  // namespace mars

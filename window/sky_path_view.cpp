@@ -71,8 +71,12 @@ class TFontWidths : public core::TextWidths {
 }  // namespace
 
 void TSkyPathView::paintEvent(QPaintEvent*) {
-  const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   QPainter p(this);
+  PaintPicture(p);
+}
+
+void TSkyPathView::PaintPicture(QPainter& p) const {
+  const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), style.sky);
   const QFontMetricsF fm(font());

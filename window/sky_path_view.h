@@ -39,6 +39,8 @@ class TSkyPathView : public QWidget {
   // margin, at least a degree high.
   QRectF DataRect() const;
   void PathChanged();
+  // The view as the screen shows it, onto `p` over (0, 0)-size().
+  void PaintPicture(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -34,6 +35,9 @@ bool CircleContains(const QRectF& bounds, const QRectF& rect) {
 
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
   setFocusPolicy(Qt::NoFocus);
+  // The right button scrolls; a right click that does not move asks for
+  // the context menu on its release (customContextMenuRequested).
+  setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto rescaled = [this] {
     InvalidateBackground();
@@ -100,6 +104,12 @@ const QPixmap& TChart::Background() {
   background_ = QPixmap(size() * ratio);
   background_.setDevicePixelRatio(ratio);
   QPainter p(&background_);
+  PaintBackground(p);
+  background_valid_ = true;
+  return background_;
+}
+
+void TChart::PaintBackground(QPainter& p) const {
   p.fillRect(rect(), style_.panel);
   const QRectF plot = PlotRect();
   p.fillRect(plot, style_.background);
@@ -110,8 +120,6 @@ const QPixmap& TChart::Background() {
   }
   p.setFont(font());
   PaintAxes(p);
-  background_valid_ = true;
-  return background_;
 }
 
 const TChart::ChartLayout& TChart::Layout() const {
@@ -174,12 +182,7 @@ void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
   p.drawPixmap(0, 0, background);
-  if (!trace_bubbles_.empty() || !trace_marks_.empty()) PaintTrace(p);
-  PaintSeries(p);
-
-  p.setPen(style_.frame);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(PlotRect().adjusted(0, 0, -1, -1));
+  PaintForeground(p);
 
   if (const auto dragged = zoom_.DraggedRect()) {
     p.setPen(QPen(style_.zoom_rect, 1, Qt::DashLine));
@@ -213,6 +216,21 @@ void TChart::PaintAxes(QPainter& p) const {
   p.setPen(style_.axis);
   p.drawLine(plot.bottomLeft(), plot.bottomRight());
   p.drawLine(plot.bottomLeft(), plot.topLeft());
+}
+
+void TChart::PaintForeground(QPainter& p) const {
+  if (!trace_bubbles_.empty() || !trace_marks_.empty()) PaintTrace(p);
+  PaintSeries(p);
+  p.setPen(style_.frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(PlotRect().adjusted(0, 0, -1, -1));
+}
+
+void TChart::PaintPicture(QPainter& p) const {
+  p.save();
+  PaintBackground(p);
+  p.restore();
+  PaintForeground(p);
 }
 
 void TChart::PaintSeries(QPainter& p) const {
@@ -323,8 +341,14 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     update();
   } else if (event->button() == Qt::RightButton) {
     zoom_.EndScroll();
-    if (!actions().isEmpty() && (event->position() - right_press_).manhattanLength() < 1) {
-      QMenu::exec(actions(), event->globalPosition().toPoint(), nullptr, this);
+    // A click that does not move the view: its menu (the chart's own
+    // actions, in a custom menu when one is bound).
+    if ((event->position() - right_press_).manhattanLength() < 1) {
+      if (isSignalConnected(QMetaMethod::fromSignal(&QWidget::customContextMenuRequested))) {
+        emit customContextMenuRequested(event->position().toPoint());
+      } else if (!actions().isEmpty()) {
+        QMenu::exec(actions(), event->globalPosition().toPoint(), nullptr, this);
+      }
     }
   }
   event->accept();

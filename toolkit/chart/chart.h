@@ -15,6 +15,8 @@
 #include "toolkit/chart/chart_style.h"
 #include "toolkit/chart/chart_zoom.h"
 
+class QPainter;
+
 namespace tk {
 
 class TChart : public QWidget {
@@ -78,9 +80,13 @@ class TChart : public QWidget {
   // Where a mark's label is drawn, in widget pixels.
   QRectF MarkLabelRect(const TraceMark& mark) const;
 
-  // A click of the right button that does not move the view opens a menu
-  // of the chart's actions (QWidget::addAction), when it has any.
 
+  // The chart as the screen shows it (without a zoom rectangle being
+  // dragged), drawn afresh onto `p` over (0, 0)-size(): for pictures.
+  void PaintPicture(QPainter& p) const;
+  // A click of the right button that does not move the view opens a menu:
+  // the custom one when customContextMenuRequested is connected, else one of
+  // the chart's actions (QWidget::addAction), when it has any.
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -106,6 +112,9 @@ class TChart : public QWidget {
   void UpdateDescription();
   void PaintAxes(class QPainter& p) const;
   void PaintSeries(QPainter& p) const;
+  // The background (see Background) and the series with the plot's frame.
+  void PaintBackground(QPainter& p) const;
+  void PaintForeground(QPainter& p) const;
   // Everything but the points: panel, title, grid, ticks and labels. Drawn
   // again only when the size, the title or an axis range changed.
   const QPixmap& Background();
@@ -121,8 +130,8 @@ class TChart : public QWidget {
   std::vector<TraceBubble> trace_bubbles_;
   std::vector<TraceMark> trace_marks_;
   void PaintTrace(QPainter& p) const;
-  QPointF right_press_;
   ChartZoom zoom_;
+  QPointF right_press_;  // where the right button went down
   ChartStyle style_;
   QPixmap background_;
   bool background_valid_ = false;

@@ -9,7 +9,8 @@ import { openHelp } from "./help";
 import { component, layout } from "./layout";
 import type { Model } from "./model";
 import { OrbitWindows } from "./orbit-windows";
-import { announce, built, errorBox, fitCaption } from "./page";
+import { bindPictureMenu } from "./picture-menu";
+import { announce, built, errorBox, fitCaption, printWorksheet } from "./page";
 import type { PageState } from "./page-state";
 import { Slider } from "./slider";
 
@@ -33,6 +34,7 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
                           fontHeight, planetText(model, "Chart1", "Mars"), { ...layout.chartRanges.horizontal },
                           { ...layout.chartRanges.vertical });
   new ChartZoom(chart);
+  bindPictureMenu(() => chart, chart.canvas, "mars-chart", printWorksheet, true);
   // The chart's bubble, spoken as the angle field shows it, with the name
   // of the planet applied.
   let bubbleAt: number | null = null;  // the bubble's angle, when one is shown

@@ -66,6 +66,10 @@ export class Chart {
     this.background.height = Math.round(height * ratio);
     const c = this.background.getContext("2d")!;
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.drawBackground(c, width, height);
+  }
+
+  private drawBackground(c: CanvasRenderingContext2D, width: number, height: number): void {
     const { title, plot, horizontal, vertical } = this.laidOut!.layout;
     c.fillStyle = style.panel;
     c.fillRect(0, 0, width, height);
@@ -138,10 +142,23 @@ export class Chart {
       this.laidOut = { key, layout: this.layout(width, height) };
       this.paintBackground(width, height, ratio);
     }
-    const { plot } = this.laidOut.layout;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.drawImage(this.background, 0, 0);
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.drawForeground(c);
+  }
+
+  // The chart as shown (without a zoom rectangle being dragged), drawn
+  // afresh onto `c` in the canvas's pixels: for pictures (SVG).
+  paintOn(c: CanvasRenderingContext2D): void {
+    const width = this.canvas.clientWidth, height = this.canvas.clientHeight;
+    this.laidOut = { key: "", layout: this.layout(width, height) };  // laid out again at the next paint
+    this.drawBackground(c, width, height);
+    this.drawForeground(c, false);
+  }
+
+  private drawForeground(c: CanvasRenderingContext2D, withDragged = true): void {
+    const { plot } = this.laidOut!.layout;
     if (this.bubble) {
       c.save();
       c.beginPath();
@@ -162,7 +179,7 @@ export class Chart {
     }
     c.strokeStyle = style.frame;
     c.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left - 1, plot.bottom - plot.top - 1);
-    if (this.dragged) {
+    if (this.dragged && withDragged) {
       const d = this.dragged;
       c.strokeStyle = style.zoomRect;
       c.setLineDash([3, 3]);

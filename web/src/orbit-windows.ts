@@ -6,7 +6,8 @@
 import { ORBIT, type Evaluation, type Model, type SkyPaths } from "./model";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { layout } from "./layout";
-import { onClickOrDouble } from "./page";
+import { onClickOrDouble, printWorksheet } from "./page";
+import { bindPictureMenu } from "./picture-menu";
 import { remember, remembered } from "./settings";
 import { SkyView } from "./sky";
 
@@ -26,6 +27,7 @@ export class OrbitWindows {
     this.inset = new OrbitView(inset, this.state, model, font, fontHeight);
     inset.title = layout.orbitView.toolTip;
     onClickOrDouble(inset, () => this.inset.toggleFrame(), () => this.open());
+    bindPictureMenu(() => this.inset, inset, "mars-orbits", printWorksheet);
     this.window.querySelector("button")!.addEventListener("click", () => this.window.close());
   }
 
@@ -71,6 +73,7 @@ export class OrbitWindows {
         view.toggleFrame();
         remember("orbitFrame", view.frame === ORBIT.FRAME_EARTH ? "earth" : "sun");
       }, () => {});
+      bindPictureMenu(() => view, view.canvas, "mars-orbits", printWorksheet);
       this.windowView = view;
     }
     if (!this.window.open) this.window.showModal();
@@ -100,6 +103,7 @@ export class OrbitWindows {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
       this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
+      bindPictureMenu(() => this.sky, canvas, "mars-sky", printWorksheet);
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);

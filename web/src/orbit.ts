@@ -120,7 +120,13 @@ export class OrbitView {
       this.paintBackground(c, width, height);
       Object.assign(t, { generation: s.trail.generation, drawn: 0, ring: null, loop: null });
     }
-    const c = this.layer.getContext("2d")!;
+    this.drawTrail(this.layer.getContext("2d")!, t, width, height);
+    return this.layer;
+  }
+
+  // The samples from t.drawn on, extending t's lines.
+  private drawTrail(c: CanvasRenderingContext2D, t: OrbitView["trail"], width: number, height: number): void {
+    const s = this.state;
     c.lineCap = "round";
     c.lineJoin = "round";
     // A segment from the line's last point, unless the new one is within a
@@ -148,7 +154,8 @@ export class OrbitView {
       t.ring = extend(t.ring, p.star, style.trail, 2);
       if (this.frame === ORBIT.FRAME_EARTH) t.loop = extend(t.loop, p.mars, style.marsOrbit, 1);
     }
-    return this.layer;
+    c.lineCap = "butt";
+    c.lineJoin = "miter";
   }
 
   private paintBackground(c: CanvasRenderingContext2D, width: number, height: number): void {
@@ -214,6 +221,22 @@ export class OrbitView {
     c.clearRect(0, 0, this.canvas.width, this.canvas.height);
     c.drawImage(this.trailLayer(width, height, ratio), 0, 0);
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.drawTop(c, width, height);
+  }
+
+  // The view as shown, trail and all, drawn afresh onto `c` in the
+  // canvas's pixels: for pictures (SVG).
+  paintOn(c: CanvasRenderingContext2D): void {
+    const width = this.size?.width ?? this.canvas.clientWidth;
+    const height = this.size?.height ?? this.canvas.clientHeight;
+    this.paintBackground(c, width, height);
+    this.drawTrail(c, { generation: this.state.trail.generation, drawn: 0, ring: null, loop: null }, width, height);
+    this.drawTop(c, width, height);
+  }
+
+  // Over the background and the trail: the moving Sun and orbits (seen
+  // from Earth), the angle-0 mark, "east", the line of sight, the planets.
+  private drawTop(c: CanvasRenderingContext2D, width: number, height: number): void {
     const s = this.state;
     const p = this.points(s.current, width, height);
     if (this.frame === ORBIT.FRAME_EARTH) this.paintOrbits(c, p);  // the Sun and the orbits move round Earth

@@ -11,6 +11,9 @@ export const supervisor = new URLSearchParams(location.search).has("supervisor")
 // lessons (the real sky's) in either mode.
 export const lessonLinked = location.hash.startsWith("#lesson=");
 export const built = new Map<string, HTMLElement>();
+// The worksheet, in supervisor mode: the browser prints the page with the
+// print stylesheet (style.css).
+export const printWorksheet = () => (supervisor ? () => window.print() : null);
 
 function place(element: HTMLElement, c: Component, origin: { x: number; y: number }): void {
   element.classList.add("control");

@@ -49,6 +49,13 @@ export class SkyView {
     this.canvas.height = Math.round(height * ratio);
     const c = this.context;
     c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.paintOn(c);
+  }
+
+  // The view as shown, onto `c` in the canvas's pixels (also for pictures).
+  paintOn(c: CanvasRenderingContext2D): void {
+    const width = this.canvas.clientWidth, height = this.canvas.clientHeight;
+    if (width === 0 || height === 0 || !this.paths) return;
     c.fillStyle = style.sky;
     c.fillRect(0, 0, width, height);
     c.font = this.font;

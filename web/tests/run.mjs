@@ -1602,3 +1602,96 @@ test("the plain page is ready after at most 110 kB on the wire, its model compre
   assert.ok(bytes <= 110_000, `${bytes} bytes: ${JSON.stringify(files)}`);
   assert.ok(files.some(([name]) => /^mars_model_web-.*\.wasm \((br|gzip)\)$/.test(name)), JSON.stringify(files));
 });
+
+test("a view's menu saves its picture as PNG and as SVG; the print media page has the views", async () => {
+  const page = await open("?supervisor");
+  await page.locator("#TrackBar1").focus();
+  for (let i = 0; i < 30; ++i) await page.keyboard.press("ArrowRight");
+  const png = (bytes) => bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+  const size = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+  const save = async (canvas, item, right) => {
+    const box = await canvas.boundingBox();
+    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down({ button: "right" });
+    await page.mouse.up({ button: "right" });
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.getByRole("menuitem", { name: item }).click()]);
+    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()), box };
+  };
+  const views = [["#Chart1", "mars-chart"], ["#OrbitView1", "mars-orbits"]];
+  for (const [selector, name] of views) {
+    const canvas = page.locator(selector);
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    const p = await save(canvas, "Save picture (PNG)");
+    assert.equal(p.name, `${name}.png`);
+    assert.ok(png(p.bytes), `${name}: a PNG`);
+    assert.deepEqual(size(p.bytes), [Math.round(p.box.width * ratio), Math.round(p.box.height * ratio)], name);
+    const s = await save(canvas, "Save picture (SVG)");
+    assert.equal(s.name, `${name}.svg`);
+    const svg = s.bytes.toString("utf8");
+    // Parsed by the browser as SVG: no error, the view's size, shapes and texts.
+    const parsed = await page.evaluate((text) => {
+      const d = new DOMParser().parseFromString(text, "image/svg+xml");
+      const root = d.documentElement;
+      return { error: d.querySelector("parsererror") !== null, root: root.localName,
+               width: Number(root.getAttribute("width")), height: Number(root.getAttribute("height")),
+               shapes: d.querySelectorAll("path, rect").length, texts: [...d.querySelectorAll("text")].map((t) => t.textContent),
+               images: d.querySelectorAll("image").length };
+    }, svg);
+    assert.equal(parsed.error, false, name);
+    assert.equal(parsed.root, "svg");
+    assert.deepEqual([parsed.width, parsed.height], [Math.round(p.box.width), Math.round(p.box.height)], name);
+    assert.ok(parsed.shapes > 5, `${name}: ${parsed.shapes} shapes`);
+    assert.equal(parsed.images, 0, `${name}: drawn, not a picture of the screen`);
+    assert.ok(parsed.texts.includes(name === "mars-chart" ? "Mars position Degree" : "east"), `${name}: ${parsed.texts}`);
+  }
+  // A right drag on the chart scrolls and opens no menu.
+  const chart = await page.locator("#Chart1").boundingBox();
+  await page.mouse.move(chart.x + chart.width / 2, chart.y + chart.height / 2);
+  await page.mouse.down({ button: "right" });
+  await page.mouse.move(chart.x + chart.width / 2 + 40, chart.y + chart.height / 2, { steps: 4 });
+  await page.mouse.up({ button: "right" });
+  await page.waitForTimeout(100);
+  assert.equal(await page.locator(".picture-menu").count(), 0, "a drag opens no menu");
+  // Supervisor mode's menu prints the worksheet; the print media page has the views drawn on it.
+  await page.mouse.down({ button: "right" });
+  await page.mouse.up({ button: "right" });
+  await page.getByRole("menuitem", { name: "Print worksheet\u2026" }).waitFor();
+  await page.keyboard.press("Escape");
+  await page.emulateMedia({ media: "print" });
+  assert.equal(await page.locator(".picture-menu").count(), 0);
+  const pdf = await page.pdf({ format: "A4" });
+  assert.equal(pdf.subarray(0, 5).toString(), "%PDF-");
+  const folder = mkdtempSync(`${tmpdir()}/mars-print-`);
+  writeFileSync(`${folder}/sheet.pdf`, pdf);
+  const info = execFileSync("pdfinfo", [`${folder}/sheet.pdf`], { encoding: "utf8" });
+  assert.match(info, /Page size:\s+59\d(\.\d+)? x 84\d(\.\d+)? pts \(A4\)/);
+  assert.match(info, /Pages:\s+1\n/);
+  const text = execFileSync("pdftotext", [`${folder}/sheet.pdf`, "-"], { encoding: "utf8" });
+  assert.match(text, /Animate/);
+  // The views are drawn on the sheet: the chart's red bubble and the inset's dark sky.
+  execFileSync("pdftoppm", ["-r", "40", "-png", "-f", "1", "-singlefile", `${folder}/sheet.pdf`, `${folder}/page`]);
+  const rendered = readFileSync(`${folder}/page.png`);
+  assert.ok(png(rendered));
+  const colours = await page.evaluate(async (b64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${b64}`;
+    await image.decode();
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    let red = 0, dark = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60) ++red;
+      if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
+    }
+    return { red, dark };
+  }, rendered.toString("base64"));
+  rmSync(folder, { recursive: true, force: true });
+  assert.ok(colours.red > 3 && colours.dark > 50, JSON.stringify(colours));
+  await page.close();
+});

@@ -1,0 +1,36 @@
+// A view's picture menu: a right click on the view (on the chart, one that
+// does not drag) opens it; the menu and the SVG writer come in a module of
+// their own (pictures.ts), loaded the first time, so the page's start does
+// not carry them.
+export interface PictureView {
+  readonly canvas: HTMLCanvasElement;
+  // Draws the view as shown onto `c`, in the canvas's CSS pixels.
+  paintOn(c: CanvasRenderingContext2D): void;
+}
+
+export function bindPictureMenu(view: () => PictureView | null, canvas: HTMLCanvasElement, name: string,
+                                print: () => (() => void) | null, dragsWithRight = false): void {
+  const open = (x: number, y: number) => {
+    const v = view();
+    if (v) void import("./pictures").then((m) => m.openPictureMenu(v, name, x, y, print()));
+  };
+  if (!dragsWithRight) {
+    canvas.addEventListener("contextmenu", (e) => {
+      e.preventDefault();
+      open(e.clientX, e.clientY);
+    });
+    return;
+  }
+  // The right button scrolls the chart: the menu comes on a release where
+  // it went down.
+  let down: { x: number; y: number } | null = null;
+  canvas.addEventListener("pointerdown", (e) => {
+    if (e.button === 2) down = { x: e.clientX, y: e.clientY };
+  });
+  canvas.addEventListener("pointerup", (e) => {
+    if (e.button !== 2 || !down) return;
+    const still = Math.abs(e.clientX - down.x) + Math.abs(e.clientY - down.y) < 4;
+    down = null;
+    if (still) open(e.clientX, e.clientY);
+  });
+}
