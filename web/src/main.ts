@@ -5,6 +5,7 @@
 import "./style.css";
 import "./touch.css";
 import { bindChartPage } from "./chart-page";
+import { painted } from "./frames";
 import { Model } from "./model";
 import { buildForm, built, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
@@ -32,6 +33,8 @@ async function start(): Promise<void> {
   chartPage.chart.paint();
   pages[0].tab.focus();
   document.body.dataset.ready = "true";
+  // (For tests: a promise that the canvases show every change made so far.)
+  Object.assign(window, { marsPainted: painted });
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
     whenIdle(keepForOffline, 1000);

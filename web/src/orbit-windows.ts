@@ -5,6 +5,7 @@
 // Change.
 import type { Evaluation, Model, SkyPaths } from "./model";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
+import { paintSoon } from "./frames";
 import { layout } from "./layout";
 import { onClickOrDouble } from "./page";
 import { SkyView } from "./sky";
@@ -40,7 +41,7 @@ export class OrbitWindows {
     if (this.sky?.paths) {
       this.sky.realNow = this.model.sky.realAt(r.timeValue);
       this.sky.modelNow = { x: r.angleValue, y: 0 };
-      this.sky.paint();
+      paintSoon(this.sky);
     }
   }
 
