@@ -31,7 +31,9 @@ async function start(): Promise<void> {
   });
 
   chartPage.chart.paint();
-  pages[0].tab.focus();
+  // (The first tab is at the top of a page not yet scrolled: no scroll, and
+  // so no layout before the first frame.)
+  pages[0].tab.focus({ preventScroll: true });
   document.body.dataset.ready = "true";
   // (For tests: a promise that the canvases show every change made so far.)
   Object.assign(window, { marsPainted: painted });
