@@ -59,8 +59,8 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   new AnimationTimer(state, () => slider.setPosition(Math.min(slider.position + 1, 2147483647)));
 
   // The slider's handler: the model's answer in the three fields at once,
-  // the bubble and the orbit view in the next frame; at the end the
-  // animation stops.
+  // the bubble and the orbit view drawn right after (frames.ts); at the end
+  // the animation stops.
   slider.onChange = () => {
     const r = model.evaluate(slider.position);
     if (typeof r === "string") {

@@ -91,7 +91,7 @@ export class OrbitView {
     this.onFrameChange();
   }
 
-  // The description at once; a view on the page drawn in the next frame.
+  // The description at once; a view on the page drawn right after (frames.ts).
   stateChanged(): void {
     this.canvas.setAttribute("aria-description", this.description());
     if (this.size) this.paint();

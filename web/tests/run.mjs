@@ -583,7 +583,7 @@ test("once opened, the page works offline", async () => {
 // Where a canvas has pixels of a colour (within 8 in each channel), in CSS
 // pixels: their mean place and how many, those beyond `beyond` pixels from
 // `centre` only when given. (Read once the page has painted every change:
-// the canvases show a step of the slider in the frame after it.)
+// the canvases show a step of the slider just after it.)
 async function colourAt(page, id, [r, g, b], centre = null, beyond = 0) {
   return page.evaluate(async ({ id, r, g, b, centre, beyond }) => {
     await window.marsPainted();
@@ -646,9 +646,9 @@ test("the orbit view's mark among the stars turns back when the chart's bubble d
 });
 
 // A step of the slider shows in its three fields at once, in its handler;
-// the chart and the orbit view draw it in the next frame, once for all the
-// steps before it; Change draws the chart once for all its axes.
-test("the canvases draw the slider's steps once a frame, and Change's axes once", async () => {
+// the chart and the orbit view draw it right after, once for all the steps
+// of one task; Change draws the chart once for all its axes.
+test("the canvases draw the slider's steps after them, once for several, and Change's axes once", async () => {
   const rows = desktopRows();
   const page = await open("?supervisor");
   const drawn = await page.evaluate(async () => {

@@ -231,7 +231,7 @@ test("on the zoomed form a drag on the chart shorter than 16 of the form's pixel
   const page = await open(screens.find((s) => s.name === "projector"), "");
   const box = await page.locator("#Chart1").boundingBox();
   const pixels = () => page.evaluate(async () => {
-    await window.marsPainted();  // (the canvases show some changes in the frame after them)
+    await window.marsPainted();  // (the canvases show some changes just after them)
     return document.getElementById("Chart1").toDataURL();
   });
   const drag = async (length) => {
