@@ -5,6 +5,7 @@
 import { AnimationTimer } from "./animation-timer";
 import { Chart } from "./chart";
 import { ChartZoom } from "./chart-zoom";
+import { paintSoon } from "./frames";
 import { openHelp } from "./help";
 import { component, layout } from "./layout";
 import type { Model } from "./model";
@@ -59,8 +60,9 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   // Each step of the animation moves the slider on by one.
   new AnimationTimer(state, () => slider.setPosition(Math.min(slider.position + 1, 2147483647)));
 
-  // The slider's handler: the model's answer in the three fields and the
-  // bubble; at the end the animation stops.
+  // The slider's handler: the model's answer in the three fields at once,
+  // the bubble and the orbit view drawn right after (frames.ts); at the end
+  // the animation stops.
   slider.onChange = () => {
     const r = model.evaluate(slider.position);
     if (typeof r === "string") {
@@ -69,7 +71,7 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
       return;
     }
     chart.bubble = model.bubble();
-    chart.paint();
+    paintSoon(chart);
     bubbleAt = r.angleValue;
     state.bubbleAngle = r.angle;
     orbits.show(r, slider.position);
@@ -103,7 +105,7 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
       if (c.component === "Chart1") {
         chart.title = text;
         chart.canvas.setAttribute("aria-label", text);
-        chart.paint();
+        paintSoon(chart);
         continue;
       }
       // (Without supervisor mode a lesson names the planet too; the page's

@@ -5,7 +5,7 @@
 // the mapping between values and pixels and the layout (where the plot and
 // each label go) are the desktop's (ChartAxes); here they are drawn.
 import type { ChartAxes, ChartLayout, Range, Rect } from "./model";
-import { pixelRatio } from "./screens";
+import { pixelRatio, shownSize } from "./screens";
 
 export type { Range, Rect };
 
@@ -130,8 +130,7 @@ export class Chart {
 
   paint(): void {
     const ratio = pixelRatio(this.canvas);
-    const width = this.canvas.clientWidth;
-    const height = this.canvas.clientHeight;
+    const { width, height } = shownSize(this.canvas);
     if (width === 0 || height === 0) return;  // hidden: drawn when it shows (see the constructor)
     if (this.canvas.width !== Math.round(width * ratio)) this.canvas.width = Math.round(width * ratio);
     if (this.canvas.height !== Math.round(height * ratio)) this.canvas.height = Math.round(height * ratio);

@@ -5,6 +5,7 @@
 import "./style.css";
 import "./touch.css";
 import { bindChartPage } from "./chart-page";
+import { painted } from "./frames";
 import { Model } from "./model";
 import { buildForm, built, lessonLinked, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
@@ -30,8 +31,12 @@ async function start(): Promise<void> {
   });
 
   chartPage.chart.paint();
-  pages[0].tab.focus();
+  // (The first tab is at the top of a page not yet scrolled: no scroll, and
+  // so no layout before the first frame.)
+  pages[0].tab.focus({ preventScroll: true });
   document.body.dataset.ready = "true";
+  // (For tests: a promise that the canvases show every change made so far.)
+  Object.assign(window, { marsPainted: painted });
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
     whenIdle(keepForOffline, 1000);

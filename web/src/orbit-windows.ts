@@ -5,6 +5,7 @@
 // Change.
 import { ORBIT, type Evaluation, type Model, type SkyPaths } from "./model";
 import { fillLegend, OrbitState, OrbitView } from "./orbit";
+import { paintSoon } from "./frames";
 import { layout } from "./layout";
 import { onClickOrDouble, printWorksheet } from "./page";
 import { bindPictureMenu } from "./picture-menu";
@@ -43,7 +44,7 @@ export class OrbitWindows {
     if (this.sky?.paths) {
       this.sky.realNow = this.model.sky.realAt(r.timeValue);
       this.sky.modelNow = { x: r.angleValue, y: 0 };
-      this.sky.paint();
+      paintSoon(this.sky);
     }
   }
 

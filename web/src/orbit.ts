@@ -6,6 +6,7 @@
 // C interface); its words, colours and sizes from the window's layout. Here
 // it is only drawn.
 import { layout } from "./layout";
+import { paintSoon } from "./frames";
 import { pixelRatio } from "./screens";
 import { ORBIT, type Model, type OrbitPoints, type Trail, type TrailSample } from "./model";
 
@@ -75,9 +76,13 @@ export class OrbitView {
     canvas.setAttribute("role", "img");
     canvas.setAttribute("aria-label", layout.orbitView.name);
     state.views.add(this);
-    this.stateChanged();
-    // Drawn again when its size changes, and when it shows again.
-    if (!size) new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
+    // A view on the page is drawn once it is laid out (its size known), and
+    // again when its size changes, and when it shows again.
+    if (size) this.stateChanged();
+    else {
+      canvas.setAttribute("aria-description", this.description());
+      new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
+    }
   }
 
   toggleFrame(): void {
@@ -86,9 +91,11 @@ export class OrbitView {
     this.onFrameChange();
   }
 
+  // The description at once; a view on the page drawn right after (frames.ts).
   stateChanged(): void {
     this.canvas.setAttribute("aria-description", this.description());
-    this.paint();
+    if (this.size) this.paint();
+    else paintSoon(this);
   }
 
   description(): string {

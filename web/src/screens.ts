@@ -28,6 +28,17 @@ export function pixelRatio(element: Element): number {
   return (window.devicePixelRatio || 1) * (element.currentCSSZoom || 1);
 }
 
+// The size a control is shown at, in its own pixels (0 x 0 on a hidden
+// page). Outside the column every control keeps the size page.ts gives it,
+// read without the page being laid out first (the start draws the chart
+// before the browser lays the page out); in the column, as laid out.
+export function shownSize(element: HTMLElement): { width: number; height: number } {
+  if (element.closest("[hidden]")) return { width: 0, height: 0 };
+  if (document.documentElement.dataset.arrangement === "column" || !element.style.width)
+    return { width: element.clientWidth, height: element.clientHeight };
+  return { width: parseFloat(element.style.width), height: parseFloat(element.style.height) };
+}
+
 // The zoom an element is shown at (a pointer's move over it, in the
 // element's own pixels, is the move on the screen divided by it).
 export function zoomOf(element: Element): number {

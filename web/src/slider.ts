@@ -18,6 +18,10 @@ export class Slider {
   private readonly thumb: HTMLElement;
   private readonly ticks: HTMLElement;
   private dragging: number | null = null;  // the pointer that drags the thumb
+  // The thumb's travel in the slider's own pixels, measured whenever the
+  // slider's size changes (null until it is first laid out): a move of the
+  // thumb reads no layout.
+  private length: number | null = null;
 
   constructor(readonly element: HTMLElement, private readonly thumbLength: number) {
     element.setAttribute("role", "slider");
@@ -35,7 +39,12 @@ export class Slider {
     element.addEventListener("pointermove", (e) => this.drag(e));
     element.addEventListener("pointerup", (e) => this.release(e));
     element.addEventListener("pointercancel", (e) => this.release(e));
-    new ResizeObserver(() => this.render()).observe(element);  // a new width moves the thumb
+    // Laid out, or a new width: the thumb goes where it belongs (before
+    // the page shows it).
+    new ResizeObserver(() => {
+      this.length = this.track().length;
+      this.render();
+    }).observe(element);
     this.render();
   }
 
@@ -116,15 +125,17 @@ export class Slider {
   }
 
   private render(): void {
-    const { length } = this.track();
     const span = this.max - this.min;
-    const at = controlRules().sliderOffset(this.min, this.max, this.position, Math.round(length));
-    this.thumb.style.left = `${at}px`;
-    this.thumb.style.width = `${this.thumbLength}px`;
-    this.ticks.style.left = `${this.thumbLength / 2}px`;
-    this.ticks.style.right = `${this.thumbLength / 2}px`;
-    const ticked = span > 0 && span <= 1000;
-    this.ticks.style.backgroundSize = ticked ? `${length / span}px 100%` : "0 0";
+    const length = this.length;
+    if (length !== null) {
+      const at = controlRules().sliderOffset(this.min, this.max, this.position, Math.round(length));
+      this.thumb.style.left = `${at}px`;
+      this.thumb.style.width = `${this.thumbLength}px`;
+      this.ticks.style.left = `${this.thumbLength / 2}px`;
+      this.ticks.style.right = `${this.thumbLength / 2}px`;
+      const ticked = span > 0 && span <= 1000;
+      this.ticks.style.backgroundSize = ticked ? `${length / span}px 100%` : "0 0";
+    }
     this.element.setAttribute("aria-valuemin", String(this.min));
     this.element.setAttribute("aria-valuemax", String(this.max));
     this.element.setAttribute("aria-valuenow", String(this.position));

@@ -27,30 +27,35 @@ export async function bindSupervisorPage(model: Model, state: PageState, { slide
   };
   const walkRows = (texts: Record<string, string> | null): string | null => {
     walk.begin(windowState(), texts);
-    for (let step = walk.next(); ; step = walk.next()) {
-      switch (step.kind) {
-        case "done":
-          return null;
-        case "error":
-          return step.text;
-        case "sliderMax":
-          slider.setRange(slider.min, step.max);
-          break;
-        case "timerInterval":
-          // A running animation starts its period again (see AnimationTimer).
-          state.delay = step.interval;
-          break;
-        case "axisMinimum":
-        case "axisMaximum":
-          if (step.axis !== "left" && step.axis !== "bottom") break;
-          if (step.kind === "axisMinimum") chart.axes.setMinimum(step.axis, step.value);
-          else chart.axes.setMaximum(step.axis, step.value);
-          chart.paint();
-          break;
-        case "showField":
-          if (built.has(step.edit)) edit(step.edit).value = step.text;
-          break;
+    let axesChanged = false;
+    try {
+      for (let step = walk.next(); ; step = walk.next()) {
+        switch (step.kind) {
+          case "done":
+            return null;
+          case "error":
+            return step.text;
+          case "sliderMax":
+            slider.setRange(slider.min, step.max);
+            break;
+          case "timerInterval":
+            // A running animation starts its period again (see AnimationTimer).
+            state.delay = step.interval;
+            break;
+          case "axisMinimum":
+          case "axisMaximum":
+            if (step.axis !== "left" && step.axis !== "bottom") break;
+            if (step.kind === "axisMinimum") chart.axes.setMinimum(step.axis, step.value);
+            else chart.axes.setMaximum(step.axis, step.value);
+            axesChanged = true;
+            break;
+          case "showField":
+            if (built.has(step.edit)) edit(step.edit).value = step.text;
+            break;
+        }
       }
+    } finally {
+      if (axesChanged) chart.paint();  // once, with every axis the walk changed
     }
   };
   walkRows(null);

@@ -266,7 +266,7 @@ test("Change gives the desktop's error texts; a good Change takes effect", async
   assert.deepEqual(await texts(page), desktopRows(["n_div=300"])[300]);
   // An axis changed while the chart is out of sight: the chart shows it,
   // drawn whole, when its page comes back.
-  const chart = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+  const chart = () => chartPixels(page);
   await page.getByRole("tab", { name: "Chart" }).click();
   const before = await chart();
   await page.getByRole("tab", { name: "Supervisor" }).click();
@@ -632,7 +632,7 @@ for (const screen of touchScreens) {
     const line = ([x, y], [dx, dy]) => Array.from({ length: 6 }, (_, i) => [x + dx * i, y + dy * i]);
     const slider = await page.locator("#TrackBar1").boundingBox();
     const chart = await page.locator("#Chart1").boundingBox();
-    const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+    const pixels = () => chartPixels(page);
     // Each stroke, and whether the chart changes under it (a zoom or a
     // scroll; two fingers apart keep their midpoint, and scroll by nothing;
     // the slider moves the bubble).
@@ -684,9 +684,11 @@ test("once opened, the page works offline", async () => {
 
 // Where a canvas has pixels of a colour (within 8 in each channel), in CSS
 // pixels: their mean place and how many, those beyond `beyond` pixels from
-// `centre` only when given.
+// `centre` only when given. (Read once the page has painted every change:
+// the canvases show a step of the slider just after it.)
 async function colourAt(page, id, [r, g, b], centre = null, beyond = 0) {
-  return page.evaluate(({ id, r, g, b, centre, beyond }) => {
+  return page.evaluate(async ({ id, r, g, b, centre, beyond }) => {
+    await window.marsPainted();
     const canvas = document.getElementById(id) ?? document.querySelector(id);
     const ratio = canvas.width / canvas.clientWidth;
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
@@ -701,6 +703,13 @@ async function colourAt(page, id, [r, g, b], centre = null, beyond = 0) {
     }
     return { n, x: sx / n, y: sy / n };
   }, { id, r, g, b, centre, beyond });
+}
+// The chart's pixels, once the page has painted every change.
+function chartPixels(page) {
+  return page.evaluate(async () => {
+    await window.marsPainted();
+    return document.getElementById("Chart1").toDataURL();
+  });
 }
 const rgb = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
 
@@ -735,6 +744,40 @@ test("the orbit view's mark among the stars turns back when the chart's bubble d
                              words.seenEarth);
   await page.keyboard.press("Control+t");
   assert.ok((await page.locator("#OrbitView1").getAttribute("aria-description")).startsWith(words.seenSun));
+  await page.close();
+});
+
+// A step of the slider shows in its three fields at once, in its handler;
+// the chart and the orbit view draw it right after, once for all the steps
+// of one task; Change draws the chart once for all its axes.
+test("the canvases draw the slider's steps after them, once for several, and Change's axes once", async () => {
+  const rows = desktopRows();
+  const page = await open("?supervisor");
+  const drawn = await page.evaluate(async () => {
+    let draws = 0;
+    const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+      ++draws;
+      return drawImage.apply(this, args);
+    };
+    await window.marsPainted();
+    const slider = document.getElementById("TrackBar1");
+    draws = 0;
+    for (let i = 0; i < 5; ++i) slider.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+    const field = document.getElementById("Edit16").value, inSteps = draws;
+    await window.marsPainted();
+    const afterSteps = draws;
+    draws = 0;
+    document.getElementById("BitBtn1").click();
+    const inChange = draws;
+    await window.marsPainted();
+    const afterChange = draws;
+    CanvasRenderingContext2D.prototype.drawImage = drawImage;
+    return { field, inSteps, afterSteps, inChange, afterChange };
+  });
+  // (Each canvas draws its background layer once a paint: the chart and the
+  // inset; after Change the chart draws its title, the inset its new start.)
+  assert.deepEqual(drawn, { field: rows[5][0], inSteps: 0, afterSteps: 2, inChange: 1, afterChange: 3 });
   await page.close();
 });
 
@@ -779,7 +822,7 @@ test("the chart zooms and scrolls as the desktop's: mouse and touch", async () =
   await page.locator("#TrackBar1").focus();
   await page.keyboard.press("End");
   const bubble = () => colourAt(page, "Chart1", red);
-  const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+  const pixels = () => chartPixels(page);
   const start = await bubble();
   const before = await pixels();
   const drag = async (from, to, button = "left") => {

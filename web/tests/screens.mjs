@@ -230,7 +230,10 @@ test("a drag of the slider's thumb on the zoomed form lands where the pointer is
 test("on the zoomed form a drag on the chart shorter than 16 of the form's pixels does not zoom", async () => {
   const page = await open(screens.find((s) => s.name === "projector"), "");
   const box = await page.locator("#Chart1").boundingBox();
-  const pixels = () => page.evaluate(() => document.getElementById("Chart1").toDataURL());
+  const pixels = () => page.evaluate(async () => {
+    await window.marsPainted();  // (the canvases show some changes just after them)
+    return document.getElementById("Chart1").toDataURL();
+  });
   const drag = async (length) => {
     const from = [box.x + box.width / 3, box.y + box.height / 3];
     await page.mouse.move(...from);
