@@ -176,6 +176,7 @@ class TForm1 : public tk::TForm {
   void DescribeChart();
   TOppositionList* oppositions_ = nullptr;  // supervisor mode's (a child)
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
+  QString chart_note_;    // added to the chart's title while the sky is turned outdoors
 };
 
 }  // namespace mars

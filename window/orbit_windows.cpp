@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "sky/real_mars.h"
+#include "sky/star_catalogue.h"
 #include "toolkit/window_place.h"
 
 namespace mars {
@@ -29,6 +31,8 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
     const sky::TRealMars now = real_->At(r.time);
     sky_path_.real_now = QPointF(now.longitude, now.latitude);
     sky_path_.model_now = QPointF(r.angle, 0);
+    sky_path_.constellation = std::string(
+        sky::ConstellationOfDate(now.longitude + real_->Longitude0(), now.latitude, real_->JulianDayAt(r.time)));
     sky_path_view_->PathChanged();
   }
 }
@@ -36,8 +40,16 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
 void TOrbitWindows::UpdateSkyPath() {
   if (!sky_path_stale_ || !real_) return;
   sky_path_stale_ = false;
+  const TSkyFacing facing = sky_path_.facing;
   sky_path_ = TSkyPath{};
   sky_path_.planet = state_.planet;
+  sky_path_.facing = facing;
+  // The stars precessed to the view's date once, their longitudes counted
+  // as the real path's: a repaint only places them.
+  for (const sky::TStarPlace& star : sky::StarsOfDate(real_->JulianDay())) {
+    sky_path_.stars.push_back({sky::LongitudeDifference(star.longitude, real_->Longitude0()), star.latitude,
+                               static_cast<double>(star.magnitude), star.name});
+  }
   const sky::TSkyPaths paths = sky::SkyPaths(*params_, *real_);
   for (const sky::TSkyPoint& p : paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
   for (const sky::TSkyPoint& p : paths.real) sky_path_.real.emplace_back(p.longitude, p.latitude);
@@ -107,6 +119,11 @@ void TOrbitWindows::Open() {
     UpdateSkyPath();
     if (sky_path_view_ == nullptr) {
       sky_path_view_ = new TSkyPathView(window_, &sky_path_);
+      connect(sky_path_view_, &TSkyPathView::FacingChosen, this, [this](TSkyFacing facing) {
+        sky_path_.facing = facing;
+        if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+        emit FacingChanged(facing);
+      });
       static_cast<QVBoxLayout*>(window_->layout())->addWidget(sky_path_view_, 2);
     }
     sky_path_view_->PathChanged();

@@ -48,6 +48,11 @@ class TOrbitWindows : public QObject {
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
+  TSkyFacing SkyFacing() const { return sky_path_.facing; }
+
+ signals:
+  // The sky view was turned (its context menu).
+  void FacingChanged(mars::TSkyFacing facing);
 
  private:
   void StateChanged();

@@ -5,14 +5,20 @@
 // and the circular model (its angle across; it stays on the ecliptic). The
 // current moment is marked on both; degree scales on both axes, the first
 // of each month and the stations marked on the real path with their dates,
-// and how much latitude is stretched said when it is. Painting never throws.
+// and how much latitude is stretched said when it is; the bright stars
+// behind, the brightest named, and the constellation the real planet is
+// in. Its context menu turns it as seen outdoors (core/sky_facing.h), which
+// the caption and the description say. Painting never throws.
 
 #include <QPointF>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/sky_facing.h"
 #include "core/sky_layout.h"
+#include "core/sky_stars.h"
 #include "sky/real_sky_beside.h"
 
 namespace mars {
@@ -22,6 +28,11 @@ struct TSkyPath {
   std::vector<sky::TPathMark> marks;  // along the real path: months, stations
   std::optional<QPointF> real_now, model_now;
   QString planet = QStringLiteral("Mars");  // whose circular model the model's path is
+  // The bright stars of the view's date, longitude counted as the real
+  // path's, brightest first; the constellation the real planet is in now.
+  std::vector<TSkyStarIn> stars;
+  std::string constellation;
+  TSkyFacing facing = TSkyFacing::kMap;
 };
 
 // How many times taller than wide a degree is drawn in `plot` showing
@@ -39,8 +50,14 @@ class TSkyPathView : public QWidget {
   QRectF DataRect() const;
   void PathChanged();
 
+ signals:
+  // The view's context menu turned it (the path's facing is the owner's to
+  // change; it calls PathChanged).
+  void FacingChosen(mars::TSkyFacing facing);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   const TSkyPath* path_;
