@@ -113,12 +113,13 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
 }
 
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations) {
+                           std::span<const std::string_view> stations, std::string_view view_words) {
   std::string joined;
   for (const std::string_view s : stations) joined.append("; ").append(s);
   std::string out = FillLowest(FillLowest(FillLowest(TSkyWords::kDescription, std::to_string(real_positions)),
                                           std::to_string(model_positions)),
                                joined);
+  out += view_words;
   if (planet != "Mars") out += FillLowest(TSkyWords::kMarsOnly, planet);
   return out;
 }

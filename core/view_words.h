@@ -49,7 +49,9 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
 // What is said of the sky view (TSkyWords): the numbers of real and model
 // positions, "; " and each station's text, and for a planet other than Mars
 // that its real path is Mars's.
+// `view_words`: the stars' and the view's turn's sentences (sky_stars.h,
+// sky_facing.h), each with its leading space, before the Mars-only one.
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations);
+                           std::span<const std::string_view> stations, std::string_view view_words = {});
 
 }  // namespace mars

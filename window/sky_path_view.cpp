@@ -28,8 +28,8 @@ void TSkyPathView::PathChanged() {
     if (mark.station) stations.push_back(mark.text);
   }
   setAccessibleDescription(QString::fromStdString(
-      SkyDescription(path_->planet.toStdString(), path_->real.size(), path_->model.size(), stations) +
-      SkyConstellationDescription("Mars", path_->constellation) + SkyFacingDescription(path_->facing)));
+      SkyDescription(path_->planet.toStdString(), path_->real.size(), path_->model.size(), stations,
+                     SkyConstellationDescription("Mars", path_->constellation) + SkyFacingDescription(path_->facing))));
   update();
 }
 
