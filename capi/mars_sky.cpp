@@ -16,6 +16,7 @@
 #include "core/sky_facing.h"
 #include "core/sky_layout.h"
 #include "core/sky_stars.h"
+#include "core/view_words.h"
 #include "core/sky_path_rule.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
@@ -461,6 +462,18 @@ const char* mars_sky_constellation(MarsModel* model, double time) {
 
 const char* mars_sky_constellation_description(MarsModel* model) {
   return model == nullptr ? nullptr : Sky(model).constellation_description.c_str();
+}
+
+const char* mars_sky_view_description(MarsModel* model, const char* planet, size_t planet_length) {
+  if (model == nullptr) return nullptr;
+  const MarsSkyState& sky = Sky(model);
+  std::vector<std::string_view> stations;
+  for (const mars::sky::TPathMark& mark : sky.marks) {
+    if (mark.station) stations.push_back(mark.text);
+  }
+  return Answer(model, mars::SkyDescription(mars::capi::Text(planet, planet_length).value_or(""), sky.paths.real.size(),
+                                            sky.paths.model.size(), stations,
+                                            sky.constellation_description + mars::SkyFacingDescription(sky.facing)));
 }
 
 int32_t mars_sky_layout_star_count(const MarsModel* model) {

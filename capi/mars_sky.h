@@ -144,6 +144,11 @@ const char* mars_sky_chart_facing_note(MarsModel* model, int32_t facing);
  * (its label in the plot's corner), and the sentence the description adds. */
 const char* mars_sky_constellation(MarsModel* model, double time);
 const char* mars_sky_constellation_description(MarsModel* model);
+/* The sky view's accessible description for the last paths, whose model is
+ * `planet`'s (`planet_length` bytes), as mars_window_sky_description words
+ * it, with the constellation's and the view's turn's sentences: the
+ * desktop view's. */
+const char* mars_sky_view_description(MarsModel* model, const char* planet, size_t planet_length);
 /* The stars in view as laid out, brightest first: MARS_SKY_STAR_ENTRIES
  * entries each, the dot's centre and radius, and 1 with its name's
  * rectangle (the name left-aligned in it, mars_sky_layout_star_name) or 0.

@@ -337,6 +337,14 @@ TEST(CSkyInterfaceTest, StarsConstellationAndFacingAreTheCores) {
     EXPECT_STREQ(mars_sky_layout_constellation(m.get()), "Mars in Leo");
     EXPECT_FALSE(std::isnan(mars_sky_layout_constellation_rect(m.get())[0]));
   }
+  mars_sky_set_facing(m.get(), 1);
+  const std::string description = mars_sky_view_description(m.get(), "Venus", 5);
+  EXPECT_NE(description.find("Leo; the stars to magnitude 5 are drawn behind the paths. Drawn as seen facing south"),
+            std::string::npos)
+      << description;
+  EXPECT_NE(description.find("; station 2027-0"), std::string::npos) << description;
+  EXPECT_TRUE(description.ends_with(" The real sky covers Mars only: the real path is Mars's, not Venus's."));
+  EXPECT_EQ(mars_sky_view_description(nullptr, "Mars", 4), nullptr);
   // Bad input answers nothing and breaks nothing.
   EXPECT_EQ(mars_sky_facing_choice(m.get(), -1), nullptr);
   EXPECT_EQ(mars_sky_facing_choice(nullptr, 0), nullptr);

@@ -15,6 +15,8 @@ export class OrbitWindows {
   private readonly window = document.getElementById("orbit-window") as HTMLDialogElement;
   private windowView: OrbitView | null = null;
   private sky: SkyView | null = null;
+  // Told the words the chart's title adds while the sky is turned outdoors.
+  onChartNote: ((note: string) => void) | null = null;
   // The parameters the positions are evaluated with (read again after each Change).
   private params = { r1: 0, r2: 0, tetax0: 0 };
 
@@ -40,6 +42,7 @@ export class OrbitWindows {
     if (this.sky?.paths) {
       this.sky.realNow = this.model.sky.realAt(r.timeValue);
       this.sky.modelNow = { x: r.angleValue, y: 0 };
+      this.sky.setConstellation(r.timeValue);
       this.sky.paint();
     }
   }
@@ -78,6 +81,7 @@ export class OrbitWindows {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
       this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
+      this.sky.onFacing = (facing) => this.onChartNote?.(this.model.sky.chartFacingNote(facing));
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);
