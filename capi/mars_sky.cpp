@@ -360,8 +360,8 @@ int32_t mars_sky_lay_out(MarsModel* model, double width, double height, const ch
     }
     for (const mars::TSkyStarOut& star : layout.stars) {
       const core::TRect r = star.label.value_or(core::TRect{kNone, kNone, kNone, kNone});
-      sky.stars_shown.insert(sky.stars_shown.end(),
-                             {star.at.x, star.at.y, star.radius, star.label ? 1.0 : 0.0, r.left, r.top, r.width, r.height});
+      sky.stars_shown.insert(sky.stars_shown.end(), {star.at.x, star.at.y, star.radius, star.label ? 1.0 : 0.0, r.left,
+                                                     r.top, r.width, r.height});
       sky.star_names.push_back(star.label ? sky.stars[star.star].name : std::string_view());
     }
     sky.constellation_label = layout.constellation;
@@ -453,7 +453,8 @@ const char* mars_sky_constellation(MarsModel* model, double time) {
     const double julian_day = sky.beside->JulianDayAt(time);
     if (mars::sky::HasCalendarDate(julian_day)) {
       const mars::sky::TRealMars now = sky.beside->At(time);
-      sky.constellation = mars::sky::ConstellationOfDate(now.longitude + sky.beside->Longitude0(), now.latitude, julian_day);
+      sky.constellation =
+          mars::sky::ConstellationOfDate(now.longitude + sky.beside->Longitude0(), now.latitude, julian_day);
     }
   }
   sky.constellation_description = mars::SkyConstellationDescription("Mars", sky.constellation);
@@ -486,11 +487,12 @@ const double* mars_sky_layout_stars(const MarsModel* model) {
 }
 
 const char* mars_sky_layout_star_name(const MarsModel* model, int32_t star) {
-  if (model == nullptr || model->sky == nullptr || star < 0 || static_cast<std::size_t>(star) >= model->sky->star_names.size()) {
-    return nullptr;
-  }
+  if (model == nullptr || model->sky == nullptr || star < 0) return nullptr;
+  const std::vector<std::string_view>& names = model->sky->star_names;
+  if (static_cast<std::size_t>(star) >= names.size()) return nullptr;
   // The table's names are C strings: a view of one ends at its terminator.
-  return model->sky->star_names[static_cast<std::size_t>(star)].empty() ? "" : model->sky->star_names[static_cast<std::size_t>(star)].data();
+  const std::string_view name = names[static_cast<std::size_t>(star)];
+  return name.empty() ? "" : name.data();
 }
 
 const char* mars_sky_layout_constellation(const MarsModel* model) {

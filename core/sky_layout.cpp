@@ -101,7 +101,8 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
       const core::TRect box{out.at.x + out.radius + em / 4, out.at.y - em / 2, widths.Width(star.name), em};
       const bool in_plot = box.left >= plot.left && box.Right() <= plot.Right() && box.top >= plot.top &&
                            box.Bottom() <= plot.Bottom();
-      if (in_plot && std::none_of(taken.begin(), taken.end(), [&](const core::TRect& t) { return t.Intersects(box); })) {
+      const auto covers = [&](const core::TRect& t) { return t.Intersects(box); };
+      if (in_plot && std::none_of(taken.begin(), taken.end(), covers)) {
         taken.push_back(box);
         out.label = box;
       }

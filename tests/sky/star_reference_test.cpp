@@ -38,10 +38,8 @@ TEST(StarReference, BrightStarsOfDateAgreeWithTheSwissEphemeris) {
       std::string(name).copy(star_name, sizeof star_name - 1);
       double place[6];
       char error[AS_MAXCH] = "";
-      ASSERT_GE(swe_fixstar2_ut(star_name, julian_day, SEFLG_SWIEPH | SEFLG_NONUT | SEFLG_NOABERR | SEFLG_NOGDEFL, place,
-                                error),
-                0)
-          << error;
+      constexpr int32_t kMeanOfDate = SEFLG_SWIEPH | SEFLG_NONUT | SEFLG_NOABERR | SEFLG_NOGDEFL;
+      ASSERT_GE(swe_fixstar2_ut(star_name, julian_day, kMeanOfDate, place, error), 0) << error;
       EXPECT_NEAR(LongitudeDifference(star->longitude, place[0]) * std::cos(place[1] * M_PI / 180), 0, kTolerance);
       EXPECT_NEAR(star->latitude, place[1], kTolerance);
       // Precession moves them along the ecliptic, some 50" a year: a test

@@ -49,7 +49,8 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   // stays a map.
   let chartNote = "";
   orbits.onChartNote = (note) => {
-    const title = chartNote !== "" && chart.title.endsWith(chartNote) ? chart.title.slice(0, -chartNote.length) : chart.title;
+    const title = chartNote !== "" && chart.title.endsWith(chartNote)
+      ? chart.title.slice(0, -chartNote.length) : chart.title;
     chartNote = note;
     chart.title = title + note;
     chart.canvas.setAttribute("aria-label", chart.title);
