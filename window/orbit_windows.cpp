@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "sky/real_mars.h"
@@ -124,6 +125,13 @@ void TOrbitWindows::Open() {
         if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
         emit FacingChanged(facing);
       });
+      // The keyboard's menu keys open the view's menu (the view takes no
+      // focus, so the window's focus order stays as it is).
+      for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(keys, window_), &QShortcut::activated, sky_path_view_, [view = sky_path_view_] {
+          view->OpenMenu(view->mapToGlobal(view->rect().center()));
+        });
+      }
       static_cast<QVBoxLayout*>(window_->layout())->addWidget(sky_path_view_, 2);
     }
     sky_path_view_->PathChanged();

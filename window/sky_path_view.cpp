@@ -160,7 +160,9 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
              fm.elidedText(QString::fromStdString(layout.caption), Qt::ElideRight, caption.width()));
 }
 
-void TSkyPathView::contextMenuEvent(QContextMenuEvent* event) {
+void TSkyPathView::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(event->globalPos()); }
+
+void TSkyPathView::OpenMenu(QPoint global) {
   QMenu menu(this);
   auto* group = new QActionGroup(&menu);
   for (const TSkyFacing facing : kSkyFacings) {
@@ -170,7 +172,7 @@ void TSkyPathView::contextMenuEvent(QContextMenuEvent* event) {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, facing] { emit FacingChosen(facing); });
   }
-  menu.exec(event->globalPos());
+  menu.exec(global);
 }
 
 }  // namespace mars

@@ -49,6 +49,9 @@ class TSkyPathView : public QWidget {
   // margin, at least a degree high.
   QRectF DataRect() const;
   void PathChanged();
+  // The menu of the views at `global` (a right click's place, or the view's
+  // middle for the keyboard's menu keys).
+  void OpenMenu(QPoint global);
 
  signals:
   // The view's context menu turned it (the path's facing is the owner's to

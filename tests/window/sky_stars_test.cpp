@@ -121,7 +121,19 @@ TEST_F(SkyStarsTest, TheContextMenuTurnsTheViewAndEachViewSaysWhereEastIs) {
   EXPECT_EQ(choose(2).at(1), QStringLiteral("Facing south, northern hemisphere: east on the left*"));
   EXPECT_TRUE(view->accessibleDescription().endsWith("east on the right, north down."));
   EXPECT_EQ(f->Chart1->Title(), QStringLiteral("Mars position Degree (as a map: east on the right)"));
-  choose(0);
+  // The keyboard's menu keys open the same menu.
+  view->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+  QStringList by_key;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) by_key << action->text();
+    menu->actions().at(0)->trigger();
+    menu->close();
+  });
+  QTest::keyClick(view->window(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(by_key.size(), 3);
   EXPECT_EQ(view->accessibleDescription(), map_description);
   EXPECT_EQ(f->Chart1->Title(), title);
   EXPECT_EQ(view->grab().toImage(), map);

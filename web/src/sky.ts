@@ -5,7 +5,8 @@
 // degree scales on both axes, the months and the stations marked along the
 // real path, the present moment on both, and how much latitude is stretched
 // said when it is; the bright stars behind, the brightest named, and the
-// constellation Mars is in. Its context menu (a right click, a long press)
+// constellation Mars is in. Its context menu (a right click, a long press,
+// the menu key or Shift+F10 in the orbit window)
 // turns it as seen outdoors, as the desktop's does; the caption and the
 // description say which view it is and where east is. The points come from
 // the model's real sky, where each thing goes from the core's layout of the
@@ -40,6 +41,15 @@ export class SkyView {
     canvas.addEventListener("contextmenu", (event) => {
       event.preventDefault();
       this.openMenu(event.clientX, event.clientY);
+    });
+    // The keyboard's menu keys in the orbit window open it at the view's
+    // middle (the view takes no focus: the window's focus order stays).
+    document.addEventListener("keydown", (event) => {
+      if (canvas.hidden || !canvas.closest("dialog")?.open) return;
+      if (!(event.key === "ContextMenu" || (event.shiftKey && event.key === "F10"))) return;
+      event.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      this.openMenu(r.left + r.width / 2, r.top + r.height / 2);
     });
   }
 

@@ -848,7 +848,11 @@ test("the real sky's stars, its constellation and its views as seen outdoors", a
   assert.notEqual(await picture(), mapPicture);
   await choose("Facing north, southern hemisphere: east on the right, north down");
   assert.ok((await canvas.getAttribute("aria-description")).includes("east on the right, north down."));
-  await choose("As a map: east on the right");
+  // The keyboard's menu keys open the same menu, its view's entry focused.
+  await page.keyboard.press("Shift+F10");
+  assert.equal(await page.getByRole("menuitemradio", { checked: true }).evaluate((e) => e === document.activeElement),
+               true);
+  await page.getByRole("menuitemradio", { name: "As a map: east on the right" }).press("Enter");
   assert.equal(await canvas.getAttribute("aria-description"), map);
   assert.equal(await page.locator("#Chart1").getAttribute("aria-label"), title);
   assert.equal(await picture(), mapPicture);
