@@ -9,9 +9,13 @@
 #include <QKeyEvent>
 #include <climits>
 
+#include "sky/calendar.h"
+#include "sky/real_sky_beside.h"
+#include "sky/star_catalogue.h"
 #include "toolkit/application.h"
 #include "toolkit/error_box.h"
 #include "window/program.h"
+#include "window/sky_path_view.h"
 
 namespace {
 
@@ -141,6 +145,44 @@ void BM_SliderRepaintNoTicks(benchmark::State& state) {
   f.TrackBar1->setTickPosition(QSlider::TicksBelow);
 }
 BENCHMARK(BM_SliderRepaintNoTicks);
+
+// The real sky of 2027's opposition in a view 640 x 240: its repaint with
+// the stars (Arg 1) and without (Arg 0), the difference the star layer's
+// cost; the stars precessed to the view's date as the orbit window does it
+// once per date.
+mars::TSkyPath SkyPath2027(bool stars) {
+  const double julian_day = mars::sky::JulianDay(*mars::sky::ParseDate("2027-02-19"));
+  const mars::sky::TRealSkyBeside real(julian_day);
+  const mars::sky::TSkyPaths paths = mars::sky::SkyPaths(mars::OrbitParams, real);
+  mars::TSkyPath path;
+  for (const mars::sky::TSkyPoint& p : paths.model) path.model.emplace_back(p.longitude, p.latitude);
+  for (const mars::sky::TSkyPoint& p : paths.real) path.real.emplace_back(p.longitude, p.latitude);
+  path.marks = mars::sky::PathMarks(paths.real);
+  if (stars) {
+    for (const mars::sky::TStarPlace& star : mars::sky::StarsOfDate(julian_day)) {
+      path.stars.push_back({mars::sky::LongitudeDifference(star.longitude, real.Longitude0()), star.latitude,
+                            static_cast<double>(star.magnitude), star.name});
+    }
+    path.constellation = "Leo";
+  }
+  return path;
+}
+
+void BM_SkyViewRepaint(benchmark::State& state) {
+  const mars::TSkyPath path = SkyPath2027(state.range(0) != 0);
+  mars::TSkyPathView view(nullptr, &path);
+  view.resize(640, 240);
+  view.show();
+  QApplication::processEvents();
+  for (auto _ : state) view.repaint();
+}
+BENCHMARK(BM_SkyViewRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StarsOfDate(benchmark::State& state) {
+  double julian_day = 2461455.5;
+  for (auto _ : state) benchmark::DoNotOptimize(mars::sky::StarsOfDate(julian_day += 1));
+}
+BENCHMARK(BM_StarsOfDate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

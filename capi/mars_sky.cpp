@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "capi/model_state.h"
+#include "core/sky_facing.h"
 #include "core/sky_layout.h"
+#include "core/sky_stars.h"
+#include "core/view_words.h"
 #include "core/sky_path_rule.h"
 #include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
+#include "sky/star_catalogue.h"
 
 namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -42,6 +46,15 @@ struct MarsSkyState {
   std::array<std::vector<double>, 2> pixels;  // model, real
   std::vector<double> marks_shown;
   std::vector<std::string> activities;
+  // The stars of the paths' date (longitudes as the real path's), the
+  // view's facing and the real Mars's constellation; the stars as laid out.
+  std::vector<mars::TSkyStarIn> stars;
+  mars::TSkyFacing facing = mars::TSkyFacing::kMap;
+  std::string constellation, constellation_description, text;
+  std::vector<double> stars_shown;
+  std::vector<std::string_view> star_names;
+  std::string constellation_label;
+  std::array<double, 4> constellation_rect{};
 };
 
 namespace {
@@ -80,12 +93,20 @@ const mars::sky::TPathMark* Mark(const MarsModel* model, int mark) {
 // text's, in the marks' order.
 class TMeasured : public core::TextWidths {
  public:
-  explicit TMeasured(const std::vector<double>& widths) : widths_(widths) {}
-  double Width(std::string_view) const override { return At(0); }
+  TMeasured(const std::vector<double>& widths, double line_height) : widths_(widths), line_height_(line_height) {}
+  // The latitudes' room as measured; any other text (a star's name, the
+  // constellation's label) estimated from its length.
+  double Width(std::string_view text) const override {
+    if (text == mars::kSkyLatitudeRoom) return At(0);
+    const double characters = static_cast<double>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return characters * 0.55 * line_height_;
+  }
   double At(std::size_t i) const { return i < widths_.size() ? widths_[i] : 0; }
 
  private:
   const std::vector<double>& widths_;
+  double line_height_;
 };
 
 void ClearLayout(MarsSkyState& sky) {
@@ -95,6 +116,22 @@ void ClearLayout(MarsSkyState& sky) {
   for (auto& v : sky.line_labels) v.clear();
   for (auto& v : sky.pixels) v.clear();
   sky.marks_shown.clear();
+  sky.stars_shown.clear();
+  sky.star_names.clear();
+  sky.constellation_label.clear();
+  sky.constellation_rect.fill(kNone);
+}
+
+// One of the facings, or none for another number.
+std::optional<mars::TSkyFacing> Facing(int32_t facing) {
+  if (facing < 0 || static_cast<std::size_t>(facing) >= mars::kSkyFacings.size()) return std::nullopt;
+  return mars::kSkyFacings[static_cast<std::size_t>(facing)];
+}
+
+// The model's text holding `text`, as C.
+const char* Answer(MarsModel* model, std::string text) {
+  model->text = std::move(text);
+  return model->text.c_str();
 }
 
 void Put(double* at, const core::TRect& r) {
@@ -181,6 +218,12 @@ int mars_sky_paths(MarsModel* model, double julian_day) {
   sky.beside.emplace(julian_day);
   sky.paths = mars::sky::SkyPaths(model->params, *sky.beside);
   sky.marks = mars::sky::PathMarks(sky.paths.real);
+  sky.stars.clear();
+  sky.constellation.clear();
+  for (const mars::sky::TStarPlace& star : mars::sky::StarsOfDate(julian_day)) {
+    sky.stars.push_back({mars::sky::LongitudeDifference(star.longitude, sky.beside->Longitude0()), star.latitude,
+                         static_cast<double>(star.magnitude), star.name});
+  }
   return MARS_OK;
 }
 
@@ -298,13 +341,16 @@ int32_t mars_sky_lay_out(MarsModel* model, double width, double height, const ch
       }
     }
     scene.shown = extent.Shown();
-    const TMeasured measured(sky.widths);
+    const TMeasured measured(sky.widths, sky.line_height);
     for (std::size_t i = 0; i < sky.marks.size(); ++i) {
       scene.marks.push_back({sky.marks[i].index, sky.marks[i].station, measured.At(i + 1), sky.line_height});
     }
     if (std::isfinite(sky.now[0]) && std::isfinite(sky.now[1])) scene.real_now = mars::TSkyDegrees{sky.now[0], sky.now[1]};
     if (std::isfinite(sky.now[2]) && std::isfinite(sky.now[3])) scene.model_now = mars::TSkyDegrees{sky.now[2], sky.now[3]};
     scene.planet = planet == nullptr ? "" : std::string(planet, planet_length);
+    scene.facing = sky.facing;
+    scene.stars = sky.stars;
+    scene.constellation = sky.constellation;
     // Sizes beyond the largest widget count as that.
     const auto size = [](double v) { return std::isfinite(v) ? std::clamp(v, -core::kLargestWidget, core::kLargestWidget) : 0; };
     const mars::TSkyLayout layout = mars::LayOutSky(size(width), size(height), sky.line_height, measured, scene);
@@ -328,6 +374,17 @@ int32_t mars_sky_lay_out(MarsModel* model, double width, double height, const ch
     const std::vector<core::TPoint>* paths[] = {&layout.model, &layout.real};
     for (std::size_t path = 0; path < 2; ++path) {
       for (const core::TPoint& p : *paths[path]) sky.pixels[path].insert(sky.pixels[path].end(), {p.x, p.y});
+    }
+    for (const mars::TSkyStarOut& star : layout.stars) {
+      const core::TRect r = star.label.value_or(core::TRect{kNone, kNone, kNone, kNone});
+      sky.stars_shown.insert(sky.stars_shown.end(), {star.at.x, star.at.y, star.radius, star.label ? 1.0 : 0.0, r.left,
+                                                     r.top, r.width, r.height});
+      sky.star_names.push_back(star.label ? sky.stars[star.star].name : std::string_view());
+    }
+    sky.constellation_label = layout.constellation;
+    if (!layout.constellation.empty()) {
+      const core::TRect& r = layout.constellation_rect;
+      sky.constellation_rect = {r.left, r.top, r.width, r.height};
     }
     for (const mars::TSkyMarkOut& m : layout.marks) {
       const core::TRect r = m.label.value_or(core::TRect{kNone, kNone, kNone, kNone});
@@ -382,6 +439,85 @@ int32_t mars_sky_layout_mark_count(const MarsModel* model) {
 
 const double* mars_sky_layout_marks(const MarsModel* model) {
   return model == nullptr || model->sky == nullptr ? nullptr : model->sky->marks_shown.data();
+}
+
+
+void mars_sky_set_facing(MarsModel* model, int32_t facing) {
+  if (model == nullptr) return;
+  if (const auto f = Facing(facing)) Sky(model).facing = *f;
+}
+
+const char* mars_sky_facing_choice(MarsModel* model, int32_t facing) {
+  const auto f = Facing(facing);
+  return model == nullptr || !f ? nullptr : Answer(model, mars::SkyFacingChoice(*f));
+}
+
+const char* mars_sky_facing_description(MarsModel* model, int32_t facing) {
+  const auto f = Facing(facing);
+  return model == nullptr || !f ? nullptr : Answer(model, mars::SkyFacingDescription(*f));
+}
+
+const char* mars_sky_chart_facing_note(MarsModel* model, int32_t facing) {
+  const auto f = Facing(facing);
+  return model == nullptr || !f ? nullptr : Answer(model, mars::ChartFacingNote(*f));
+}
+
+const char* mars_sky_constellation(MarsModel* model, double time) {
+  if (model == nullptr) return nullptr;
+  MarsSkyState& sky = Sky(model);
+  sky.constellation.clear();
+  if (sky.beside && std::isfinite(time)) {
+    const double julian_day = sky.beside->JulianDayAt(time);
+    if (mars::sky::HasCalendarDate(julian_day)) {
+      const mars::sky::TRealMars now = sky.beside->At(time);
+      sky.constellation =
+          mars::sky::ConstellationOfDate(now.longitude + sky.beside->Longitude0(), now.latitude, julian_day);
+    }
+  }
+  sky.constellation_description = mars::SkyConstellationDescription("Mars", sky.constellation);
+  return sky.constellation.c_str();
+}
+
+const char* mars_sky_constellation_description(MarsModel* model) {
+  return model == nullptr ? nullptr : Sky(model).constellation_description.c_str();
+}
+
+const char* mars_sky_view_description(MarsModel* model, const char* planet, size_t planet_length) {
+  if (model == nullptr) return nullptr;
+  const MarsSkyState& sky = Sky(model);
+  std::vector<std::string_view> stations;
+  for (const mars::sky::TPathMark& mark : sky.marks) {
+    if (mark.station) stations.push_back(mark.text);
+  }
+  return Answer(model, mars::SkyDescription(mars::capi::Text(planet, planet_length).value_or(""), sky.paths.real.size(),
+                                            sky.paths.model.size(), stations, "Mars",  // the page's real sky is Mars's
+                                            sky.constellation_description + mars::SkyFacingDescription(sky.facing)));
+}
+
+int32_t mars_sky_layout_star_count(const MarsModel* model) {
+  if (model == nullptr || model->sky == nullptr) return 0;
+  return static_cast<int32_t>(model->sky->star_names.size());
+}
+
+const double* mars_sky_layout_stars(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->stars_shown.data();
+}
+
+const char* mars_sky_layout_star_name(const MarsModel* model, int32_t star) {
+  if (model == nullptr || model->sky == nullptr || star < 0) return nullptr;
+  const std::vector<std::string_view>& names = model->sky->star_names;
+  if (static_cast<std::size_t>(star) >= names.size()) return nullptr;
+  // The table's names are C strings: a view of one ends at its terminator.
+  const std::string_view name = names[static_cast<std::size_t>(star)];
+  return name.empty() ? "" : name.data();
+}
+
+const char* mars_sky_layout_constellation(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->constellation_label.c_str();
+}
+
+const double* mars_sky_layout_constellation_rect(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->constellation_rect.data();
 }
 
 }  // extern "C"

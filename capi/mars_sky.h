@@ -134,6 +134,43 @@ enum {
 int32_t mars_sky_layout_mark_count(const MarsModel* model);
 const double* mars_sky_layout_marks(const MarsModel* model);
 
+/* The bright stars behind the paths (sky/star_catalogue.h), precessed to
+ * the date of the last paths once, when they are made. How the view is
+ * turned (core/sky_facing.h): 0 as a map (the start), 1 facing south from
+ * the northern hemisphere, 2 facing north from the southern; another
+ * number leaves it as it is. The switch's entry for each, and the words
+ * added to the view's description and to the chart's title while it is
+ * turned ("" for the map); NULL for a NULL model or another number. */
+void mars_sky_set_facing(MarsModel* model, int32_t facing);
+const char* mars_sky_facing_choice(MarsModel* model, int32_t facing);
+const char* mars_sky_facing_description(MarsModel* model, int32_t facing);
+const char* mars_sky_chart_facing_note(MarsModel* model, int32_t facing);
+/* The constellation the real Mars is in at model time `time` on the date of
+ * the last paths ("" where none), laid out with the view from then on
+ * (its label in the plot's corner), and the sentence the description adds. */
+const char* mars_sky_constellation(MarsModel* model, double time);
+const char* mars_sky_constellation_description(MarsModel* model);
+/* The sky view's accessible description for the last paths, whose model is
+ * `planet`'s (`planet_length` bytes), as mars_window_sky_description words
+ * it, with the constellation's and the view's turn's sentences: the
+ * desktop view's. */
+const char* mars_sky_view_description(MarsModel* model, const char* planet, size_t planet_length);
+/* The stars in view as laid out, brightest first: MARS_SKY_STAR_ENTRIES
+ * entries each, the dot's centre and radius, and 1 with its name's
+ * rectangle (the name left-aligned in it, mars_sky_layout_star_name) or 0.
+ * A name's width is estimated from its length (the page measures no star
+ * names). The constellation's label and its rectangle (the text
+ * right-aligned in it), NaN without one. */
+enum {
+  MARS_SKY_STAR_X, MARS_SKY_STAR_Y, MARS_SKY_STAR_RADIUS, MARS_SKY_STAR_LABELLED, MARS_SKY_STAR_LABEL_LEFT,
+  MARS_SKY_STAR_LABEL_TOP, MARS_SKY_STAR_LABEL_WIDTH, MARS_SKY_STAR_LABEL_HEIGHT, MARS_SKY_STAR_ENTRIES
+};
+int32_t mars_sky_layout_star_count(const MarsModel* model);
+const double* mars_sky_layout_stars(const MarsModel* model);
+const char* mars_sky_layout_star_name(const MarsModel* model, int32_t star);
+const char* mars_sky_layout_constellation(const MarsModel* model);
+const double* mars_sky_layout_constellation_rect(const MarsModel* model);
+
 #ifdef __cplusplus
 }
 #endif

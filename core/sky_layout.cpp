@@ -32,9 +32,12 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
   const core::TRect& plot = layout.plot;
   if (!(plot.width >= 2) || !(plot.height >= 2)) return layout;
   layout.drawn = true;
+  const bool east_left = EastLeft(scene.facing), north_down = NorthDown(scene.facing);
   const auto to_pixel = [&](double longitude, double latitude) {
-    return core::TPoint{plot.left + (longitude - shown.left) / shown.Width() * plot.width,
-                        plot.Bottom() - (latitude - shown.bottom) / shown.Height() * plot.height};
+    const double across = (longitude - shown.left) / shown.Width() * plot.width;
+    const double up = (latitude - shown.bottom) / shown.Height() * plot.height;
+    return core::TPoint{east_left ? plot.Right() - across : plot.left + across,
+                        north_down ? plot.top + up : plot.Bottom() - up};
   };
   // The degree scales: a line per round value, labelled.
   const int across = std::max(2, static_cast<int>(std::min(plot.width / (4 * em), 1e6)));
@@ -84,7 +87,37 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
   if (scene.real_now && IsFinite(*scene.real_now)) {
     layout.real_now = to_pixel(scene.real_now->longitude, scene.real_now->latitude);
   }
-  if (scene.real_planet != "Mars") {
+  // The stars in view, the brightest few named beside their dots where the
+  // name stays in the plot and covers no label placed.
+  std::size_t named = 0;
+  for (std::size_t i = 0; i < scene.stars.size(); ++i) {
+    const TSkyStarIn& star = scene.stars[i];
+    if (!(star.longitude >= shown.left && star.longitude <= shown.right && star.latitude >= shown.bottom &&
+          star.latitude <= shown.top)) {
+      continue;
+    }
+    TSkyStarOut out{i, to_pixel(star.longitude, star.latitude), SkyStarRadius(star.magnitude, em), std::nullopt};
+    if (!star.name.empty() && named < kSkyNamedStars) {
+      ++named;
+      const core::TRect box{out.at.x + out.radius + em / 4, out.at.y - em / 2, widths.Width(star.name), em};
+      const bool in_plot = box.left >= plot.left && box.Right() <= plot.Right() && box.top >= plot.top &&
+                           box.Bottom() <= plot.Bottom();
+      const auto covers = [&](const core::TRect& t) { return t.Intersects(box); };
+      if (in_plot && std::none_of(taken.begin(), taken.end(), covers)) {
+        taken.push_back(box);
+        out.label = box;
+      }
+    }
+    layout.stars.push_back(out);
+  }
+  if (!scene.constellation.empty()) {
+    layout.constellation = SkyConstellationLabel(scene.real_planet, scene.constellation);
+    const double label = widths.Width(layout.constellation);
+    layout.constellation_rect = {plot.Right() - label - em / 4, plot.Bottom() - 1.125 * em, label, em};
+  }
+  if (scene.facing != TSkyFacing::kMap) {
+    layout.caption = SkyFacingCaption(scene.facing);
+  } else if (scene.real_planet != "Mars") {
     // Another planet's own real sky (%1), as kCaption's for Mars.
     layout.caption =
         Filled(Translate("Sky", "On the sky: %1's real path (orange) and circular model (red); east, direct motion, \u2192"),

@@ -8,14 +8,17 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/chart/chart_layout.h"
 #include "core/geometry.h"
+#include "core/sky_facing.h"
 #include "core/sky_path_rule.h"
 #include "model/text/translate.h"
+#include "core/sky_stars.h"
 
 namespace mars {
 
@@ -75,7 +78,10 @@ struct TSkyScene {
   std::vector<TSkyMarkIn> marks;
   std::optional<TSkyDegrees> real_now, model_now;
   std::string planet = "Mars";  // whose circular model the model's path is
-  std::string real_planet = "Mars";  // whose real path the real one is
+  TSkyFacing facing = TSkyFacing::kMap;
+  std::span<const TSkyStarIn> stars;  // brightest first; those in `shown` are drawn
+  std::string constellation;          // the real planet's, named in the plot's corner
+  std::string real_planet = "Mars";   // whose the real path is
 };
 
 // A degree scale's line: its value, where it crosses the plot (x for a
@@ -112,12 +118,17 @@ struct TSkyLayout {
   double now_radius = 0;
   std::string caption;
   core::TRect caption_rect;  // the caption from its top left corner, elided to the width
+  std::vector<TSkyStarOut> stars;  // the stars in view, brightest first
+  std::string constellation;       // "Mars in Leo", right-aligned in its rectangle
+  core::TRect constellation_rect;  // in the plot's lower right corner
 };
 
 // The sky view's layout in a widget of `width` x `height` pixels whose
-// line of text is `em` pixels high; `widths` measures kSkyLatitudeRoom.
+// line of text is `em` pixels high; `widths` measures kSkyLatitudeRoom,
+// the stars' names and the constellation's label.
 // Longitude grows to the right (east, the direction of direct motion, as
-// the chart's angle), latitude up. A mark's label goes above its point, or
+// the chart's angle), latitude up; the scene's facing can turn either
+// (sky_facing.h). A mark's label goes above its point, or
 // below it where above would leave the plot, moved sideways into the
 // widget; a label that would cover one already placed is left out.
 TSkyLayout LayOutSky(double width, double height, double em, const core::TextWidths& widths,

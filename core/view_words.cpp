@@ -114,7 +114,8 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
 }
 
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations, std::string_view real_planet) {
+                           std::span<const std::string_view> stations, std::string_view real_planet,
+                           std::string_view view_words) {
   std::string joined;
   for (const std::string_view s : stations) joined.append("; ").append(s);
   if (real_planet != "Mars") {
@@ -122,12 +123,14 @@ std::string SkyDescription(std::string_view planet, std::size_t real_positions, 
     return FillInOrder(Translate("Sky",
                                  "The real path of %1 on the sky, longitude across and latitude up, beside the "
                                  "circular model's path on the ecliptic; %2 real and %3 model positions%4."),
-                       {real_planet, std::to_string(real_positions), std::to_string(model_positions), joined});
+                       {real_planet, std::to_string(real_positions), std::to_string(model_positions), joined}) +
+           std::string(view_words);
   }
   std::string out =
       FillLowest(FillLowest(FillLowest(Translate("TSkyWords", TSkyWords::kDescription), std::to_string(real_positions)),
                             std::to_string(model_positions)),
                  joined);
+  out += view_words;
   if (planet != "Mars") out += FillLowest(Translate("TSkyWords", TSkyWords::kMarsOnly), planet);
   return out;
 }

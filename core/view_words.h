@@ -50,7 +50,10 @@ std::string OrbitDescription(const TOrbitDescriptionWords& words, std::string_vi
 // positions, "; " and each station's text; the real path's planet is
 // `real_planet`, and where the model's planet is another (one without a
 // real sky of its own), that the real path is Mars's.
+// `view_words`: the stars' and the view's turn's sentences (sky_stars.h,
+// sky_facing.h), each with its leading space, before the Mars-only one.
 std::string SkyDescription(std::string_view planet, std::size_t real_positions, std::size_t model_positions,
-                           std::span<const std::string_view> stations, std::string_view real_planet = "Mars");
+                           std::span<const std::string_view> stations, std::string_view real_planet = "Mars",
+                           std::string_view view_words = {});
 
 }  // namespace mars

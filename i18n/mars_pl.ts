@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Chart</name>
+    <message>
+        <source> (as a map: east on the right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
@@ -152,6 +159,361 @@
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Constellation</name>
+    <message>
+        <source>Andromeda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antlia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auriga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boötes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caelum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camelopardalis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canes Venatici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canis Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canis Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capricornus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cassiopeia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centaurus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cepheus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cetus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chamaeleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coma Berenices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corona Austrina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corona Borealis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cygnus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delphinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dorado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equuleus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eridanus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fornax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hercules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horologium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hydra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hydrus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lacerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leo Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lepus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lupus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lynx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microscopium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monoceros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ophiuchus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegasus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perseus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phoenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piscis Austrinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puppis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pyxis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reticulum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sagitta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scorpius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sculptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scutum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serpens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sextans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telescopium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangulum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangulum Australe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tucana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursa Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursa Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulpecula</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -980,6 +1342,43 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As a map: east on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing south, northern hemisphere: east on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing north, southern hemisphere: east on the right, north down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,8 @@ class TRealSkyBeside {
   TPlanet Planet() const { return planet_; }
   double JulianDay() const { return julian_day_; }
   double JulianDayAt(double model_time) const { return julian_day_ + model_time; }
+  // The real planet's longitude on day t_0, from which its path is counted.
+  double Longitude0() const { return longitude0_; }
   // The real planet at model time t: its longitude relative to its
   // longitude on day t_0 (degrees in (-180, 180]), its latitude, diameter
   // and distance.

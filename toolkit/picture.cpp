@@ -129,20 +129,23 @@ void AskAndSavePicture(QWidget* parent, const TPicture& picture, const QString& 
   SavePicture(path, picture);
 }
 
+void AddPictureItems(QMenu& menu, QWidget* view, const std::function<TPicture()>& picture, const QString& file_name) {
+  //: A view's context menu: save the view as a PNG or SVG file.
+  menu.addAction(QCoreApplication::translate("tk::Picture", "Save picture…"), view, [view, picture, file_name] {
+    Dispatch([&] { AskAndSavePicture(view, picture(), file_name); });
+  });
+  //: A view's context menu: put the view's picture on the clipboard.
+  menu.addAction(QCoreApplication::translate("tk::Picture", "Copy picture"), view,
+                 [picture] { Dispatch([&] { CopyPicture(picture()); }); });
+}
+
 void AddPictureMenu(QWidget* view, std::function<TPicture()> picture, const QString& file_name,
                     std::function<void(QMenu& menu)> more) {
   if (view->contextMenuPolicy() == Qt::DefaultContextMenu) view->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(view, &QWidget::customContextMenuRequested, view,
                    [view, picture = std::move(picture), file_name, more = std::move(more)](const QPoint& at) {
                      QMenu menu(view);
-                     //: A view's context menu: save the view as a PNG or SVG file.
-                     menu.addAction(QCoreApplication::translate("tk::Picture", "Save picture…"), view,
-                                    [view, &picture, &file_name] {
-                                      Dispatch([&] { AskAndSavePicture(view, picture(), file_name); });
-                                    });
-                     //: A view's context menu: put the view's picture on the clipboard.
-                     menu.addAction(QCoreApplication::translate("tk::Picture", "Copy picture"), view,
-                                    [&picture] { Dispatch([&] { CopyPicture(picture()); }); });
+                     AddPictureItems(menu, view, picture, file_name);
                      if (more) more(menu);
                      // The view's own actions (a chart's trace, ...).
                      if (!view->actions().isEmpty()) {

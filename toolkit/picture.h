@@ -47,6 +47,9 @@ void AskAndSavePicture(QWidget* parent, const TPicture& picture, const QString& 
 // The view's context menu: "Save picture…" and "Copy picture", then what
 // `more` adds, on the view's customContextMenuRequested (a view that asks
 // for no other context menu gets Qt::CustomContextMenu).
+// The two items of a view's pictures (Save picture…, Copy picture), for a
+// view that builds its own menu.
+void AddPictureItems(QMenu& menu, QWidget* view, const std::function<TPicture()>& picture, const QString& file_name);
 void AddPictureMenu(QWidget* view, std::function<TPicture()> picture, const QString& file_name,
                     std::function<void(QMenu& menu)> more = {});
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/moment_words.h"
+#include "core/sky_facing.h"
 #include "core/view_words.h"
 #include "i18n/language.h"
 #include "model/orbit/apparent_position.h"
@@ -72,6 +73,14 @@ TForm1::TForm1(const char* font_family)
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
   OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
+  // While the sky view is turned outdoors, the chart's title says the chart
+  // stays a map.
+  connect(orbit_, &TOrbitWindows::FacingChanged, this, [this](TSkyFacing facing) {
+    QString title = Chart1->Title();
+    if (!chart_note_.isEmpty() && title.endsWith(chart_note_)) title.chop(chart_note_.size());
+    chart_note_ = QString::fromStdString(ChartFacingNote(facing));
+    Chart1->SetTitle(title + chart_note_);
+  });
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
           &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated, OrbitView1,
@@ -237,7 +246,7 @@ void TForm1::NamePlanet(const QString& planet) {
   const bool mars = planet == QLatin1String("Mars");
   for (const TPlanetText& c : Form1PlanetCaptions()) {
     if (std::string_view(c.component) == "Chart1") {
-      Chart1->SetTitle(PlanetText(c.text, planet));
+      Chart1->SetTitle(PlanetText(c.text, planet) + chart_note_);
       continue;
     }
     QString caption = PlanetText(c.text, planet);

@@ -291,6 +291,7 @@ class TForm1 : public tk::TForm {
   void ApplyLesson(const TLesson& lesson, std::optional<double> real_day);
   TLesson lesson_;  // the lesson opened last (the defaults' preset before one)
   TOrbitWindows* orbit_;  // the inset's and the orbit window's state (a child)
+  QString chart_note_;    // added to the chart's title while the sky is turned outdoors
 };
 
 }  // namespace mars

@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "toolkit/application.h"
+#include "sky/real_mars.h"
+#include "sky/star_catalogue.h"
 #include "toolkit/picture.h"
 #include "toolkit/window_place.h"
 #include "toolkit/zoom_keys.h"
@@ -46,6 +48,8 @@ void TOrbitWindows::Show(const TApparentPosition& r, std::int64_t position) {
     const sky::TRealPlanet now = real_->At(r.time);
     sky_path_.real_now = QPointF(now.longitude, now.latitude);
     sky_path_.model_now = QPointF(r.angle, 0);
+    sky_path_.constellation = std::string(
+        sky::ConstellationOfDate(now.longitude + real_->Longitude0(), now.latitude, real_->JulianDayAt(r.time)));
     sky_path_view_->PathChanged();
   }
 }
@@ -73,6 +77,12 @@ void TOrbitWindows::UpdateSkyPath() {
     try {
       found.paths = sky::SkyPaths(params, real);
       found.marks = sky::PathMarks(found.paths.real, real.Planet());
+      // The stars precessed to the view's date once, their longitudes
+      // counted as the real path's: a repaint only places them.
+      for (const sky::TStarPlace& star : sky::StarsOfDate(real.JulianDay())) {
+        found.stars.push_back({sky::LongitudeDifference(star.longitude, real.Longitude0()), star.latitude,
+                               static_cast<double>(star.magnitude), star.name});
+      }
       promise->addResult(std::move(found));
     } catch (...) {
       // Nothing to draw (the paths leave out what they cannot evaluate).
@@ -83,8 +93,13 @@ void TOrbitWindows::UpdateSkyPath() {
 
 void TOrbitWindows::ApplySkyPath(const TFoundSkyPath& found) {
   const std::optional<QPointF> real_now = sky_path_.real_now, model_now = sky_path_.model_now;
+  const TSkyFacing facing = sky_path_.facing;
+  const std::string constellation = sky_path_.constellation;
   sky_path_ = TSkyPath{};
   sky_path_.planet = state_.planet;
+  sky_path_.facing = facing;
+  sky_path_.constellation = constellation;
+  sky_path_.stars = found.stars;
   sky_path_.real_planet = QString::fromUtf8(sky::Facts(real_->Planet()).name.data(),
                                             static_cast<qsizetype>(sky::Facts(real_->Planet()).name.size()));
   for (const sky::TSkyPoint& p : found.paths.model) sky_path_.model.emplace_back(p.longitude, p.latitude);
@@ -250,9 +265,25 @@ void TOrbitWindows::Open() {
     UpdateSkyPath();
     if (sky_path_view_ == nullptr) {
       sky_path_view_ = new TSkyPathView(window_, &sky_path_);
-      tk::AddPictureMenu(
-          sky_path_view_, [this] { FinishSkyPath(); return SkyPicture(sky_path_view_); }, QStringLiteral("mars-sky"),
-          [this](QMenu& menu) { AddPrintItem(menu, print_); });
+      // Its pictures and the worksheet, after the views in its own menu.
+      sky_path_view_->MoreMenu = [this](QMenu& menu) {
+        tk::AddPictureItems(
+            menu, sky_path_view_, [this] { FinishSkyPath(); return SkyPicture(sky_path_view_); },
+            QStringLiteral("mars-sky"));
+        AddPrintItem(menu, print_);
+      };
+      connect(sky_path_view_, &TSkyPathView::FacingChosen, this, [this](TSkyFacing facing) {
+        sky_path_.facing = facing;
+        if (sky_path_view_ != nullptr) sky_path_view_->PathChanged();
+        emit FacingChanged(facing);
+      });
+      // The keyboard's menu keys open the view's menu (the view takes no
+      // focus, so the window's focus order stays as it is).
+      for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(keys, window_), &QShortcut::activated, sky_path_view_, [view = sky_path_view_] {
+          view->OpenMenu(view->mapToGlobal(view->rect().center()));
+        });
+      }
       static_cast<QVBoxLayout*>(window_->layout())->addWidget(sky_path_view_, 2);
     }
     sky_path_view_->PathChanged();

@@ -88,6 +88,11 @@ class TOrbitWindows : public QObject {
   TOrbitView* WindowView() const { return window_view_; }
   TOrbitLegendView* Legend() const { return legend_; }
   TSkyPathView* SkyPathView() const { return sky_path_view_; }
+  TSkyFacing SkyFacing() const { return sky_path_.facing; }
+
+ signals:
+  // The sky view was turned (its context menu).
+  void FacingChanged(mars::TSkyFacing facing);
 
  private:
   void StateChanged();
@@ -96,6 +101,7 @@ class TOrbitWindows : public QObject {
   struct TFoundSkyPath {
     sky::TSkyPaths paths;
     std::vector<sky::TPathMark> marks;
+    std::vector<TSkyStarIn> stars;  // of the view's date
   };
   void ApplySkyPath(const TFoundSkyPath& found);
   // The orbit window's title, and the sky path's marks, in a new language.

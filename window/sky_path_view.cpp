@@ -1,5 +1,11 @@
 #include "window/sky_path_view.h"
 
+#include "window/orbit_style.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <QEvent>
 #include <QPainter>
 #include <string_view>
@@ -35,9 +41,10 @@ void TSkyPathView::PathChanged() {
     //: The sky view's accessible name, for a planet other than Mars (%1).
     setAccessibleName(tr("path of %1 on the sky").arg(path_->real_planet));
   }
-  setAccessibleDescription(QString::fromStdString(SkyDescription(path_->planet.toStdString(), path_->real.size(),
-                                                                 path_->model.size(), stations,
-                                                                 path_->real_planet.toStdString())));
+  const std::string real_planet = path_->real_planet.toStdString();
+  setAccessibleDescription(QString::fromStdString(
+      SkyDescription(path_->planet.toStdString(), path_->real.size(), path_->model.size(), stations, real_planet,
+                     SkyConstellationDescription(real_planet, path_->constellation) + SkyFacingDescription(path_->facing))));
   update();
 }
 
@@ -99,6 +106,9 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
   }
   scene.planet = path_->planet.toStdString();
   scene.real_planet = path_->real_planet.toStdString();
+  scene.facing = path_->facing;
+  scene.stars = path_->stars;
+  scene.constellation = path_->constellation;
   const TSkyLayout layout = LayOutSky(width(), height(), fontMetrics().height(), TFontWidths(fm), scene);
   if (!layout.drawn) return;
   const QRectF plot = tk::FromCore(layout.plot);
@@ -118,6 +128,24 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
     p.setPen(style.text);
     p.drawText(tk::FromCore(line.label_rect), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.label));
   }
+  // The stars behind the paths, the brightest named; the constellation.
+  p.setPen(Qt::NoPen);
+  p.setBrush(style.text);
+  for (const TSkyStarOut& star : layout.stars) p.drawEllipse(tk::FromCore(star.at), star.radius, star.radius);
+  QColor faint = style.text;
+  faint.setAlpha(170);
+  p.setPen(faint);
+  for (const TSkyStarOut& star : layout.stars) {
+    if (!star.label) continue;
+    const std::string_view name = path_->stars[star.star].name;
+    p.drawText(tk::FromCore(*star.label), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  if (!layout.constellation.empty()) {
+    p.drawText(tk::FromCore(layout.constellation_rect), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromStdString(layout.constellation));
+  }
+  p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style.ring, 1, Qt::DotLine));
   p.drawLine(tk::FromCore(layout.ecliptic_from), tk::FromCore(layout.ecliptic_to));  // the ecliptic
   auto trace = [&](const std::vector<core::TPoint>& points, const QColor& colour, double width) {
@@ -150,6 +178,25 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
   const QRectF caption = tk::FromCore(layout.caption_rect);
   p.drawText(caption, Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(QString::fromStdString(layout.caption), Qt::ElideRight, caption.width()));
+}
+
+void TSkyPathView::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(event->globalPos()); }
+
+void TSkyPathView::OpenMenu(QPoint global) {
+  QMenu menu(this);
+  auto* group = new QActionGroup(&menu);
+  for (const TSkyFacing facing : kSkyFacings) {
+    QAction* action = menu.addAction(QString::fromStdString(SkyFacingChoice(facing)));
+    action->setCheckable(true);
+    action->setChecked(facing == path_->facing);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, facing] { emit FacingChosen(facing); });
+  }
+  if (MoreMenu) {
+    menu.addSeparator();
+    MoreMenu(menu);
+  }
+  menu.exec(global);
 }
 
 }  // namespace mars

@@ -17,6 +17,7 @@
 #include "sky/calendar.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
+#include "sky/star_catalogue.h"
 
 namespace {
 
@@ -305,6 +306,75 @@ TEST(CSkyInterfaceTest, TheLayoutIsTheCoresForTheLastPaths) {
   EXPECT_EQ(mars_sky_layout_path_count(m.get(), 2), 0);
   mars_sky_set_font(nullptr, 16, nullptr, 0);
   mars_sky_set_now(nullptr, 0, 0, 0, 0);
+}
+
+// The stars, the constellation and the view's facing, as the desktop's
+// view lays them out: the core's dots for the stars of the paths' date.
+TEST(CSkyInterfaceTest, StarsConstellationAndFacingAreTheCores) {
+  const Model m(mars_model_create());
+  const double julian_day = mars::sky::JulianDay({2027, 2, 19});
+  ASSERT_EQ(mars_sky_paths(m.get(), julian_day), MARS_OK);
+  EXPECT_STREQ(mars_sky_constellation(m.get(), 0), "Leo");
+  EXPECT_STREQ(mars_sky_constellation_description(m.get()),
+               " Mars is in Leo; the stars to magnitude 5 are drawn behind the paths.");
+  const double room = ByteWidths().Width(mars_sky_latitude_room());
+  mars_sky_set_font(m.get(), 16, &room, 1);
+  const mars::sky::TRealSkyBeside beside(julian_day);
+  std::vector<mars::TSkyStarIn> stars;
+  for (const mars::sky::TStarPlace& star : mars::sky::StarsOfDate(julian_day)) {
+    stars.push_back({mars::sky::LongitudeDifference(star.longitude, beside.Longitude0()), star.latitude,
+                     static_cast<double>(star.magnitude), star.name});
+  }
+  mars::TSkyScene scene;
+  const double* shown = mars_sky_shown_rect(m.get());
+  scene.shown = {shown[MARS_SKY_RECT_LEFT], shown[MARS_SKY_RECT_RIGHT], shown[MARS_SKY_RECT_BOTTOM],
+                 shown[MARS_SKY_RECT_TOP]};
+  scene.stars = stars;
+  for (const mars::TSkyFacing facing : mars::kSkyFacings) {
+    SCOPED_TRACE(static_cast<int>(facing));
+    const auto number = static_cast<int32_t>(facing);
+    mars_sky_set_facing(m.get(), number);
+    mars_sky_set_facing(m.get(), 7);  // left as it is
+    EXPECT_EQ(mars_sky_facing_choice(m.get(), number), mars::SkyFacingChoice(facing));
+    EXPECT_EQ(mars_sky_facing_description(m.get(), number), mars::SkyFacingDescription(facing));
+    EXPECT_EQ(mars_sky_chart_facing_note(m.get(), number), mars::ChartFacingNote(facing));
+    ASSERT_EQ(mars_sky_lay_out(m.get(), 640, 260, "Mars", 4), 1);
+    scene.facing = facing;
+    const mars::TSkyLayout core = mars::LayOutSky(640, 260, 16, ByteWidths(), scene);
+    EXPECT_EQ(mars_sky_layout_caption(m.get()), core.caption);
+    ASSERT_EQ(mars_sky_layout_star_count(m.get()), static_cast<int32_t>(core.stars.size()));
+    ASSERT_GT(core.stars.size(), 5u);
+    const double* e = mars_sky_layout_stars(m.get());
+    bool regulus = false;
+    for (std::size_t i = 0; i < core.stars.size(); ++i) {
+      const double* at = e + i * MARS_SKY_STAR_ENTRIES;
+      EXPECT_EQ(at[MARS_SKY_STAR_X], core.stars[i].at.x);
+      EXPECT_EQ(at[MARS_SKY_STAR_Y], core.stars[i].at.y);
+      EXPECT_EQ(at[MARS_SKY_STAR_RADIUS], core.stars[i].radius);
+      const std::string name = mars_sky_layout_star_name(m.get(), static_cast<int32_t>(i));
+      EXPECT_EQ(at[MARS_SKY_STAR_LABELLED] == 1, !name.empty());
+      if (name == "Regulus") regulus = true;
+    }
+    EXPECT_TRUE(regulus);
+    EXPECT_STREQ(mars_sky_layout_constellation(m.get()), "Mars in Leo");
+    EXPECT_FALSE(std::isnan(mars_sky_layout_constellation_rect(m.get())[0]));
+  }
+  mars_sky_set_facing(m.get(), 1);
+  const std::string description = mars_sky_view_description(m.get(), "Venus", 5);
+  EXPECT_NE(description.find("Leo; the stars to magnitude 5 are drawn behind the paths. Drawn as seen facing south"),
+            std::string::npos)
+      << description;
+  EXPECT_NE(description.find("; station 2027-0"), std::string::npos) << description;
+  EXPECT_TRUE(description.ends_with(" The real sky covers Mars only: the real path is Mars's, not Venus's."));
+  EXPECT_EQ(mars_sky_view_description(nullptr, "Mars", 4), nullptr);
+  // Bad input answers nothing and breaks nothing.
+  EXPECT_EQ(mars_sky_facing_choice(m.get(), -1), nullptr);
+  EXPECT_EQ(mars_sky_facing_choice(nullptr, 0), nullptr);
+  EXPECT_STREQ(mars_sky_constellation(m.get(), std::numeric_limits<double>::quiet_NaN()), "");
+  EXPECT_STREQ(mars_sky_constellation(m.get(), 1e300), "");
+  EXPECT_EQ(mars_sky_layout_star_name(m.get(), -1), nullptr);
+  EXPECT_EQ(mars_sky_layout_star_count(nullptr), 0);
+  mars_sky_set_facing(nullptr, 1);
 }
 
 }  // namespace

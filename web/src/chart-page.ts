@@ -48,6 +48,17 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   // The orbit views (the inset; its own window on a double click or
   // Ctrl+O; seen from Earth after a click or Ctrl+T) and the help on F1.
   const orbits = new OrbitWindows(model, built.get("OrbitView1") as HTMLCanvasElement, font, fontHeight);
+  // While the real sky is turned outdoors the chart's title says the chart
+  // stays a map.
+  let chartNote = "";
+  orbits.onChartNote = (note) => {
+    const title = chartNote !== "" && chart.title.endsWith(chartNote)
+      ? chart.title.slice(0, -chartNote.length) : chart.title;
+    chartNote = note;
+    chart.title = title + note;
+    chart.canvas.setAttribute("aria-label", chart.title);
+    chart.paint();
+  };
   document.addEventListener("keydown", (e) => {
     const key = e.key.toLowerCase();
     if (e.key === "F1") openHelp(model, font, fontHeight);
@@ -103,8 +114,8 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     for (const c of layout.planetCaptions) {
       const text = model.planetText(c.text, planet);
       if (c.component === "Chart1") {
-        chart.title = text;
-        chart.canvas.setAttribute("aria-label", text);
+        chart.title = text + chartNote;
+        chart.canvas.setAttribute("aria-label", chart.title);
         paintSoon(chart);
         continue;
       }

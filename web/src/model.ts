@@ -19,7 +19,9 @@ import {
   MARS_SKY_LINE_LABEL_LEFT, MARS_SKY_LINE_LABEL_TOP, MARS_SKY_LINE_LABEL_WIDTH, MARS_SKY_LINE_LABEL_HEIGHT,
   MARS_SKY_LINE_VALUE, MARS_SKY_MARK_ENTRIES, MARS_SKY_MARK_LABEL_HEIGHT, MARS_SKY_MARK_LABEL_LEFT,
   MARS_SKY_MARK_LABEL_TOP, MARS_SKY_MARK_LABEL_WIDTH, MARS_SKY_MARK_LABELLED, MARS_SKY_MARK_NUMBER,
-  MARS_SKY_MARK_RADIUS, MARS_SKY_MARK_STATION, MARS_SKY_MARK_X, MARS_SKY_MARK_Y,
+  MARS_SKY_MARK_RADIUS, MARS_SKY_MARK_STATION, MARS_SKY_MARK_X, MARS_SKY_MARK_Y, MARS_SKY_STAR_ENTRIES,
+  MARS_SKY_STAR_LABEL_HEIGHT, MARS_SKY_STAR_LABEL_LEFT, MARS_SKY_STAR_LABEL_TOP, MARS_SKY_STAR_LABEL_WIDTH,
+  MARS_SKY_STAR_LABELLED, MARS_SKY_STAR_RADIUS, MARS_SKY_STAR_X, MARS_SKY_STAR_Y,
 } from "./generated/mars_api";
 
 export { MARS_OK };
@@ -337,6 +339,17 @@ export class Model {
     }),
     // The text whose width the sky view's latitudes' labels get room for.
     latitudeRoom: (): string => this.skyApi.mars_sky_latitude_room() ?? "",
+    // How the view is turned (0 as a map, 1 facing south from the northern
+    // hemisphere, 2 facing north from the southern), the switch's entry for
+    // each and the words the chart's title adds while it is turned.
+    setFacing: (facing: number): void => this.skyApi.mars_sky_set_facing(this.handle, facing),
+    facingChoice: (facing: number): string => this.skyApi.mars_sky_facing_choice(this.handle, facing) ?? "",
+    chartFacingNote: (facing: number): string => this.skyApi.mars_sky_chart_facing_note(this.handle, facing) ?? "",
+    // The constellation the real Mars is in at model time `time`, laid out
+    // with the view from then on.
+    constellation: (time: number): string => this.skyApi.mars_sky_constellation(this.handle, time) ?? "",
+    // The view's accessible description, as the desktop's says it.
+    description: (planet: string): string => this.skyApi.mars_sky_view_description(this.handle, planet) ?? "",
     // The sky view's layout for the last paths in a canvas of width x height
     // pixels: the font's line height, the widths of latitudeRoom() and of
     // each mark's text in the marks' order, the present moment (degrees)
@@ -385,6 +398,21 @@ export class Model {
             : null,
         };
       });
+      const starCount = sky.mars_sky_layout_star_count(h);
+      const s = doubles(m, sky.mars_sky_layout_stars(h), starCount * MARS_SKY_STAR_ENTRIES);
+      const stars = Array.from({ length: starCount }, (_, i): SkyStarShown => {
+        const at = i * MARS_SKY_STAR_ENTRIES;
+        return {
+          at: { x: s[at + MARS_SKY_STAR_X], y: s[at + MARS_SKY_STAR_Y] }, radius: s[at + MARS_SKY_STAR_RADIUS],
+          name: sky.mars_sky_layout_star_name(h, i) ?? "",
+          label: s[at + MARS_SKY_STAR_LABELLED] === 1
+            ? rect(s[at + MARS_SKY_STAR_LABEL_LEFT], s[at + MARS_SKY_STAR_LABEL_TOP], s[at + MARS_SKY_STAR_LABEL_WIDTH],
+              s[at + MARS_SKY_STAR_LABEL_HEIGHT])
+            : null,
+        };
+      });
+      const named = sky.mars_sky_layout_constellation(h) ?? "";
+      const [cl, ct, cw, ch] = doubles(m, sky.mars_sky_layout_constellation_rect(h), 4);
       const c = MARS_SKY_LAYOUT_CAPTION, p = MARS_SKY_LAYOUT_PLOT, ecliptic = MARS_SKY_LAYOUT_ECLIPTIC;
       return {
         plot: rect(l[p], l[p + 1], l[p + 2], l[p + 3]),
@@ -392,7 +420,8 @@ export class Model {
         ecliptic: [{ x: l[ecliptic], y: l[ecliptic + 1] }, { x: l[ecliptic + 2], y: l[ecliptic + 3] }],
         across: lines(MARS_SKY_ACROSS), up: lines(MARS_SKY_UP), model: path(0), real: path(1), marks,
         realNow: point(MARS_SKY_LAYOUT_REAL_NOW), modelNow: point(MARS_SKY_LAYOUT_MODEL_NOW),
-        nowRadius: l[MARS_SKY_LAYOUT_NOW_RADIUS],
+        nowRadius: l[MARS_SKY_LAYOUT_NOW_RADIUS], stars,
+        constellation: named === "" ? null : { text: named, rect: rect(cl, ct, cw, ch) },
       };
     },
   };
@@ -411,6 +440,17 @@ export interface SkyLayout {
   realNow: Point | null;
   modelNow: Point | null;
   nowRadius: number;
+  stars: SkyStarShown[];  // the stars in view, brightest first
+  constellation: { text: string; rect: Rect } | null;  // "Mars in Leo", right-aligned in its rectangle
+}
+
+// A star as drawn: its dot and, for the brightest named, its name's
+// rectangle (the name left-aligned in it).
+export interface SkyStarShown {
+  at: Point;
+  radius: number;
+  name: string;
+  label: Rect | null;
 }
 
 // A degree scale's line: where it crosses the plot, and its label's text

@@ -8,7 +8,7 @@ import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { paintSoon } from "./frames";
 import { layout } from "./layout";
 import { onClickOrDouble, printWorksheet } from "./page";
-import { bindPictureMenu } from "./picture-menu";
+import { bindPictureMenu, openPictureMenuAt } from "./picture-menu";
 import { remember, remembered } from "./settings";
 import { SkyView } from "./sky";
 
@@ -18,6 +18,8 @@ export class OrbitWindows {
   private readonly window = document.getElementById("orbit-window") as HTMLDialogElement;
   private windowView: OrbitView | null = null;
   private sky: SkyView | null = null;
+  // Told the words the chart's title adds while the sky is turned outdoors.
+  onChartNote: ((note: string) => void) | null = null;
   // The parameters the positions are evaluated with (read again after each Change).
   private params = { r1: 0, r2: 0, tetax0: 0 };
 
@@ -44,6 +46,7 @@ export class OrbitWindows {
     if (this.sky?.paths) {
       this.sky.realNow = this.model.sky.realAt(r.timeValue);
       this.sky.modelNow = { x: r.angleValue, y: 0 };
+      this.sky.setConstellation(r.timeValue);
       paintSoon(this.sky);
     }
   }
@@ -104,7 +107,8 @@ export class OrbitWindows {
       const canvas = this.window.querySelector("canvas.sky") as HTMLCanvasElement;
       canvas.hidden = false;
       this.sky = new SkyView(canvas, this.model, this.font, this.fontHeight);
-      bindPictureMenu(() => this.sky, canvas, "mars-sky", printWorksheet);
+      this.sky.onFacing = (facing) => this.onChartNote?.(this.model.sky.chartFacingNote(facing));
+      this.sky.onPictureMenu = (x, y) => openPictureMenuAt(() => this.sky, "mars-sky", printWorksheet, x, y);
     }
     this.sky.planet = this.state.planet;
     this.sky.setPaths(paths);

@@ -8,12 +8,17 @@ export interface PictureView {
   paintOn(c: CanvasRenderingContext2D): void;
 }
 
+// The menu of a view's pictures at (x, y) in the window (for a view whose
+// own menu offers it).
+export function openPictureMenuAt(view: () => PictureView | null, name: string, print: () => (() => void) | null,
+                                  x: number, y: number): void {
+  const v = view();
+  if (v) void import("./pictures").then((m) => m.openPictureMenu(v, name, x, y, print()));
+}
+
 export function bindPictureMenu(view: () => PictureView | null, canvas: HTMLCanvasElement, name: string,
                                 print: () => (() => void) | null, dragsWithRight = false): void {
-  const open = (x: number, y: number) => {
-    const v = view();
-    if (v) void import("./pictures").then((m) => m.openPictureMenu(v, name, x, y, print()));
-  };
+  const open = (x: number, y: number) => openPictureMenuAt(view, name, print, x, y);
   if (!dragsWithRight) {
     canvas.addEventListener("contextmenu", (e) => {
       e.preventDefault();

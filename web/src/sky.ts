@@ -4,11 +4,19 @@
 // desktop's orbit window shows it below the orbits once a date is given:
 // degree scales on both axes, the months and the stations marked along the
 // real path, the present moment on both, and how much latitude is stretched
-// said when it is. The points come from the model's real sky, where each
-// thing goes from the core's layout of the view; here they are only drawn.
+// said when it is; the bright stars behind, the brightest named, and the
+// constellation Mars is in. Its context menu (a right click, a long press,
+// the menu key or Shift+F10 in the orbit window)
+// turns it as seen outdoors, as the desktop's does; the caption and the
+// description say which view it is and where east is. The points come from
+// the model's real sky, where each thing goes from the core's layout of the
+// view; here they are only drawn.
 import { layout } from "./layout";
 import { pixelRatio } from "./screens";
 import type { Model, SkyPaths } from "./model";
+
+// The page's own words of the view's menu.
+const SKY_MENU_TEXTS = { picture: "Save or copy the picture\u2026" };
 
 type Point = { x: number; y: number };
 const style = layout.orbitView.style;
@@ -19,6 +27,12 @@ export class SkyView {
   realNow: Point | null = null;
   modelNow: Point | null = null;
   planet = "Mars";  // whose circular model the model's path is (the real path is Mars's)
+  facing = 0;  // as a map
+  // Told when the view was turned (the chart's title follows).
+  onFacing: ((facing: number) => void) | null = null;
+  // The view's pictures, offered last in its menu (at the menu's place).
+  onPictureMenu: ((x: number, y: number) => void) | null = null;
+  private menu: HTMLElement | null = null;
   private readonly context: CanvasRenderingContext2D;
   private widths: number[] = [];  // the latitudes' room and the paths' marks' texts, measured once per paths
 
@@ -29,12 +43,102 @@ export class SkyView {
     canvas.setAttribute("role", "img");
     canvas.setAttribute("aria-label", words.name);
     new ResizeObserver(() => this.paint()).observe(canvas, { box: "device-pixel-content-box" });
+    canvas.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      this.openMenu(event.clientX, event.clientY);
+    });
+    // The keyboard's menu keys in the orbit window open it at the view's
+    // middle (the view takes no focus: the window's focus order stays).
+    document.addEventListener("keydown", (event) => {
+      if (canvas.hidden || !canvas.closest("dialog")?.open) return;
+      if (!(event.key === "ContextMenu" || (event.shiftKey && event.key === "F10"))) return;
+      event.preventDefault();
+      const r = canvas.getBoundingClientRect();
+      this.openMenu(r.left + r.width / 2, r.top + r.height / 2);
+    });
+  }
+
+  // The three views, the one shown checked; a pick turns the view.
+  openMenu(x: number, y: number): void {
+    this.closeMenu();
+    const menu = document.createElement("div");
+    menu.className = "sky-menu";
+    menu.setAttribute("role", "menu");
+    Object.assign(menu.style, {
+      position: "fixed", left: `${x}px`, top: `${y}px`, zIndex: "1000", display: "flex", flexDirection: "column",
+      background: style.sky, border: `1px solid ${style.ring}`, padding: "2px",
+    });
+    for (let facing = 0; facing < 3; ++facing) {
+      const item = document.createElement("button");
+      item.type = "button";
+      item.setAttribute("role", "menuitemradio");
+      item.setAttribute("aria-checked", String(facing === this.facing));
+      item.textContent = this.model.sky.facingChoice(facing);
+      Object.assign(item.style, { color: style.text, background: "none", border: "none", textAlign: "left",
+        font: this.font, padding: "4px 8px" });
+      item.addEventListener("click", () => {
+        this.closeMenu();
+        this.setFacing(facing);
+      });
+      item.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") this.closeMenu();
+      });
+      menu.append(item);
+    }
+    const pictures = this.onPictureMenu;
+    if (pictures) {
+      const item = document.createElement("button");
+      item.type = "button";
+      item.setAttribute("role", "menuitem");
+      item.textContent = SKY_MENU_TEXTS.picture;
+      Object.assign(item.style, { color: style.text, background: "none", border: "none", textAlign: "left",
+        font: this.font, padding: "4px 8px", borderTop: `1px solid ${style.ring}` });
+      item.addEventListener("click", () => {
+        this.closeMenu();
+        pictures(x, y);
+      });
+      item.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") this.closeMenu();
+      });
+      menu.append(item);
+    }
+    // In the orbit window (a modal dialog, above the rest of the page).
+    (this.canvas.closest("dialog") ?? document.body).append(menu);
+    this.menu = menu;
+    (menu.children[this.facing] as HTMLElement).focus();
+    setTimeout(() => document.addEventListener("pointerdown", (event) => {
+      if (!menu.contains(event.target as Node)) this.closeMenu();
+    }, { once: true }));
+  }
+
+  private closeMenu(): void {
+    this.menu?.remove();
+    this.menu = null;
+  }
+
+  setFacing(facing: number): void {
+    this.facing = facing;
+    if (this.paths) this.setPaths(this.paths);
+    this.onFacing?.(facing);
+  }
+
+  // The constellation Mars is in at model time `time`: named in the corner
+  // and said in the description when it changes.
+  setConstellation(time: number): void {
+    const before = this.constellation;
+    this.constellation = this.model.sky.constellation(time);
+    if (this.constellation !== before && this.paths) this.describe();
+  }
+  private constellation = "";
+
+  private describe(): void {
+    this.canvas.setAttribute("aria-description", this.model.sky.description(this.planet));
   }
 
   setPaths(paths: SkyPaths): void {
     this.paths = paths;
-    this.canvas.setAttribute("aria-description", this.model.skyDescription(this.planet, paths.real.length,
-      paths.model.length, paths.marks.filter((m) => m.station).map((m) => m.text)));
+    this.model.sky.setFacing(this.facing);
+    this.describe();
     const c = this.context;
     c.font = this.font;
     this.widths = [this.model.sky.latitudeRoom(), ...paths.marks.map((m) => m.text)].map((t) => c.measureText(t).width);
@@ -88,6 +192,24 @@ export class SkyView {
       line({ x: plot.left, y: at }, { x: plot.right, y: at });
       c.fillText(label, labelRect.right, (labelRect.top + labelRect.bottom) / 2);
     }
+    // The stars behind the paths, the brightest named; the constellation.
+    c.fillStyle = style.text;
+    for (const star of sky.stars) {
+      c.beginPath();
+      c.arc(star.at.x, star.at.y, star.radius, 0, 2 * Math.PI);
+      c.fill();
+    }
+    c.globalAlpha = 170 / 255;
+    c.textAlign = "left";
+    for (const star of sky.stars) {
+      if (star.label) c.fillText(star.name, star.label.left, (star.label.top + star.label.bottom) / 2);
+    }
+    if (sky.constellation) {
+      c.textAlign = "right";
+      const r = sky.constellation.rect;
+      c.fillText(sky.constellation.text, r.right, (r.top + r.bottom) / 2);
+    }
+    c.globalAlpha = 1;
     c.strokeStyle = style.ring;  // the ecliptic
     c.setLineDash([1, 2]);
     line(...sky.ecliptic);

@@ -951,6 +951,59 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
   await page.close();
 });
 
+// The real sky of 2027's opposition: Mars in Leo among the stars, as the
+// desktop's view says it; its context menu turns it as seen outdoors, each
+// view said, the chart's title saying the chart stays a map, and the map
+// again as it was.
+test("the real sky's stars, its constellation and its views as seen outdoors", async () => {
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator("#Edit19").fill("2027-02-19");
+  await page.getByRole("button", { name: "Show" }).click();
+  const canvas = page.locator("#orbit-window canvas.sky");
+  await canvas.waitFor();
+  await page.keyboard.press("Escape");
+  await page.getByRole("tab", { name: "Chart" }).click();
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("End");
+  await page.keyboard.press("Home");
+  const title = await page.locator("#Chart1").getAttribute("aria-label");
+  const map = await canvas.getAttribute("aria-description");
+  assert.ok(map.includes(" Mars is in "), map);
+  assert.ok(map.includes("; the stars to magnitude 5 are drawn behind the paths."), map);
+  assert.ok(!map.includes("facing"), map);
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.getByRole("button", { name: "Show" }).click();
+  await canvas.waitFor();
+  const picture = () => canvas.evaluate((c) => c.toDataURL());
+  const mapPicture = await picture();
+  const choose = async (name) => {
+    await canvas.click({ button: "right", position: { x: 40, y: 40 } });
+    const items = page.getByRole("menuitemradio");
+    const texts = await items.allTextContents();
+    await page.getByRole("menuitemradio", { name }).click();
+    return texts;
+  };
+  assert.deepEqual(await choose("Facing south, northern hemisphere: east on the left"), [
+    "As a map: east on the right", "Facing south, northern hemisphere: east on the left",
+    "Facing north, southern hemisphere: east on the right, north down"]);
+  const south = await canvas.getAttribute("aria-description");
+  assert.ok(south.includes(" Drawn as seen facing south from the northern hemisphere: east on the left, north up."), south);
+  assert.equal(await page.locator("#Chart1").getAttribute("aria-label"), `${title} (as a map: east on the right)`);
+  assert.notEqual(await picture(), mapPicture);
+  await choose("Facing north, southern hemisphere: east on the right, north down");
+  assert.ok((await canvas.getAttribute("aria-description")).includes("east on the right, north down."));
+  // The keyboard's menu keys open the same menu, its view's entry focused.
+  await page.keyboard.press("Shift+F10");
+  assert.equal(await page.getByRole("menuitemradio", { checked: true }).evaluate((e) => e === document.activeElement),
+               true);
+  await page.getByRole("menuitemradio", { name: "As a map: east on the right" }).press("Enter");
+  assert.equal(await canvas.getAttribute("aria-description"), map);
+  assert.equal(await page.locator("#Chart1").getAttribute("aria-label"), title);
+  assert.equal(await picture(), mapPicture);
+  await page.close();
+});
+
 // After a preset's Change every text that names the planet names it, from
 // the window's own planet texts: what a reader hears of the fields, Animate,
 // w2, the chart and the orbit view, and the orbit window's legend. The real
