@@ -623,9 +623,9 @@ is the view from a moving Earth.</source>
 derecha en la gráfica y abajo en el dibujo): gira alrededor del Sol y la
 línea de visión desde la Tierra lo sigue. Alrededor de la oposición, la
 Tierra, por la pista interior, &lt;b&gt;adelanta&lt;/b&gt; a Mars, como un corredor más
-rápido que adelanta a uno más lento por una calle interior. Vista desde la
-Tierra que adelanta, Mars se queda atrás: su línea de visión gira hacia el
-&lt;b&gt;oeste&lt;/b&gt; respecto a las estrellas durante unas diez semanas. Es el
+rápido que adelanta a uno más lento por una calle interior. Visto desde la
+Tierra, que lo adelanta, Mars se queda atrás: su línea de visión gira hacia
+el &lt;b&gt;oeste&lt;/b&gt; respecto a las estrellas durante unas diez semanas. Es el
 &lt;b&gt;movimiento retrógrado&lt;/b&gt;. Los dos días en que Mars parece detenerse,
 antes y después, son las &lt;b&gt;estaciones&lt;/b&gt; (los puntos estacionarios). En
 Mars no cambia nada: el bucle es la vista desde una Tierra en movimiento.</translation>
@@ -652,7 +652,7 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation>Vista con la Tierra quieta en el centro, Mars dibuja un bucle: es el mismo
+        <translation>Visto con la Tierra quieta en el centro, Mars dibuja un bucle: es el mismo
 movimiento, dibujado desde el norte con la Tierra inmóvil. Desde la Tierra
 solo se ve la &lt;b&gt;dirección&lt;/b&gt; de Mars, la marca roja en el anillo de
 estrellas; el acercamiento y alejamiento del bucle es la &lt;b&gt;distancia&lt;/b&gt; de
