@@ -553,8 +553,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation>Por qué se forma el bucle: las órbitas vistas desde encima del Sol y la línea de visión desde la Tierra
-a través de %1 hacia las estrellas; órbitas a escala, tamaños y distancia de las estrellas no.
+        <translation>Por qué se forma el bucle: las órbitas vistas desde encima del Sol y la línea de visión desde la Tierra a través de %1 hacia las estrellas; órbitas a escala, tamaños y distancia de las estrellas no.
 Clic o Ctrl+T: vista desde la Tierra. Doble clic o Ctrl+O: en una ventana propia, con leyenda.
 F1: ayuda, por qué %1 retrocede.</translation>
     </message>
@@ -627,8 +626,8 @@ rápido que adelanta a uno más lento por una calle interior. Visto desde la
 Tierra, que lo adelanta, Mars se queda atrás: su línea de visión gira hacia
 el &lt;b&gt;oeste&lt;/b&gt; respecto a las estrellas durante unas diez semanas. Es el
 &lt;b&gt;movimiento retrógrado&lt;/b&gt;. Los dos días en que Mars parece detenerse,
-antes y después, son las &lt;b&gt;estaciones&lt;/b&gt; (los puntos estacionarios). En
-Mars no cambia nada: el bucle es la vista desde una Tierra en movimiento.</translation>
+antes y después, son los &lt;b&gt;puntos estacionarios&lt;/b&gt;. En Mars no cambia
+nada: el bucle es la vista desde una Tierra en movimiento.</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -960,7 +959,7 @@ Escape la cierra.</translation>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation>estación %1</translation>
+        <translation>punto estacionario %1</translation>
     </message>
 </context>
 <context>
@@ -983,12 +982,12 @@ Escape la cierra.</translation>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation>primera estación</translation>
+        <translation>primer punto estacionario</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation>segunda estación</translation>
+        <translation>segundo punto estacionario</translation>
     </message>
     <message>
         <source>retrograde, days</source>

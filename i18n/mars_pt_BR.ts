@@ -553,8 +553,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation>Por que o laço acontece: as órbitas vistas de cima do Sol e a linha de visada da Terra
-passando por %1 até as estrelas; órbitas em escala, tamanhos e distância das estrelas não.
+        <translation>Por que o laço acontece: as órbitas vistas de cima do Sol e a linha de visada da Terra passando por %1 até as estrelas; órbitas em escala, tamanhos e distância das estrelas não.
 Clique ou Ctrl+T: vista da Terra. Clique duplo ou Ctrl+O: numa janela própria, com legenda.
 F1: ajuda, por que %1 volta para trás.</translation>
     </message>
@@ -626,8 +625,8 @@ ultrapassa um mais lento pela raia de dentro. Visto da Terra, que o
 ultrapassa, Mars fica para trás: sua linha de visada gira para &lt;b&gt;oeste&lt;/b&gt;
 em relação às estrelas durante umas dez semanas. É o &lt;b&gt;movimento
 retrógrado&lt;/b&gt;. Os dois dias em que Mars parece parar, antes e depois dele,
-são as &lt;b&gt;estações&lt;/b&gt; (os pontos estacionários). Nada muda no próprio Mars:
-o laço é a vista a partir de uma Terra em movimento.</translation>
+são os &lt;b&gt;pontos estacionários&lt;/b&gt;. Nada muda no próprio Mars: o laço é a
+vista a partir de uma Terra em movimento.</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -958,7 +957,7 @@ Esc a fecha.</translation>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation>estação %1</translation>
+        <translation>ponto estacionário %1</translation>
     </message>
 </context>
 <context>
@@ -981,12 +980,12 @@ Esc a fecha.</translation>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation>primeira estação</translation>
+        <translation>primeiro ponto estacionário</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation>segunda estação</translation>
+        <translation>segundo ponto estacionário</translation>
     </message>
     <message>
         <source>retrograde, days</source>
