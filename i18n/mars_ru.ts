@@ -207,7 +207,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation>время=</translation>
+        <translation>t=</translation>
     </message>
     <message>
         <source>Day</source>
@@ -224,7 +224,7 @@ label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracom
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation>градусы</translation>
+        <translation>град.</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
@@ -316,7 +316,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation>Число делений времени=</translation>
+        <translation>Число делений=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
@@ -346,7 +346,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation>Планета</translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Real sky</source>
@@ -663,7 +663,7 @@ in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky 
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;время=&lt;/b&gt;: показанный момент, в &lt;b&gt;сутках&lt;/b&gt; от начала
+        <translation>&lt;b&gt;t=&lt;/b&gt;: показанный момент (время), в &lt;b&gt;сутках&lt;/b&gt; от начала
 промежутка; противостояние — в середине.</translation>
     </message>
     <message>
@@ -1087,7 +1087,7 @@ sizes and stars not</source>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation>; широта в %1× масштабе долготы</translation>
+        <translation>; масштаб широты %1× от масштаба долготы</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
