@@ -955,7 +955,7 @@ tekst; Escape ją zamyka.</translation>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation>punkt stacjonarny %1</translation>
+        <translation>pkt stacj. %1</translation>
     </message>
 </context>
 <context>
@@ -1082,17 +1082,17 @@ rozmiary i gwiazdy nie</translation>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation>Na niebie: prawdziwa droga (pomarańczowa) i model kołowy (czerwony); wschód, ruch prosty, →</translation>
+        <translation>Na niebie: prawdziwa droga (pomarańczowa), model kołowy (czerwony); wschód →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation>; szerokość w skali %1× skali długości</translation>
+        <translation>; szerokość w skali %1×</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation>Na niebie: prawdziwa droga Mars (pomarańczowa; prawdziwe niebo jest tylko dla Mars) i model kołowy %1 (czerwony); wschód →</translation>
+        <translation>Na niebie: prawdziwa droga Mars (pomarańczowa; tylko Mars) i model kołowy %1 (czerwony); wschód →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>

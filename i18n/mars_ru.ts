@@ -1082,17 +1082,17 @@ sizes and stars not</source>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation>На небе: настоящий путь (оранжевый) и круговая модель (красный); восток, прямое движение, →</translation>
+        <translation>На небе: настоящий путь (оранжевый), круговая модель (красный); восток →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation>; масштаб широты %1× от масштаба долготы</translation>
+        <translation>; широта в %1× масштабе</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation>На небе: настоящий путь Mars (оранжевый; настоящее небо есть только для Mars) и круговая модель %1 (красный); восток →</translation>
+        <translation>На небе: настоящий путь Mars (оранжевый; только для Mars) и круговая модель %1 (красный); восток →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>

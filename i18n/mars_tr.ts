@@ -809,7 +809,7 @@ küçültür; Escape kapatır.</translation>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation>Dünya&apos;nın yörüngesi</translation>
+        <translation>Dünya yörüngesi</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
@@ -956,7 +956,7 @@ küçültür; Escape kapatır.</translation>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation>durağan nokta %1</translation>
+        <translation>durağan %1</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1086,7 @@ boyutlar, yıldızlar değil</translation>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation>; enlem, boylam ölçeğine göre %1× büyütülmüş</translation>
+        <translation>; enlem %1× ölçekte</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
