@@ -76,7 +76,7 @@
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation>%1: %2 nie jest blisko opozycji Mars; najbliższa jest %3.</translation>
+        <translation>%1: data %2 nie jest bliska opozycji Mars; najbliższa: %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
@@ -157,7 +157,7 @@
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+        <translation>Dzielenie przez zero (zmiennoprzecinkowe)</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -968,7 +968,7 @@ tekst; Escape ją zamyka.</translation>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation>prawdziwe</translation>
+        <translation>prawdziwe niebo</translation>
     </message>
     <message>
         <source>circular model</source>
@@ -1185,7 +1185,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation>najbliższa w cyklu</translation>
+        <translation>najbliższa w swoim cyklu</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>

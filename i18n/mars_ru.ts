@@ -76,7 +76,7 @@
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation>%1: %2 не близко к противостоянию Mars; ближайшее — %3.</translation>
+        <translation>%1: дата %2 далека от противостояния Mars; ближайшее — %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
@@ -968,7 +968,7 @@ smaller; Escape closes it.</source>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation>настоящее</translation>
+        <translation>настоящее небо</translation>
     </message>
     <message>
         <source>circular model</source>
@@ -1185,7 +1185,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation>ближайшее в цикле</translation>
+        <translation>ближайшее в своём цикле</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>

@@ -142,12 +142,12 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation>Eksenin en küçük değeri en büyük değerden &lt;= olmalı</translation>
+        <translation>Eksenin en küçük değeri &lt;= en büyük değer olmalı</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation>Eksenin en büyük değeri en küçük değerden &gt;= olmalı</translation>
+        <translation>Eksenin en büyük değeri &gt;= en küçük değer olmalı</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -157,7 +157,7 @@
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation>Kayan noktalı sıfıra bölme</translation>
+        <translation>Kayan noktada sıfıra bölme</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -969,7 +969,7 @@ küçültür; Escape kapatır.</translation>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation>gerçek</translation>
+        <translation>gerçek gök</translation>
     </message>
     <message>
         <source>circular model</source>
