@@ -28,110 +28,112 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje, jak Mars jest widoczny z Ziemi w dniach wokół opozycji: jego kierunek i średnicę kątową, przy orbitach Ziemi i Mars kołowych i leżących w jednej płaszczyźnie.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
         <extracomment>--help: the option --help (the help wraps its lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <extracomment>--help: the option --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wersję programu i kończy działanie.</translation>
     </message>
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje stronę „Nauczyciel”, zawierającą wszystkie parametry modelu, z jej przyciskiem „Zmień”.</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
         <extracomment>--help: the option --table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje serię w formacie CSV na standardowe wyjście, jeden wiersz na każde położenie suwaka, i kończy działanie bez okna.</translation>
     </message>
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z --table: nadaje parametrowi NAME (%1) wartość VALUE, odczytaną tak, jak odczytuje ją strona „Nauczyciel”.</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prawdziwe niebo według teorii ruchu planet obok modelu, przy czym dzień t_0 przypada na DATE (opozycja Mars w proleptycznym kalendarzu gregoriańskim, lata od 1000 do 3000; next: najbliższa opozycja od dziś): w oknie orbit, jako kolumny --table lub jako liczby z --summary. Długości są geocentryczne ekliptyczne, względem równonocy daty, z poprawką na czas biegu światła; opozycja następuje, gdy pozorne długości Słońca i Mars różnią się o 180 stopni (UT).</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z --real: wypisuje punkty stacjonarne, liczbę dni i łuk ruchu wstecznego oraz średnicę w opozycji, prawdziwe i w modelu kołowym, i kończy działanie bez okna.</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
         <extracomment>--help: the option --lang (%1: the languages&apos; codes; keep CODE, the option&apos;s word)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Używa języka CODE (%1) zamiast języka systemu lub wybranego w oknie.</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the argument)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieoczekiwany argument &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1: --set goes with --table.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set działa tylko z --table.</translation>
     </message>
     <message>
         <source>%1: --summary goes with --real.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary działa tylko z --real.</translation>
     </message>
     <message>
         <source>%1: --summary and --table go apart.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary i --table wykluczają się.</translation>
     </message>
     <message>
         <source>%1: there is no language &apos;%2&apos; (%3).</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma języka &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: data %2 nie jest bliska opozycji Mars; najbliższa: %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set wymaga NAME=VALUE, a nie &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1: no parameter &apos;%2&apos; to set.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma parametru &apos;%2&apos; do ustawienia.</translation>
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --summary: pętle planety NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus lub Neptune) zamiast pętli Mars, w modelu kołowym z jej ustawieniami, wokół jej opozycji (koniunkcji dolnej dla Mercury i Venus).</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --planet działa tylko z --summary.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest planetą z ustawień (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</translation>
     </message>
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Koniunkcja dolna %1: %2 UT
+</translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opozycja %1: %2 UT
+</translation>
     </message>
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
@@ -144,22 +146,22 @@
     <message>
         <source>write error</source>
         <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>błąd zapisu</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny (%1)</translation>
     </message>
     <message>
         <source>[... %1 characters ...]</source>
         <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[... %1 znaków ...]</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można pisać na standardowe wyjście: %2.</translation>
     </message>
 </context>
 <context>
@@ -522,47 +524,47 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minimum osi musi być &lt;= maksimum</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum osi musi być &gt;= minimum</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niepoprawna operacja zmiennoprzecinkowa</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie przez zero (zmiennoprzecinkowe)</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nadmiar zmiennoprzecinkowy</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <extracomment>error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&apos;%1&apos;&apos; nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest poprawną liczbą zmiennoprzecinkową</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (YYYY-MM-DD, or next).</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the text given); &quot;next&quot; and YYYY-MM-DD are what the user types, keep them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest datą (YYYY-MM-DD lub next).</translation>
     </message>
     <message>
         <source>%1 is outside the years %2 to %3 the planetary theory covers.</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the date given, %2 and %3: the first and last year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wykracza poza lata od %2 do %3, które obejmuje teoria ruchu planet.</translation>
     </message>
 </context>
 <context>
@@ -570,385 +572,388 @@
     <message>
         <source>Chart</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nauczyciel</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animuj</translation>
     </message>
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>czas=</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>label on the Chart page, 19 px at 8 pt (up to the field after it)
 ----------
 label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <source>Angle=</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kąt=</translation>
     </message>
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stopnie</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
         <extracomment>label on the Chart page, 129 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnica kątowa Mars=</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Planet Data</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dane planety</translation>
     </message>
     <message>
         <source>Visualisation</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja</translation>
     </message>
     <message>
         <source>Radius of the Earth&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 125 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Promień orbity Ziemi</translation>
     </message>
     <message>
         <source>thousand kilometers</source>
         <extracomment>label on the Supervisor page, 96 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tys. km</translation>
     </message>
     <message>
         <source>Radius of the Mars&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 122 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Promień orbity Mars</translation>
     </message>
     <message>
         <source>w1=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1=</translation>
     </message>
     <message>
         <source>per day</source>
         <extracomment>label on the Supervisor page, 37 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na dobę</translation>
     </message>
     <message>
         <source>w2=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2=</translation>
     </message>
     <message>
         <source>Diameter of Mars </source>
         <extracomment>label on the Supervisor page, 85 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnica Mars </translation>
     </message>
     <message>
         <source>t_min=</source>
         <extracomment>label on the Supervisor page, 34 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min=</translation>
     </message>
     <message>
         <source>t_Max=</source>
         <extracomment>label on the Supervisor page, 38 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max=</translation>
     </message>
     <message>
         <source>t_0=</source>
         <extracomment>label on the Supervisor page, 24 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0=</translation>
     </message>
     <message>
         <source>tetay_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min=</translation>
     </message>
     <message>
         <source>deg</source>
         <extracomment>label on the Supervisor page, 18 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>tetay_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max=</translation>
     </message>
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba podziałów czasu=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min=</translation>
     </message>
     <message>
         <source>tetax_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max=</translation>
     </message>
     <message>
         <source>Animate Delay=</source>
         <extracomment>label on the Supervisor page, 77 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie=</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>label on the Supervisor page, 13 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>tetax_0=</source>
         <extracomment>label on the Supervisor page, 46 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0=</translation>
     </message>
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Planeta</translation>
     </message>
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niebo</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksport…</translation>
     </message>
     <message>
         <source>moment</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chwila</translation>
     </message>
     <message>
         <source>Picks the moment shown, from the start of the time span to its end</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera pokazaną chwilę, od początku przedziału czasu do jego końca</translation>
     </message>
     <message>
         <source>time, days</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>czas, dni</translation>
     </message>
     <message>
         <source>The moment shown, in days</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazana chwila, w dniach</translation>
     </message>
     <message>
         <source>angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kąt, stopnie</translation>
     </message>
     <message>
         <source>The direction of Mars seen from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek, w którym Mars jest widoczny z Ziemi, w stopniach</translation>
     </message>
     <message>
         <source>angular diameter of Mars, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica kątowa Mars, stopnie</translation>
     </message>
     <message>
         <source>How large Mars looks from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak duży Mars wydaje się z Ziemi, w stopniach</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa suwak od początku do końca, a kółko rysuje ruch pozorny Mars</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje parametry tej strony</translation>
     </message>
     <message>
         <source>radius of the Earth&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>promień orbity Ziemi, tysiące kilometrów</translation>
     </message>
     <message>
         <source>radius of the Mars&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>promień orbity Mars, tysiące kilometrów</translation>
     </message>
     <message>
         <source>w1, Earth&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1, prędkość kątowa Ziemi, radiany na dobę</translation>
     </message>
     <message>
         <source>w2, Mars&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, prędkość kątowa Mars, radiany na dobę</translation>
     </message>
     <message>
         <source>Derived from w1 and the two radii</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyliczana z w1 i obu promieni</translation>
     </message>
     <message>
         <source>diameter of Mars, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica Mars, tysiące kilometrów</translation>
     </message>
     <message>
         <source>t_min, day at the start of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min, dzień na początku suwaka</translation>
     </message>
     <message>
         <source>t_Max, day at the end of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max, dzień na końcu suwaka</translation>
     </message>
     <message>
         <source>t_0, day of opposition</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0, dzień opozycji</translation>
     </message>
     <message>
         <source>tetay_min, lower end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min, dolny koniec osi pionowej, stopnie</translation>
     </message>
     <message>
         <source>tetay_Max, upper end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max, górny koniec osi pionowej, stopnie</translation>
     </message>
     <message>
         <source>number of time divisions</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liczba podziałów czasu</translation>
     </message>
     <message>
         <source>animate delay, milliseconds</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opóźnienie animacji, milisekundy</translation>
     </message>
     <message>
         <source>tetax_min, left end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min, lewy koniec osi poziomej, stopnie</translation>
     </message>
     <message>
         <source>tetax_Max, right end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max, prawy koniec osi poziomej, stopnie</translation>
     </message>
     <message>
         <source>tetax_0, offset added to the angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0, przesunięcie dodawane do kąta, stopnie</translation>
     </message>
     <message>
         <source>Angular diameter of %1=</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnica kątowa %1=</translation>
     </message>
     <message>
         <source>Radius of %1&apos;s orbit</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Promień orbity %1</translation>
     </message>
     <message>
         <source>Diameter of %1 </source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnica %1 </translation>
     </message>
     <message>
         <source>%1 position Degree</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: położenie, stopnie</translation>
     </message>
     <message>
         <source>angular diameter of %1, degrees</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica kątowa %1, stopnie</translation>
     </message>
     <message>
         <source>radius of %1&apos;s orbit, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>promień orbity %1, tysiące kilometrów</translation>
     </message>
     <message>
         <source>diameter of %1, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica %1, tysiące kilometrów</translation>
     </message>
     <message>
         <source>w2, %1&apos;s angular speed, radians per day</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, prędkość kątowa %1, radiany na dobę</translation>
     </message>
     <message>
         <source>The direction of %1 seen from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek, w którym %1 jest widoczny z Ziemi, w stopniach</translation>
     </message>
     <message>
         <source>How large %1 looks from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak duży %1 wydaje się z Ziemi, w stopniach</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa suwak od początku do końca, a kółko rysuje ruch pozorny %1</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skąd się bierze pętla: orbity widziane znad Słońca i linia widzenia od Ziemi przez %1 do gwiazd;
+orbity w skali, rozmiary i odległość gwiazd nie.
+Kliknięcie lub Ctrl+T: widok z Ziemi. Dwuklik lub Ctrl+O: w osobnym oknie, z legendą.
+F1: pomoc, dlaczego %1 zawraca.</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
         <extracomment>a screen reader&apos;s description of the chart before a position is shown (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest jeszcze pokazany</translation>
     </message>
     <message>
         <source>%2 at an angle of %1 degrees</source>
         <extracomment>a screen reader&apos;s description of the chart&apos;s bubble (%1: the angle as its field shows it, %2: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 pod kątem %1 stopnia</translation>
     </message>
     <message>
         <source>%1 off the scale</source>
         <extracomment>a screen reader&apos;s description of the chart when the bubble is off its scale (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 poza skalą</translation>
     </message>
 </context>
 <context>
@@ -956,12 +961,12 @@ F1: help, why %1 turns back.</source>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars w opozycji: co widać</translation>
     </message>
     <message>
         <source>What you see</source>
         <extracomment>the help&apos;s main heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co widać</translation>
     </message>
     <message>
         <source>Earth and Mars go round the Sun on circles, in the same plane and the same
@@ -969,17 +974,20 @@ direction. Earth, on the inner circle, goes round faster. The program shows
 in which direction Mars is seen from Earth, day by day, over the weeks around
 &lt;b&gt;opposition&lt;/b&gt;: the day Earth passes between the Sun and Mars.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziemia i Mars krążą wokół Słońca po okręgach, w tej samej płaszczyźnie i w tym samym
+kierunku. Ziemia, na wewnętrznym okręgu, krąży szybciej. Program pokazuje,
+w jakim kierunku Mars jest widoczny z Ziemi, dzień po dniu, przez tygodnie wokół
+&lt;b&gt;opozycji&lt;/b&gt;: dnia, w którym Ziemia przechodzi między Słońcem a Mars.</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego Mars zawraca: pętla</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbity widziane od północy, Słońce w środku: Ziemia na wewnętrznej orbicie, Mars na zewnętrznej, linia widzenia od Ziemi przez Mars i pomarańczowy ślad Mars wśród gwiazd, który zawraca.</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -992,7 +1000,14 @@ of sight swings &lt;b&gt;west&lt;/b&gt; against the stars for about ten weeks. T
 after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes: the loop
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przez większość czasu Mars przesuwa się wśród gwiazd na &lt;b&gt;wschód&lt;/b&gt; (w prawo na
+wykresie i u dołu rysunku): krąży wokół Słońca, a linia widzenia z Ziemi
+podąża za nim. W pobliżu opozycji Ziemia, na wewnętrznym torze, &lt;b&gt;wyprzedza&lt;/b&gt;
+Mars, jak szybszy biegacz mija wolniejszego na wewnętrznym torze. Z wyprzedzającej
+Ziemi Mars zostaje wtedy w tyle: jego linia widzenia przesuwa się wśród gwiazd
+na &lt;b&gt;zachód&lt;/b&gt; przez około dziesięć tygodni. To jest &lt;b&gt;ruch wsteczny&lt;/b&gt;. Dwa dni,
+w których Mars zatrzymuje się przed nim i po nim, to &lt;b&gt;punkty stacjonarne&lt;/b&gt;.
+W samym Mars nic się nie zmienia: pętla to widok z poruszającej się Ziemi.</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -1000,12 +1015,15 @@ taken from the Sun (dashed in the drawing) point at the same star: the red
 mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gwiazdy są tak daleko, że linia widzenia i ten sam kierunek wzięty od Słońca
+(przerywana linia na rysunku) wskazują tę samą gwiazdę: czerwony znacznik
+na pierścieniu gwiazd to miejsce Mars wśród nich, a pomarańczowy ślad
+to jego droga od ostatniego „Animuj”.</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta sama chwila widziana z Ziemi trzymanej w środku: Słońce i Mars krążą wokół niej, a Mars rysuje swoją pętlę.</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1013,43 +1031,52 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gdy Ziemia stoi nieruchomo w środku, Mars rysuje pętlę: to ten sam
+ruch, narysowany od północy przy nieruchomej Ziemi. Z Ziemi widać
+tylko &lt;b&gt;kierunek&lt;/b&gt; do Mars, czerwony znacznik na pierścieniu gwiazd; zbliżanie
+i oddalanie się pętli to &lt;b&gt;odległość&lt;/b&gt; Mars od Ziemi, której niebo nie pokazuje.</translation>
     </message>
     <message>
         <source>The numbers</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;czas=&lt;/b&gt;: pokazana chwila, w &lt;b&gt;dniach&lt;/b&gt; od początku
+przedziału; opozycja jest w środku.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kąt=&lt;/b&gt;: kierunek, w którym Mars jest widoczny z Ziemi, w
+&lt;b&gt;stopniach&lt;/b&gt;, mierzony w płaszczyźnie orbit od jego kierunku w
+opozycji; rośnie ku wschodowi (w prawo). Trzy miejsca po przecinku.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Średnica kątowa Mars=&lt;/b&gt;: jak duży wydaje się Mars, w
+&lt;b&gt;stopniach&lt;/b&gt; (0.00496 stopnia to około 18 sekund łuku); jest największa
+w opozycji, gdy Mars jest najbliżej. Pięć miejsc po przecinku.</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na wykresie czerwone kółko zaznacza &lt;b&gt;kąt&lt;/b&gt;; jego rozmiar się nie
+zmienia: to, jak duży wydaje się Mars, podaje liczba w trzecim polu.</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czego model nie uwzględnia</translation>
     </message>
     <message>
         <source>The orbits are drawn as circles in one plane, each planet at a constant
@@ -1060,43 +1087,54 @@ one to the next (every 15 or 17 years Mars comes much nearer). In the
 drawing the orbits are to scale; the sizes of the Sun and the planets and the
 distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orbity są narysowane jako okręgi w jednej płaszczyźnie, a każda planeta porusza się
+ze stałą prędkością. Prawdziwe orbity to elipsy, lekko nachylone względem siebie:
+prawdziwy Mars porusza się też na północ i na południe, więc jego droga na niebie
+to pętla lub zygzak, a nie linia, a prawdziwe opozycje różnią się rozmiarem i datą
+od jednej do drugiej (co 15 lub 17 lat Mars podchodzi znacznie bliżej). Na
+rysunku orbity są w skali; rozmiary Słońca i planet oraz odległość gwiazd nie.</translation>
     </message>
     <message>
         <source>Using the program</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak używać programu</translation>
     </message>
     <message>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Suwak&lt;/b&gt; wybiera dzień: przeciągnij go lub użyj klawiszy strzałek (jeden
+krok), Page Up i Page Down, Home i End.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animate&lt;/b&gt; (or Enter) runs the slider from start to end.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Animuj&lt;/b&gt; (lub Enter) przesuwa suwak od początku do końca.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The chart&lt;/b&gt;: drag a rectangle to the right with the left mouse
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wykres&lt;/b&gt;: przeciągnij prostokąt w prawo lewym przyciskiem myszy,
+aby powiększyć, w lewo, aby wrócić; przeciągnij prawym przyciskiem,
+aby przesunąć widok.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The orbit view&lt;/b&gt; beside the chart: click it or press Ctrl+T to see
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Widok orbit&lt;/b&gt; obok wykresu: kliknij go lub naciśnij Ctrl+T, aby zobaczyć
+go z Ziemi; kliknij dwukrotnie lub naciśnij Ctrl+O, aby otworzyć duże osobne okno
+z legendą.</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ta pomoc&lt;/b&gt;: F1. Ctrl+Plus i Ctrl+Minus powiększają i pomniejszają
+tekst; Escape ją zamyka.</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1208,37 +1246,37 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>, </source>
         <extracomment>spoken between the parts of the moment (day, angle, diameter), as in &quot;day 64, angle 7.962 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>day %1</source>
         <extracomment>spoken by a screen reader (%1: the day as the time field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dzień %1</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angle as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kąt %1 stopnia</translation>
     </message>
     <message>
         <source>angular diameter %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angular diameter as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica kątowa %1 stopnia</translation>
     </message>
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animacja zakończona: %1.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>announced after the slider moved (%1: the moment, &quot;day 64, angle ...&quot;): the sentence&apos;s full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Animation started.</source>
         <extracomment>announced when an animation starts; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animacja rozpoczęta.</translation>
     </message>
 </context>
 <context>
@@ -1246,67 +1284,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the Sun</source>
         <extracomment>legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Słońce</translation>
     </message>
     <message>
         <source>Earth</source>
         <extracomment>legend of the orbit window, beside a disc: Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziemia</translation>
     </message>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbita Ziemi</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbita %1</translation>
     </message>
     <message>
         <source>line of sight, from Earth through %1</source>
         <extracomment>legend of the orbit window, beside an arrow (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linia widzenia, od Ziemi przez %1</translation>
     </message>
     <message>
         <source>the same direction from the Sun</source>
         <extracomment>legend of the orbit window, beside a dashed line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ten sam kierunek od Słońca</translation>
     </message>
     <message>
         <source>%1&apos;s loop round Earth</source>
         <extracomment>legend of the orbit window seen from Earth, beside a line (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pętla %1 wokół Ziemi</translation>
     </message>
     <message>
         <source>the fixed stars</source>
         <extracomment>legend of the orbit window, beside a dotted circle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gwiazdy stałe</translation>
     </message>
     <message>
         <source>%1 among the stars</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wśród gwiazd</translation>
     </message>
     <message>
         <source>its trail among the stars</source>
         <extracomment>legend of the orbit window, beside a line on the ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jego ślad wśród gwiazd</translation>
     </message>
     <message>
         <source>angle 0 of the chart</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (&quot;0&quot; is the number, keep it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kąt 0 wykresu</translation>
     </message>
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie w skali: rozmiary Słońca i planet oraz odległość gwiazd (leżą daleko za pierścieniem). Orbity są w skali.</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>a screen reader&apos;s name of the orbit window&apos;s legend; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>legenda</translation>
     </message>
 </context>
 <context>
@@ -1314,17 +1352,17 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why a file could not be written (%1: the system&apos;s own words), after &quot;Cannot write &lt;path&gt;: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny (%1)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zapis przerwany</translation>
     </message>
 </context>
 <context>
@@ -1338,11 +1376,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation type="unfinished"></translation>
+        <translation>Na niebie: prawdziwa droga %1 (pomarańczowa) i model kołowy (czerwony); wschód, ruch prosty, →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdziwa droga %1 na niebie, długość w poziomie i szerokość w pionie, obok drogi modelu kołowego na ekliptyce; położenia: %2 prawdziwych i %3 modelowych%4.</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1387,67 +1425,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Jan %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sty</translation>
     </message>
     <message>
         <source>Feb %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lut</translation>
     </message>
     <message>
         <source>Mar %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mar</translation>
     </message>
     <message>
         <source>Apr %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kwi</translation>
     </message>
     <message>
         <source>May %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 maj</translation>
     </message>
     <message>
         <source>Jun %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cze</translation>
     </message>
     <message>
         <source>Jul %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lip</translation>
     </message>
     <message>
         <source>Aug %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sie</translation>
     </message>
     <message>
         <source>Sep %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wrz</translation>
     </message>
     <message>
         <source>Oct %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 paź</translation>
     </message>
     <message>
         <source>Nov %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lis</translation>
     </message>
     <message>
         <source>Dec %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gru</translation>
     </message>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pkt stacj. %1</translation>
     </message>
 </context>
 <context>
@@ -1455,42 +1493,42 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opozycja Mars: %1 UT</translation>
     </message>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prawdziwe niebo</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>model kołowy</translation>
     </message>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pierwszy punkt stacjonarny</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>drugi punkt stacjonarny</translation>
     </message>
     <message>
         <source>retrograde, days</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ruch wsteczny, dni</translation>
     </message>
     <message>
         <source>retrograde arc, degrees</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>łuk ruchu wstecznego, stopnie</translation>
     </message>
     <message>
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica w opozycji, &quot;</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1536,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Unknown error</source>
         <extracomment>error box text for an error of no known kind</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
@@ -1507,53 +1545,56 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>Sun
 from the north</source>
         <extracomment>top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Słońce
+widok od północy</translation>
     </message>
     <message>
         <source>Earth
 from the north</source>
         <extracomment>top left of the orbit view: two short lines, the view centred on Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziemia
+widok od północy</translation>
     </message>
     <message>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orbity w skali;
+rozmiary i gwiazdy nie</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wschód</translation>
     </message>
     <message>
         <source>Seen from above the Sun</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from above the Sun); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Widok znad Słońca</translation>
     </message>
     <message>
         <source>Seen from Earth</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from Earth); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Widok z Ziemi</translation>
     </message>
     <message>
         <source>: the orbits of Earth and %1.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description when no position is shown (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: orbity Ziemi i %1.</translation>
     </message>
     <message numerus="yes">
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>: linia widzenia od Ziemi przez %3 wskazuje kąt %1 stopnia; na pierścieniu gwiazd zaznaczono %2 wcześniejszy kierunek.</numerusform>
+            <numerusform>: linia widzenia od Ziemi przez %3 wskazuje kąt %1 stopnia; na pierścieniu gwiazd zaznaczono %2 wcześniejsze kierunki.</numerusform>
+            <numerusform>: linia widzenia od Ziemi przez %3 wskazuje kąt %1 stopnia; na pierścieniu gwiazd zaznaczono %2 wcześniejszych kierunków.</numerusform>
         </translation>
     </message>
     <message>
         <source>an angle off the scale</source>
         <extracomment>stands for the angle in the orbit view&apos;s description when the angle field cannot show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kąt poza skalą</translation>
     </message>
 </context>
 <context>
@@ -1561,32 +1602,32 @@ sizes and stars not</source>
     <message>
         <source>path of Mars on the sky</source>
         <extracomment>a screen reader&apos;s name of the sky view in the orbit window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>droga Mars na niebie</translation>
     </message>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prawdziwa droga Mars na niebie, długość w poziomie i szerokość w pionie, obok drogi modelu kołowego na ekliptyce; położenia: %1 prawdziwych i %2 modelowych%3.</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na niebie: prawdziwa droga (pomarańczowa), model kołowy (czerwony); wschód →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; szerokość w skali %1×</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na niebie: prawdziwa droga Mars (pomarańczowa; tylko Mars) i model kołowy %1 (czerwony); wschód →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Prawdziwe niebo jest tylko dla Mars: prawdziwa droga to droga Mars, a nie %1.</translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1635,7 @@ sizes and stars not</source>
     <message>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za mało dostępnych liczników czasu</translation>
     </message>
 </context>
 <context>
@@ -1622,104 +1663,104 @@ sizes and stars not</source>
         <extracomment>title of the menu of languages (a right click on a page&apos;s free space, or Ctrl+Shift+L)
 ----------
 the accessible name of the menu of languages; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>planet preset</source>
         <extracomment>a screen reader&apos;s name of the planet list on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia planety</translation>
     </message>
     <message>
         <source>Writes the series of the current parameters to a CSV file</source>
         <extracomment>a screen reader&apos;s description of &quot;Export…&quot; on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje serię bieżących parametrów do pliku CSV</translation>
     </message>
     <message>
         <source>opposition</source>
         <extracomment>a screen reader&apos;s name of the list of oppositions on the Supervisor page (Mars&apos;s and the outer planets&apos; events); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opozycja</translation>
     </message>
     <message>
         <source>date of the real sky, YYYY-MM-DD</source>
         <extracomment>a screen reader&apos;s name of the real sky&apos;s date field (keep YYYY-MM-DD: the format typed); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>data prawdziwego nieba, YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Opens the real sky beside the model, day t_0 on the date</source>
         <extracomment>a screen reader&apos;s description of &quot;Show&quot; on the Supervisor page (t_0 is the parameter&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera prawdziwe niebo obok modelu, z dniem t_0 w tej dacie</translation>
     </message>
     <message>
         <source>Export the series</source>
         <extracomment>title of the file dialog of &quot;Export…&quot; on the Supervisor page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksport serii</translation>
     </message>
     <message>
         <source>mars-series.csv</source>
         <extracomment>the file name the export proposes (keep .csv; letters, digits and - only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars-seria.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>the file dialog&apos;s filter: keep &quot;(*.csv)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>the export&apos;s progress dialog, above its bar (about 40 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie serii…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>the export&apos;s progress dialog&apos;s button, about 75 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>%1″</source>
         <extracomment>A figure in the real sky&apos;s list: the apparent diameter in arc seconds (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
     <message>
         <source>%1 AU</source>
         <extracomment>A figure in the real sky&apos;s list: the distance from Earth in astronomical units (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 AU</translation>
     </message>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sekund łuku, %3 AU przy największym zbliżeniu</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najbliższa w swoim cyklu</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; najbliższa w swoim cyklu</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
         <extracomment>a screen reader&apos;s name of the list of events on the Supervisor page when the planet is an inner one (Mercury, Venus); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniunkcja dolna</translation>
     </message>
     <message>
         <source>date</source>
         <extracomment>Headers of the real sky&apos;s list of oppositions (its popup&apos;s columns): the date, the planet&apos;s apparent diameter and distance at closest approach, and a mark; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>średnica</translation>
     </message>
     <message>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>odległość</translation>
     </message>
     <message>
         <source>closest</source>
-        <translation type="unfinished"></translation>
+        <translation>najbliższa</translation>
     </message>
     <message>
         <source>Open lesson…</source>
@@ -1782,17 +1823,17 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: pomoc</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>a screen reader&apos;s name of the help window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>a screen reader&apos;s name of the help&apos;s text; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pomocy</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1841,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>orbit view</source>
         <extracomment>a screen reader&apos;s name of the orbit view; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>widok orbit</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1849,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: orbity</translation>
     </message>
 </context>
 <context>
@@ -1816,7 +1857,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>droga %1 na niebie</translation>
     </message>
 </context>
 <context>
@@ -1922,12 +1963,12 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>No points</source>
         <extracomment>a screen reader&apos;s description of a chart without points; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak punktów</translation>
     </message>
     <message>
         <source>Points at %1</source>
         <extracomment>a screen reader&apos;s description of a chart&apos;s points (%1: their values, separated by commas); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkty: %1</translation>
     </message>
 </context>
 </TS>

@@ -28,110 +28,112 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karşı konum çevresindeki günlerde Mars&apos;ın Dünya&apos;dan nasıl göründüğünü gösterir: yönünü ve açısal çapını; Dünya ve Mars aynı düzlemde, çembersel yörüngelerde.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
         <extracomment>--help: the option --help (the help wraps its lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bu yardımı gösterir ve çıkar.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <extracomment>--help: the option --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programın sürümünü gösterir ve çıkar.</translation>
     </message>
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelin bütün parametrelerini içeren Öğretmen sayfasını, &quot;Değiştir&quot; düğmesiyle birlikte gösterir.</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
         <extracomment>--help: the option --table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seriyi CSV olarak standart çıktıya yazar, kaydırıcının her konumu için bir satır, ve pencere açmadan çıkar.</translation>
     </message>
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--table ile: NAME (%1) parametresine VALUE değerini verir; değer, Öğretmen sayfasının okuduğu gibi okunur.</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelin yanında bir gezegen kuramına göre gerçek gökyüzü; t_0 günü DATE tarihine düşer (Mars&apos;ın bir karşı konumu, öncül Gregoryen takvimde, 1000 ile 3000 yılları arası; next: bugünden sonraki ilk karşı konum): yörünge penceresinde, --table sütunları olarak ya da --summary ile sayılar olarak. Boylamlar yer merkezli tutulum boylamlarıdır, tarihin ılım noktasına göre, ışık zamanı düzeltilmiş; karşı konum, Güneş&apos;in ve Mars&apos;ın görünür boylamları 180 derece farklı olduğu andır (UT).</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--real ile: durağan noktaları, geri hareketin gün sayısını ve yayını ve karşı konumdaki çapı, gerçek ve çembersel modelde, yazar ve pencere açmadan çıkar.</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
         <extracomment>--help: the option --lang (%1: the languages&apos; codes; keep CODE, the option&apos;s word)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistemin ya da pencerede seçilen dilin yerine CODE (%1) dilini kullanır.</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the argument)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: beklenmeyen argüman &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1: --set goes with --table.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set yalnızca --table ile kullanılır.</translation>
     </message>
     <message>
         <source>%1: --summary goes with --real.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary yalnızca --real ile kullanılır.</translation>
     </message>
     <message>
         <source>%1: --summary and --table go apart.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary ve --table birlikte kullanılamaz.</translation>
     </message>
     <message>
         <source>%1: there is no language &apos;%2&apos; (%3).</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; dili yok (%3).</translation>
     </message>
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, Mars&apos;ın bir karşı konumuna yakın değil; en yakını %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set için NAME=VALUE gerekir, &apos;%2&apos; değil.</translation>
     </message>
     <message>
         <source>%1: no parameter &apos;%2&apos; to set.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ayarlanacak &apos;%2&apos; parametresi yok.</translation>
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation type="unfinished"></translation>
+        <translation>--summary ile: Mars yerine NAME gezegeninin (Mercury, Venus, Mars, Jupiter, Saturn, Uranus ya da Neptune) ilmekleri, kendi ön ayarıyla çembersel modelde, karşı konumu çevresinde (Mercury ve Venus için iç kavuşum).</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --planet yalnızca --summary ile kullanılır.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ön ayarlı gezegenlerden biri değil (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</translation>
     </message>
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 iç kavuşumu: %2 UT
+</translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 karşı konumu: %2 UT
+</translation>
     </message>
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
@@ -144,22 +146,22 @@
     <message>
         <source>write error</source>
         <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yazma hatası</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disk dolu (%1)</translation>
     </message>
     <message>
         <source>[... %1 characters ...]</source>
         <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[... %1 karakter ...]</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: standart çıktıya yazılamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -522,47 +524,47 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksenin en küçük değeri &lt;= en büyük değer olmalı</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksenin en büyük değeri &gt;= en küçük değer olmalı</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz kayan nokta işlemi</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kayan noktada sıfıra bölme</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kayan nokta taşması</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <extracomment>error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&apos;%1&apos;&apos; geçerli bir tamsayı değeri değil</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; geçerli bir kayan noktalı sayı değeri değil</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (YYYY-MM-DD, or next).</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the text given); &quot;next&quot; and YYYY-MM-DD are what the user types, keep them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; bir tarih değil (YYYY-MM-DD ya da next).</translation>
     </message>
     <message>
         <source>%1 is outside the years %2 to %3 the planetary theory covers.</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the date given, %2 and %3: the first and last year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gezegen kuramının kapsadığı %2 - %3 yıllarının dışında.</translation>
     </message>
 </context>
 <context>
@@ -570,385 +572,388 @@
     <message>
         <source>Chart</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öğretmen</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>süre=</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>label on the Chart page, 19 px at 8 pt (up to the field after it)
 ----------
 label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gün</translation>
     </message>
     <message>
         <source>Angle=</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Açı=</translation>
     </message>
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Derece</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
         <extracomment>label on the Chart page, 129 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars açısal çapı=</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Planet Data</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gezegen verileri</translation>
     </message>
     <message>
         <source>Visualisation</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Görselleştirme</translation>
     </message>
     <message>
         <source>Radius of the Earth&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 125 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya yörünge yarıçapı</translation>
     </message>
     <message>
         <source>thousand kilometers</source>
         <extracomment>label on the Supervisor page, 96 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bin kilometre</translation>
     </message>
     <message>
         <source>Radius of the Mars&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 122 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars yörünge yarıçapı</translation>
     </message>
     <message>
         <source>w1=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1=</translation>
     </message>
     <message>
         <source>per day</source>
         <extracomment>label on the Supervisor page, 37 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>günde</translation>
     </message>
     <message>
         <source>w2=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2=</translation>
     </message>
     <message>
         <source>Diameter of Mars </source>
         <extracomment>label on the Supervisor page, 85 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars çapı </translation>
     </message>
     <message>
         <source>t_min=</source>
         <extracomment>label on the Supervisor page, 34 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min=</translation>
     </message>
     <message>
         <source>t_Max=</source>
         <extracomment>label on the Supervisor page, 38 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max=</translation>
     </message>
     <message>
         <source>t_0=</source>
         <extracomment>label on the Supervisor page, 24 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0=</translation>
     </message>
     <message>
         <source>tetay_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min=</translation>
     </message>
     <message>
         <source>deg</source>
         <extracomment>label on the Supervisor page, 18 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>tetay_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max=</translation>
     </message>
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaman bölme sayısı=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min=</translation>
     </message>
     <message>
         <source>tetax_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max=</translation>
     </message>
     <message>
         <source>Animate Delay=</source>
         <extracomment>label on the Supervisor page, 77 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gecikme=</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>label on the Supervisor page, 13 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>tetax_0=</source>
         <extracomment>label on the Supervisor page, 46 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0=</translation>
     </message>
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cisim</translation>
     </message>
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gök</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktar…</translation>
     </message>
     <message>
         <source>moment</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>Picks the moment shown, from the start of the time span to its end</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen anı, zaman aralığının başından sonuna kadar seçer</translation>
     </message>
     <message>
         <source>time, days</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zaman, gün</translation>
     </message>
     <message>
         <source>The moment shown, in days</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen an, gün olarak</translation>
     </message>
     <message>
         <source>angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>açı, derece</translation>
     </message>
     <message>
         <source>The direction of Mars seen from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars&apos;ın Dünya&apos;dan görüldüğü yön, derece olarak</translation>
     </message>
     <message>
         <source>angular diameter of Mars, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars açısal çapı, derece</translation>
     </message>
     <message>
         <source>How large Mars looks from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars&apos;ın Dünya&apos;dan ne kadar büyük göründüğü, derece olarak</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırıcıyı baştan sona götürür; kabarcık Mars&apos;ın görünür hareketini çizer</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfanın parametrelerini uygular</translation>
     </message>
     <message>
         <source>radius of the Earth&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya yörünge yarıçapı, bin kilometre</translation>
     </message>
     <message>
         <source>radius of the Mars&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars yörünge yarıçapı, bin kilometre</translation>
     </message>
     <message>
         <source>w1, Earth&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1, Dünya&apos;nın açısal hızı, günde radyan</translation>
     </message>
     <message>
         <source>w2, Mars&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, Mars&apos;ın açısal hızı, günde radyan</translation>
     </message>
     <message>
         <source>Derived from w1 and the two radii</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1 ve iki yarıçaptan hesaplanır</translation>
     </message>
     <message>
         <source>diameter of Mars, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars çapı, bin kilometre</translation>
     </message>
     <message>
         <source>t_min, day at the start of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min, kaydırıcının başındaki gün</translation>
     </message>
     <message>
         <source>t_Max, day at the end of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max, kaydırıcının sonundaki gün</translation>
     </message>
     <message>
         <source>t_0, day of opposition</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0, karşı konum günü</translation>
     </message>
     <message>
         <source>tetay_min, lower end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min, dikey eksenin alt ucu, derece</translation>
     </message>
     <message>
         <source>tetay_Max, upper end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max, dikey eksenin üst ucu, derece</translation>
     </message>
     <message>
         <source>number of time divisions</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zaman bölme sayısı</translation>
     </message>
     <message>
         <source>animate delay, milliseconds</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>canlandırma gecikmesi, milisaniye</translation>
     </message>
     <message>
         <source>tetax_min, left end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min, yatay eksenin sol ucu, derece</translation>
     </message>
     <message>
         <source>tetax_Max, right end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max, yatay eksenin sağ ucu, derece</translation>
     </message>
     <message>
         <source>tetax_0, offset added to the angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0, açıya eklenen kayma, derece</translation>
     </message>
     <message>
         <source>Angular diameter of %1=</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 açısal çapı=</translation>
     </message>
     <message>
         <source>Radius of %1&apos;s orbit</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 yörünge yarıçapı</translation>
     </message>
     <message>
         <source>Diameter of %1 </source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 çapı </translation>
     </message>
     <message>
         <source>%1 position Degree</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumu, derece</translation>
     </message>
     <message>
         <source>angular diameter of %1, degrees</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 açısal çapı, derece</translation>
     </message>
     <message>
         <source>radius of %1&apos;s orbit, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 yörünge yarıçapı, bin kilometre</translation>
     </message>
     <message>
         <source>diameter of %1, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 çapı, bin kilometre</translation>
     </message>
     <message>
         <source>w2, %1&apos;s angular speed, radians per day</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, %1 açısal hızı, günde radyan</translation>
     </message>
     <message>
         <source>The direction of %1 seen from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezegeninin Dünya&apos;dan görüldüğü yön, derece olarak</translation>
     </message>
     <message>
         <source>How large %1 looks from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezegeninin Dünya&apos;dan ne kadar büyük göründüğü, derece olarak</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırıcıyı baştan sona götürür; kabarcık %1 gezegeninin görünür hareketini çizer</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İlmek neden oluşur: Güneş&apos;in üstünden görülen yörüngeler ve Dünya&apos;dan %1 üzerinden yıldızlara uzanan görüş çizgisi;
+yörüngeler ölçekli, boyutlar ve yıldızların uzaklığı değil.
+Tıklama ya da Ctrl+T: Dünya&apos;dan görünüş. Çift tıklama ya da Ctrl+O: lejantlı ayrı bir pencerede.
+F1: yardım, %1 neden geri döner.</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
         <extracomment>a screen reader&apos;s description of the chart before a position is shown (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 henüz gösterilmiyor</translation>
     </message>
     <message>
         <source>%2 at an angle of %1 degrees</source>
         <extracomment>a screen reader&apos;s description of the chart&apos;s bubble (%1: the angle as its field shows it, %2: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2, %1 derecelik açıda</translation>
     </message>
     <message>
         <source>%1 off the scale</source>
         <extracomment>a screen reader&apos;s description of the chart when the bubble is off its scale (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ölçeğin dışında</translation>
     </message>
 </context>
 <context>
@@ -956,12 +961,12 @@ F1: help, why %1 turns back.</source>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karşı konumda Mars: ne görüyorsunuz</translation>
     </message>
     <message>
         <source>What you see</source>
         <extracomment>the help&apos;s main heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne görüyorsunuz</translation>
     </message>
     <message>
         <source>Earth and Mars go round the Sun on circles, in the same plane and the same
@@ -969,17 +974,20 @@ direction. Earth, on the inner circle, goes round faster. The program shows
 in which direction Mars is seen from Earth, day by day, over the weeks around
 &lt;b&gt;opposition&lt;/b&gt;: the day Earth passes between the Sun and Mars.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya ve Mars, Güneş&apos;in çevresinde aynı düzlemde ve aynı yönde çemberler üzerinde
+dolanır. İç çemberdeki Dünya daha hızlı dolanır. Program, karşı konum çevresindeki
+haftalarda Mars&apos;ın Dünya&apos;dan hangi yönde göründüğünü gün gün gösterir.
+&lt;b&gt;Karşı konum&lt;/b&gt;, Dünya&apos;nın Güneş ile Mars arasından geçtiği gündür.</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars neden geri döner: ilmek</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kuzeyden görülen yörüngeler, ortada Güneş: iç yörüngede Dünya, dış yörüngede Mars, Dünya&apos;dan Mars üzerinden geçen görüş çizgisi ve Mars&apos;ın yıldızlar arasında geri dönen turuncu izi.</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -992,7 +1000,14 @@ of sight swings &lt;b&gt;west&lt;/b&gt; against the stars for about ten weeks. T
 after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes: the loop
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars çoğu zaman yıldızların arasında &lt;b&gt;doğuya&lt;/b&gt; doğru ilerler (grafikte sağa,
+çizimde aşağıya): Güneş&apos;in çevresinde dolanır ve Dünya&apos;dan bakan görüş çizgisi
+onu izler. Karşı konum çevresinde iç pistteki Dünya, Mars&apos;ı &lt;b&gt;geçer&lt;/b&gt;; tıpkı
+iç kulvardaki hızlı bir koşucunun daha yavaş olanı geçmesi gibi. Geçen Dünya&apos;dan
+bakınca Mars geride kalır: görüş çizgisi yaklaşık on hafta boyunca yıldızlara
+göre &lt;b&gt;batıya&lt;/b&gt; kayar. Bu &lt;b&gt;geri harekettir&lt;/b&gt;. Mars&apos;ın bundan önce ve sonra
+durur göründüğü iki gün &lt;b&gt;durağan noktalardır&lt;/b&gt;. Mars&apos;ın kendisinde hiçbir şey
+değişmez: ilmek, hareket eden Dünya&apos;dan görünüştür.</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -1000,12 +1015,15 @@ taken from the Sun (dashed in the drawing) point at the same star: the red
 mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yıldızlar o kadar uzaktır ki görüş çizgisi ve Güneş&apos;ten alınan aynı yön
+(çizimde kesikli) aynı yıldızı gösterir: yıldız halkasındaki kırmızı işaret
+Mars&apos;ın yıldızlar arasındaki yeridir, turuncu iz ise son &quot;Oynat&quot;tan bu yana
+izlediği yoldur.</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aynı an, merkezde tutulan Dünya&apos;dan görülüyor: Güneş ve Mars onun çevresinde dolanır ve Mars ilmeğini çizer.</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1013,43 +1031,52 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya merkezde sabit tutulunca Mars bir ilmek çizer: bu, aynı hareketin
+Dünya sabit tutularak kuzeyden çizilmiş hâlidir. Dünya&apos;dan yalnızca Mars&apos;ın
+&lt;b&gt;yönü&lt;/b&gt; görülür, yıldız halkasındaki kırmızı işaret; ilmeğin içe ve dışa
+gidişi Mars&apos;ın Dünya&apos;ya &lt;b&gt;uzaklığıdır&lt;/b&gt;, gökyüzü bunu göstermez.</translation>
     </message>
     <message>
         <source>The numbers</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sayılar</translation>
     </message>
     <message>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;süre=&lt;/b&gt;: gösterilen an, aralığın başından itibaren &lt;b&gt;gün&lt;/b&gt;
+olarak; karşı konum ortadadır.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Açı=&lt;/b&gt;: Mars&apos;ın Dünya&apos;dan görüldüğü yön,
+&lt;b&gt;derece&lt;/b&gt; olarak, yörüngelerin düzleminde karşı konumdaki yönünden
+ölçülür; doğuya doğru (sağa) büyür. Üç ondalık basamak.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mars açısal çapı=&lt;/b&gt;: Mars&apos;ın ne kadar büyük göründüğü,
+&lt;b&gt;derece&lt;/b&gt; olarak (0.00496 derece yaklaşık 18 yay saniyesidir); Mars&apos;ın en yakın
+olduğu karşı konumda en büyüktür. Beş ondalık basamak.</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafikte kırmızı kabarcık &lt;b&gt;açıyı&lt;/b&gt; gösterir; boyutu hep aynı
+kalır: Mars&apos;ın ne kadar büyük göründüğü üçüncü alandaki sayıdır.</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modelin dışarıda bıraktıkları</translation>
     </message>
     <message>
         <source>The orbits are drawn as circles in one plane, each planet at a constant
@@ -1060,43 +1087,55 @@ one to the next (every 15 or 17 years Mars comes much nearer). In the
 drawing the orbits are to scale; the sizes of the Sun and the planets and the
 distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yörüngeler tek bir düzlemde çember olarak çizilir, her gezegen sabit hızla
+hareket eder. Gerçek yörüngeler birbirine göre biraz eğik elipslerdir: gerçek
+Mars kuzeye ve güneye de hareket eder, bu yüzden gökteki yolu bir çizgi değil,
+bir ilmek ya da zikzaktır ve gerçek karşı konumlar birinden ötekine boyut ve
+tarih bakımından farklıdır (her 15 ya da 17 yılda bir Mars çok daha yaklaşır).
+Çizimde yörüngeler ölçeklidir; Güneş&apos;in ve gezegenlerin boyutları ve yıldızların
+uzaklığı değildir.</translation>
     </message>
     <message>
         <source>Using the program</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programın kullanımı</translation>
     </message>
     <message>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kaydırıcı&lt;/b&gt; günü seçer: onu sürükleyin ya da ok tuşlarını (bir
+adım), Page Up ve Page Down, Home ve End tuşlarını kullanın.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animate&lt;/b&gt; (or Enter) runs the slider from start to end.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Oynat&lt;/b&gt; (ya da Enter) kaydırıcıyı baştan sona götürür.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The chart&lt;/b&gt;: drag a rectangle to the right with the left mouse
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Grafik&lt;/b&gt;: yakınlaştırmak için farenin sol düğmesiyle sağa doğru bir
+dikdörtgen sürükleyin, geri dönmek için sola; görünümü kaydırmak için
+sağ düğmeyle sürükleyin.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The orbit view&lt;/b&gt; beside the chart: click it or press Ctrl+T to see
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafiğin yanındaki &lt;b&gt;yörünge görünümü&lt;/b&gt;: Dünya&apos;dan görmek için tıklayın ya da
+Ctrl+T&apos;ye basın; lejantlı büyük ayrı bir pencere için çift tıklayın ya da
+Ctrl+O&apos;ya basın.</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bu yardım&lt;/b&gt;: F1. Ctrl+Artı ve Ctrl+Eksi metni büyütür ve
+küçültür; Escape kapatır.</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1208,37 +1247,37 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>, </source>
         <extracomment>spoken between the parts of the moment (day, angle, diameter), as in &quot;day 64, angle 7.962 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>day %1</source>
         <extracomment>spoken by a screen reader (%1: the day as the time field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gün %1</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angle as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>açı %1 derece</translation>
     </message>
     <message>
         <source>angular diameter %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angular diameter as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>açısal çap %1 derece</translation>
     </message>
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canlandırma bitti: %1.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>announced after the slider moved (%1: the moment, &quot;day 64, angle ...&quot;): the sentence&apos;s full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Animation started.</source>
         <extracomment>announced when an animation starts; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canlandırma başladı.</translation>
     </message>
 </context>
 <context>
@@ -1246,67 +1285,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the Sun</source>
         <extracomment>legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneş</translation>
     </message>
     <message>
         <source>Earth</source>
         <extracomment>legend of the orbit window, beside a disc: Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya</translation>
     </message>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya yörüngesi</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 yörüngesi</translation>
     </message>
     <message>
         <source>line of sight, from Earth through %1</source>
         <extracomment>legend of the orbit window, beside an arrow (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>görüş çizgisi, Dünya&apos;dan %1 üzerinden</translation>
     </message>
     <message>
         <source>the same direction from the Sun</source>
         <extracomment>legend of the orbit window, beside a dashed line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneş&apos;ten aynı yön</translation>
     </message>
     <message>
         <source>%1&apos;s loop round Earth</source>
         <extracomment>legend of the orbit window seen from Earth, beside a line (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezegeninin Dünya çevresindeki ilmeği</translation>
     </message>
     <message>
         <source>the fixed stars</source>
         <extracomment>legend of the orbit window, beside a dotted circle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sabit yıldızlar</translation>
     </message>
     <message>
         <source>%1 among the stars</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yıldızlar arasında %1</translation>
     </message>
     <message>
         <source>its trail among the stars</source>
         <extracomment>legend of the orbit window, beside a line on the ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yıldızlar arasındaki izi</translation>
     </message>
     <message>
         <source>angle 0 of the chart</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (&quot;0&quot; is the number, keep it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grafiğin 0 açısı</translation>
     </message>
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekli değil: Güneş&apos;in ve gezegenlerin boyutları ve yıldızların uzaklığı (halkanın çok ötesindedirler). Yörüngeler ölçeklidir.</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>a screen reader&apos;s name of the orbit window&apos;s legend; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lejant</translation>
     </message>
 </context>
 <context>
@@ -1314,17 +1353,17 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why a file could not be written (%1: the system&apos;s own words), after &quot;Cannot write &lt;path&gt;: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disk dolu (%1)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yazma durduruldu</translation>
     </message>
 </context>
 <context>
@@ -1338,11 +1377,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation type="unfinished"></translation>
+        <translation>Gökte: %1 gezegeninin gerçek yolu (turuncu) ve çembersel model (kırmızı); doğu, ileri hareket, →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezegeninin gökteki gerçek yolu, yatayda boylam, dikeyde enlem, yanında çembersel modelin tutulum üzerindeki yolu; %2 gerçek ve %3 model konumu%4.</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1387,67 +1426,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Jan %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oca</translation>
     </message>
     <message>
         <source>Feb %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Şub</translation>
     </message>
     <message>
         <source>Mar %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mar</translation>
     </message>
     <message>
         <source>Apr %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nis</translation>
     </message>
     <message>
         <source>May %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 May</translation>
     </message>
     <message>
         <source>Jun %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Haz</translation>
     </message>
     <message>
         <source>Jul %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tem</translation>
     </message>
     <message>
         <source>Aug %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ağu</translation>
     </message>
     <message>
         <source>Sep %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eyl</translation>
     </message>
     <message>
         <source>Oct %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eki</translation>
     </message>
     <message>
         <source>Nov %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kas</translation>
     </message>
     <message>
         <source>Dec %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ara</translation>
     </message>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>durağan %1</translation>
     </message>
 </context>
 <context>
@@ -1455,42 +1494,42 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars&apos;ın karşı konumu: %1 UT</translation>
     </message>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gerçek gök</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>çembersel model</translation>
     </message>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>birinci durağan nokta</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ikinci durağan nokta</translation>
     </message>
     <message>
         <source>retrograde, days</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geri hareket, gün</translation>
     </message>
     <message>
         <source>retrograde arc, degrees</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geri hareket yayı, derece</translation>
     </message>
     <message>
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karşı konumda çap, &quot;</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1537,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Unknown error</source>
         <extracomment>error box text for an error of no known kind</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
@@ -1507,51 +1546,54 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>Sun
 from the north</source>
         <extracomment>top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneş
+kuzeyden</translation>
     </message>
     <message>
         <source>Earth
 from the north</source>
         <extracomment>top left of the orbit view: two short lines, the view centred on Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya
+kuzeyden</translation>
     </message>
     <message>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yörüngeler ölçekli;
+boyutlar, yıldızlar değil</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>doğu</translation>
     </message>
     <message>
         <source>Seen from above the Sun</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from above the Sun); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneş&apos;in üstünden görünüş</translation>
     </message>
     <message>
         <source>Seen from Earth</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from Earth); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dünya&apos;dan görünüş</translation>
     </message>
     <message>
         <source>: the orbits of Earth and %1.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description when no position is shown (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: Dünya&apos;nın ve %1 gezegeninin yörüngeleri.</translation>
     </message>
     <message numerus="yes">
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>: Dünya&apos;dan %3 üzerinden geçen görüş çizgisi %1 dereceyi gösteriyor; yıldız halkasında %2 önceki yön işaretli.</numerusform>
         </translation>
     </message>
     <message>
         <source>an angle off the scale</source>
         <extracomment>stands for the angle in the orbit view&apos;s description when the angle field cannot show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ölçek dışı bir açı</translation>
     </message>
 </context>
 <context>
@@ -1559,32 +1601,32 @@ sizes and stars not</source>
     <message>
         <source>path of Mars on the sky</source>
         <extracomment>a screen reader&apos;s name of the sky view in the orbit window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars&apos;ın gökteki yolu</translation>
     </message>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars&apos;ın gökteki gerçek yolu, yatayda boylam, dikeyde enlem, yanında çembersel modelin tutulum üzerindeki yolu; %1 gerçek ve %2 model konumu%3.</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gökte: gerçek (turuncu) ve çembersel model (kırmızı); doğu, ileri hareket, →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; enlem %1× ölçekte</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gökte: Mars&apos;ın gerçek yolu (turuncu; gerçek gök yalnızca Mars için) ve %1 çembersel modeli (kırmızı); doğu →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Gerçek gök yalnızca Mars için: gerçek yol %1 gezegeninin değil, Mars&apos;ındır.</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1634,7 @@ sizes and stars not</source>
     <message>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yeterli zamanlayıcı yok</translation>
     </message>
 </context>
 <context>
@@ -1620,104 +1662,104 @@ sizes and stars not</source>
         <extracomment>title of the menu of languages (a right click on a page&apos;s free space, or Ctrl+Shift+L)
 ----------
 the accessible name of the menu of languages; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>planet preset</source>
         <extracomment>a screen reader&apos;s name of the planet list on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gezegen ön ayarı</translation>
     </message>
     <message>
         <source>Writes the series of the current parameters to a CSV file</source>
         <extracomment>a screen reader&apos;s description of &quot;Export…&quot; on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli parametrelerin serisini bir CSV dosyasına yazar</translation>
     </message>
     <message>
         <source>opposition</source>
         <extracomment>a screen reader&apos;s name of the list of oppositions on the Supervisor page (Mars&apos;s and the outer planets&apos; events); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karşı konum</translation>
     </message>
     <message>
         <source>date of the real sky, YYYY-MM-DD</source>
         <extracomment>a screen reader&apos;s name of the real sky&apos;s date field (keep YYYY-MM-DD: the format typed); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gerçek gökyüzünün tarihi, YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Opens the real sky beside the model, day t_0 on the date</source>
         <extracomment>a screen reader&apos;s description of &quot;Show&quot; on the Supervisor page (t_0 is the parameter&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerçek gökyüzünü modelin yanında açar, t_0 günü bu tarihte</translation>
     </message>
     <message>
         <source>Export the series</source>
         <extracomment>title of the file dialog of &quot;Export…&quot; on the Supervisor page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seriyi dışa aktar</translation>
     </message>
     <message>
         <source>mars-series.csv</source>
         <extracomment>the file name the export proposes (keep .csv; letters, digits and - only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars-seri.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>the file dialog&apos;s filter: keep &quot;(*.csv)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyaları (*.csv)</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>the export&apos;s progress dialog, above its bar (about 40 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seri dışa aktarılıyor…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>the export&apos;s progress dialog&apos;s button, about 75 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>%1″</source>
         <extracomment>A figure in the real sky&apos;s list: the apparent diameter in arc seconds (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
     <message>
         <source>%1 AU</source>
         <extracomment>A figure in the real sky&apos;s list: the distance from Earth in astronomical units (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 AU</translation>
     </message>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 yay saniyesi, en yakın geçişte %3 AU</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>döngüsünün en yakını</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; döngüsünün en yakını</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
         <extracomment>a screen reader&apos;s name of the list of events on the Supervisor page when the planet is an inner one (Mercury, Venus); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>iç kavuşum</translation>
     </message>
     <message>
         <source>date</source>
         <extracomment>Headers of the real sky&apos;s list of oppositions (its popup&apos;s columns): the date, the planet&apos;s apparent diameter and distance at closest approach, and a mark; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarih</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>çap</translation>
     </message>
     <message>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>uzaklık</translation>
     </message>
     <message>
         <source>closest</source>
-        <translation type="unfinished"></translation>
+        <translation>en yakın</translation>
     </message>
     <message>
         <source>Open lesson…</source>
@@ -1780,17 +1822,17 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: yardım</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>a screen reader&apos;s name of the help window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>a screen reader&apos;s name of the help&apos;s text; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yardım metni</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1840,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>orbit view</source>
         <extracomment>a screen reader&apos;s name of the orbit view; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yörünge görünümü</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1848,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: yörüngeler</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1856,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gezegeninin gökteki yolu</translation>
     </message>
 </context>
 <context>
@@ -1920,12 +1962,12 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>No points</source>
         <extracomment>a screen reader&apos;s description of a chart without points; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nokta yok</translation>
     </message>
     <message>
         <source>Points at %1</source>
         <extracomment>a screen reader&apos;s description of a chart&apos;s points (%1: their values, separated by commas); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noktalar: %1</translation>
     </message>
 </context>
 </TS>
