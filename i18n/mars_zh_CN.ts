@@ -996,7 +996,7 @@ from the north</source>
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
         <translation>轨道按比例；
-大小和恒星不按</translation>
+大小、星距不按比例</translation>
     </message>
     <message>
         <source>east</source>
