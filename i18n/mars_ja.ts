@@ -28,110 +28,112 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>衝の前後の日々に地球から見た Mars のようすを表示します：その方向と視直径。地球と Mars は同じ平面上の円軌道を回るものとします。</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
         <extracomment>--help: the option --help (the help wraps its lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <extracomment>--help: the option --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムのバージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルのすべてのパラメーターと「適用」ボタンがある「教師用」ページを表示します。</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
         <extracomment>--help: the option --table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>データ列を CSV 形式で標準出力に書き出し（スライダーの位置ごとに 1 行）、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--table と共に：パラメーター NAME（%1）に値 VALUE を与えます。値は「教師用」ページと同じように読み取られます。</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルと並べて、惑星理論による実際の空を表示します。t_0 日目を日付 DATE（Mars の衝の一つ。先発グレゴリオ暦で 1000 年から 3000 年まで。next：今日から次の衝）とします：軌道ウィンドウに、--table の列として、または --summary で数値として。経度は地心黄経（その日の春分点）で、光行時間を差し引いています。衝は太陽と Mars の視黄経の差が 180 度になる時刻（UT）です。</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--real と共に：留、逆行の日数と弧、衝のときの視直径を、実際の値と円軌道モデルの値で出力し、ウィンドウを開かずに終了します。</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
         <extracomment>--help: the option --lang (%1: the languages&apos; codes; keep CODE, the option&apos;s word)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>システムやウィンドウで選んだ言語の代わりに、言語 CODE（%1）を使います。</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the argument)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：予期しない引数 &apos;%2&apos; です。</translation>
     </message>
     <message>
         <source>%1: --set goes with --table.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：--set は --table と共に使います。</translation>
     </message>
     <message>
         <source>%1: --summary goes with --real.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：--summary は --real と共に使います。</translation>
     </message>
     <message>
         <source>%1: --summary and --table go apart.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：--summary と --table は同時に使えません。</translation>
     </message>
     <message>
         <source>%1: there is no language &apos;%2&apos; (%3).</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：言語 &apos;%2&apos; はありません（%3）。</translation>
     </message>
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 は Mars の衝の近くではありません。いちばん近いのは %3 です。</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：--set には NAME=VALUE が必要です。&apos;%2&apos; ではありません。</translation>
     </message>
     <message>
         <source>%1: no parameter &apos;%2&apos; to set.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：設定できるパラメーター &apos;%2&apos; はありません。</translation>
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation type="unfinished"></translation>
+        <translation>--summary と共に：Mars の代わりに NAME（Mercury、Venus、Mars、Jupiter、Saturn、Uranus または Neptune）のループを、その既定の円軌道モデルで、その衝（Mercury と Venus では内合）の前後について示します。</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：--planet は --summary と共に使います。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は既定の惑星ではありません（Mercury、Venus、Mars、Jupiter、Saturn、Uranus、Neptune）。</translation>
     </message>
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の内合：%2 UT
+</translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の衝：%2 UT
+</translation>
     </message>
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
@@ -144,22 +146,22 @@
     <message>
         <source>write error</source>
         <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>書き込みエラー</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです（%1）</translation>
     </message>
     <message>
         <source>[... %1 characters ...]</source>
         <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[… %1 文字 …]</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：標準出力に書き込めません：%2。</translation>
     </message>
 </context>
 <context>
@@ -522,47 +524,47 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軸の最小値は最大値以下でなければなりません</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軸の最大値は最小値以上でなければなりません</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無効な浮動小数点演算</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点のゼロ除算</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点のオーバーフロー</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <extracomment>error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&apos;%1&apos;&apos; は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は有効な浮動小数点値ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (YYYY-MM-DD, or next).</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the text given); &quot;next&quot; and YYYY-MM-DD are what the user types, keep them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は日付ではありません（YYYY-MM-DD または next）。</translation>
     </message>
     <message>
         <source>%1 is outside the years %2 to %3 the planetary theory covers.</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the date given, %2 and %3: the first and last year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は惑星理論が扱う %2 年から %3 年の範囲外です。</translation>
     </message>
 </context>
 <context>
@@ -570,385 +572,387 @@
     <message>
         <source>Chart</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>教師用</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アニメ</translation>
     </message>
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間=</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>label on the Chart page, 19 px at 8 pt (up to the field after it)
 ----------
 label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Angle=</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>角度=</translation>
     </message>
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>度</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
         <extracomment>label on the Chart page, 129 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の視直径=</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Planet Data</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>惑星データ</translation>
     </message>
     <message>
         <source>Visualisation</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示設定</translation>
     </message>
     <message>
         <source>Radius of the Earth&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 125 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球の軌道半径</translation>
     </message>
     <message>
         <source>thousand kilometers</source>
         <extracomment>label on the Supervisor page, 96 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>千km</translation>
     </message>
     <message>
         <source>Radius of the Mars&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 122 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の軌道半径</translation>
     </message>
     <message>
         <source>w1=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1=</translation>
     </message>
     <message>
         <source>per day</source>
         <extracomment>label on the Supervisor page, 37 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>/日</translation>
     </message>
     <message>
         <source>w2=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2=</translation>
     </message>
     <message>
         <source>Diameter of Mars </source>
         <extracomment>label on the Supervisor page, 85 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の直径 </translation>
     </message>
     <message>
         <source>t_min=</source>
         <extracomment>label on the Supervisor page, 34 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min=</translation>
     </message>
     <message>
         <source>t_Max=</source>
         <extracomment>label on the Supervisor page, 38 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max=</translation>
     </message>
     <message>
         <source>t_0=</source>
         <extracomment>label on the Supervisor page, 24 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0=</translation>
     </message>
     <message>
         <source>tetay_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min=</translation>
     </message>
     <message>
         <source>deg</source>
         <extracomment>label on the Supervisor page, 18 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>度</translation>
     </message>
     <message>
         <source>tetay_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max=</translation>
     </message>
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間の分割数=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min=</translation>
     </message>
     <message>
         <source>tetax_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max=</translation>
     </message>
     <message>
         <source>Animate Delay=</source>
         <extracomment>label on the Supervisor page, 77 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アニメ間隔=</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>label on the Supervisor page, 13 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>tetax_0=</source>
         <extracomment>label on the Supervisor page, 46 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0=</translation>
     </message>
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>惑星</translation>
     </message>
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>実際の空</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出力…</translation>
     </message>
     <message>
         <source>moment</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Picks the moment shown, from the start of the time span to its end</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示する時刻を、期間の始めから終わりまでの間で選びます</translation>
     </message>
     <message>
         <source>time, days</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間、日</translation>
     </message>
     <message>
         <source>The moment shown, in days</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>表示している時刻（日）</translation>
     </message>
     <message>
         <source>angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>角度、度</translation>
     </message>
     <message>
         <source>The direction of Mars seen from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球から見た Mars の方向（度）</translation>
     </message>
     <message>
         <source>angular diameter of Mars, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の視直径、度</translation>
     </message>
     <message>
         <source>How large Mars looks from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球から見た Mars の大きさ（度）</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スライダーを始めから終わりまで動かし、泡が Mars の見かけの動きを描きます</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このページのパラメーターを適用します</translation>
     </message>
     <message>
         <source>radius of the Earth&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球の軌道半径、千km</translation>
     </message>
     <message>
         <source>radius of the Mars&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の軌道半径、千km</translation>
     </message>
     <message>
         <source>w1, Earth&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1、地球の角速度、ラジアン毎日</translation>
     </message>
     <message>
         <source>w2, Mars&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2、Mars の角速度、ラジアン毎日</translation>
     </message>
     <message>
         <source>Derived from w1 and the two radii</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1 と二つの半径から求めます</translation>
     </message>
     <message>
         <source>diameter of Mars, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の直径、千km</translation>
     </message>
     <message>
         <source>t_min, day at the start of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min、スライダーの始めの日</translation>
     </message>
     <message>
         <source>t_Max, day at the end of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max、スライダーの終わりの日</translation>
     </message>
     <message>
         <source>t_0, day of opposition</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0、衝の日</translation>
     </message>
     <message>
         <source>tetay_min, lower end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min、縦軸の下端、度</translation>
     </message>
     <message>
         <source>tetay_Max, upper end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max、縦軸の上端、度</translation>
     </message>
     <message>
         <source>number of time divisions</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間の分割数</translation>
     </message>
     <message>
         <source>animate delay, milliseconds</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アニメの間隔、ミリ秒</translation>
     </message>
     <message>
         <source>tetax_min, left end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min、横軸の左端、度</translation>
     </message>
     <message>
         <source>tetax_Max, right end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max、横軸の右端、度</translation>
     </message>
     <message>
         <source>tetax_0, offset added to the angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0、角度に加えるずれ、度</translation>
     </message>
     <message>
         <source>Angular diameter of %1=</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の視直径=</translation>
     </message>
     <message>
         <source>Radius of %1&apos;s orbit</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の軌道半径</translation>
     </message>
     <message>
         <source>Diameter of %1 </source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の直径 </translation>
     </message>
     <message>
         <source>%1 position Degree</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の位置（度）</translation>
     </message>
     <message>
         <source>angular diameter of %1, degrees</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の視直径、度</translation>
     </message>
     <message>
         <source>radius of %1&apos;s orbit, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の軌道半径、千km</translation>
     </message>
     <message>
         <source>diameter of %1, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の直径、千km</translation>
     </message>
     <message>
         <source>w2, %1&apos;s angular speed, radians per day</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2、%1 の角速度、ラジアン毎日</translation>
     </message>
     <message>
         <source>The direction of %1 seen from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球から見た %1 の方向（度）</translation>
     </message>
     <message>
         <source>How large %1 looks from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球から見た %1 の大きさ（度）</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スライダーを始めから終わりまで動かし、泡が %1 の見かけの動きを描きます</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ループができるわけ：太陽の上から見た軌道と、地球から %1 を通って星へ向かう視線。軌道の大きさは縮尺どおり、天体の大きさと星までの距離は縮尺どおりではありません。
+クリックまたは Ctrl+T：地球から見る。ダブルクリックまたは Ctrl+O：凡例付きの別ウィンドウで。
+F1：ヘルプ、%1 が逆もどりするわけ。</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
         <extracomment>a screen reader&apos;s description of the chart before a position is shown (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はまだ表示されていません</translation>
     </message>
     <message>
         <source>%2 at an angle of %1 degrees</source>
         <extracomment>a screen reader&apos;s description of the chart&apos;s bubble (%1: the angle as its field shows it, %2: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 は %1 度の角度にあります</translation>
     </message>
     <message>
         <source>%1 off the scale</source>
         <extracomment>a screen reader&apos;s description of the chart when the bubble is off its scale (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は目盛りの外にあります</translation>
     </message>
 </context>
 <context>
@@ -956,12 +960,12 @@ F1: help, why %1 turns back.</source>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>衝のときの Mars：見えるもの</translation>
     </message>
     <message>
         <source>What you see</source>
         <extracomment>the help&apos;s main heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>見えるもの</translation>
     </message>
     <message>
         <source>Earth and Mars go round the Sun on circles, in the same plane and the same
@@ -969,17 +973,17 @@ direction. Earth, on the inner circle, goes round faster. The program shows
 in which direction Mars is seen from Earth, day by day, over the weeks around
 &lt;b&gt;opposition&lt;/b&gt;: the day Earth passes between the Sun and Mars.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球と Mars は、同じ平面上の円を同じ向きに回って太陽のまわりを公転しています。内側の円を回る地球のほうが速く回ります。このプログラムは、&lt;b&gt;衝&lt;/b&gt;の前後の数週間に、地球から見て Mars がどの方向に見えるかを一日ずつ示します。衝とは、地球が太陽と Mars の間を通る日のことです。</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars が逆もどりするわけ：ループ</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>北から見た軌道。中心に太陽、内側の軌道に地球、外側の軌道に Mars、地球から Mars を通る視線、そして星々の間で逆もどりする Mars のオレンジ色の跡。</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -992,7 +996,7 @@ of sight swings &lt;b&gt;west&lt;/b&gt; against the stars for about ten weeks. T
 after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes: the loop
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ふだん Mars は星々の間を&lt;b&gt;東&lt;/b&gt;へ動きます（グラフでは右へ、図では下のほうで）：Mars は太陽のまわりを回り、地球からの視線がそれを追いかけます。衝のころ、内側のコースを走る地球が Mars を&lt;b&gt;追い越し&lt;/b&gt;ます。内側のレーンの速いランナーが遅いランナーを抜くのと同じです。追い越していく地球から見ると、Mars は後ろに取り残されます：その視線は星々に対して約 10 週間、&lt;b&gt;西&lt;/b&gt;へ振れます。これが&lt;b&gt;逆行&lt;/b&gt;です。逆行の前後で Mars が止まって見える二つの日が&lt;b&gt;留&lt;/b&gt;です。Mars そのものには何も変化はありません：ループは、動いている地球から見たながめなのです。</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -1000,12 +1004,12 @@ taken from the Sun (dashed in the drawing) point at the same star: the red
 mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>星々はとても遠いので、視線と、太陽から見た同じ方向（図の破線）は同じ星を指します：星の輪の上の赤い印が星々の間での Mars の位置で、オレンジ色の跡は最後の「アニメ」以来の Mars の通り道です。</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同じ時刻を、中心に固定した地球から見たところ：太陽と Mars が地球のまわりを回り、Mars がループを描きます。</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1013,43 +1017,43 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球を中心に止めて見ると、Mars はループを描きます：これは同じ動きを、地球を止めたまま北から描いたものです。地球から見えるのは Mars の&lt;b&gt;方向&lt;/b&gt;、つまり星の輪の上の赤い印だけです。ループの内と外への動きは地球から Mars までの&lt;b&gt;距離&lt;/b&gt;で、空では見えません。</translation>
     </message>
     <message>
         <source>The numbers</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数値</translation>
     </message>
     <message>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;時間=&lt;/b&gt;：表示している時刻。期間の始めからの&lt;b&gt;日&lt;/b&gt;数で、衝はその真ん中です。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;角度=&lt;/b&gt;：地球から見た Mars の方向。単位は&lt;b&gt;度&lt;/b&gt;で、軌道面に沿って衝のときの方向から測ります。東向き（右）に増えます。小数 3 けた。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mars の視直径=&lt;/b&gt;：Mars がどれくらいの大きさに見えるか。単位は&lt;b&gt;度&lt;/b&gt;（0.00496 度は約 18 秒角）。Mars がいちばん近づく衝のときに最大になります。小数 5 けた。</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラフでは赤い泡が&lt;b&gt;角度&lt;/b&gt;を示します。泡の大きさは変わりません：Mars の見かけの大きさは 3 番目の欄の数値です。</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルで省いていること</translation>
     </message>
     <message>
         <source>The orbits are drawn as circles in one plane, each planet at a constant
@@ -1060,43 +1064,43 @@ one to the next (every 15 or 17 years Mars comes much nearer). In the
 drawing the orbits are to scale; the sizes of the Sun and the planets and the
 distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌道は一つの平面上の円として描かれ、惑星はそれぞれ一定の速さで動きます。実際の軌道は楕円で、互いに少し傾いています：実際の Mars は南北にも動くので、空での通り道は直線ではなくループやジグザグになり、衝ごとに大きさや日付がちがいます（15 年か 17 年ごとに Mars はずっと近づきます）。図の軌道は縮尺どおりですが、太陽と惑星の大きさ、星までの距離は縮尺どおりではありません。</translation>
     </message>
     <message>
         <source>Using the program</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの使い方</translation>
     </message>
     <message>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;スライダー&lt;/b&gt;で日を選びます：ドラッグするか、矢印キー（1 ステップ）、Page Up と Page Down、Home と End を使います。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animate&lt;/b&gt; (or Enter) runs the slider from start to end.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;アニメ&lt;/b&gt;（または Enter）でスライダーが始めから終わりまで動きます。</translation>
     </message>
     <message>
         <source>&lt;b&gt;The chart&lt;/b&gt;: drag a rectangle to the right with the left mouse
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;グラフ&lt;/b&gt;：マウスの左ボタンで右へ四角形をドラッグすると拡大、左へドラッグすると元にもどります。右ボタンでドラッグすると表示を動かせます。</translation>
     </message>
     <message>
         <source>&lt;b&gt;The orbit view&lt;/b&gt; beside the chart: click it or press Ctrl+T to see
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラフの横の&lt;b&gt;軌道図&lt;/b&gt;：クリックするか Ctrl+T を押すと地球から見た図になります。ダブルクリックするか Ctrl+O を押すと凡例付きの大きな別ウィンドウで開きます。</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;このヘルプ&lt;/b&gt;：F1。Ctrl+プラスと Ctrl+マイナスで文字を大きく・小さくします。Esc で閉じます。</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1208,37 +1212,37 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>, </source>
         <extracomment>spoken between the parts of the moment (day, angle, diameter), as in &quot;day 64, angle 7.962 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>day %1</source>
         <extracomment>spoken by a screen reader (%1: the day as the time field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 日目</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angle as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>角度 %1 度</translation>
     </message>
     <message>
         <source>angular diameter %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angular diameter as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>視直径 %1 度</translation>
     </message>
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アニメ終了：%1。</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>announced after the slider moved (%1: the moment, &quot;day 64, angle ...&quot;): the sentence&apos;s full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Animation started.</source>
         <extracomment>announced when an animation starts; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アニメ開始。</translation>
     </message>
 </context>
 <context>
@@ -1246,67 +1250,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the Sun</source>
         <extracomment>legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽</translation>
     </message>
     <message>
         <source>Earth</source>
         <extracomment>legend of the orbit window, beside a disc: Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球</translation>
     </message>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球の軌道</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の軌道</translation>
     </message>
     <message>
         <source>line of sight, from Earth through %1</source>
         <extracomment>legend of the orbit window, beside an arrow (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>視線、地球から %1 を通って</translation>
     </message>
     <message>
         <source>the same direction from the Sun</source>
         <extracomment>legend of the orbit window, beside a dashed line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽から見た同じ方向</translation>
     </message>
     <message>
         <source>%1&apos;s loop round Earth</source>
         <extracomment>legend of the orbit window seen from Earth, beside a line (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球のまわりの %1 のループ</translation>
     </message>
     <message>
         <source>the fixed stars</source>
         <extracomment>legend of the orbit window, beside a dotted circle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>恒星</translation>
     </message>
     <message>
         <source>%1 among the stars</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>星々の間の %1</translation>
     </message>
     <message>
         <source>its trail among the stars</source>
         <extracomment>legend of the orbit window, beside a line on the ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>星々の間の通り道</translation>
     </message>
     <message>
         <source>angle 0 of the chart</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (&quot;0&quot; is the number, keep it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>グラフの角度 0</translation>
     </message>
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮尺どおりでないもの：太陽と惑星の大きさ、星までの距離（星は輪よりずっと遠くにあります）。軌道は縮尺どおりです。</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>a screen reader&apos;s name of the orbit window&apos;s legend; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>凡例</translation>
     </message>
 </context>
 <context>
@@ -1314,17 +1318,17 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why a file could not be written (%1: the system&apos;s own words), after &quot;Cannot write &lt;path&gt;: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです（%1）</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>書き込みを中止しました</translation>
     </message>
 </context>
 <context>
@@ -1338,11 +1342,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation type="unfinished"></translation>
+        <translation>空では：%1 の実際の通り道（オレンジ）と円軌道モデル（赤）、東・順行 →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>空での %1 の実際の通り道。横が黄経、縦が黄緯で、黄道上の円軌道モデルの通り道と並べています。実際の位置 %2 個、モデルの位置 %3 個%4。</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1387,67 +1391,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Jan %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1月%1日</translation>
     </message>
     <message>
         <source>Feb %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2月%1日</translation>
     </message>
     <message>
         <source>Mar %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3月%1日</translation>
     </message>
     <message>
         <source>Apr %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4月%1日</translation>
     </message>
     <message>
         <source>May %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5月%1日</translation>
     </message>
     <message>
         <source>Jun %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6月%1日</translation>
     </message>
     <message>
         <source>Jul %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7月%1日</translation>
     </message>
     <message>
         <source>Aug %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8月%1日</translation>
     </message>
     <message>
         <source>Sep %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>9月%1日</translation>
     </message>
     <message>
         <source>Oct %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>10月%1日</translation>
     </message>
     <message>
         <source>Nov %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>11月%1日</translation>
     </message>
     <message>
         <source>Dec %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>12月%1日</translation>
     </message>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>留 %1</translation>
     </message>
 </context>
 <context>
@@ -1455,42 +1459,42 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars の衝：%1 UT</translation>
     </message>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>実際</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>円軌道モデル</translation>
     </message>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最初の留</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 回目の留</translation>
     </message>
     <message>
         <source>retrograde, days</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>逆行、日数</translation>
     </message>
     <message>
         <source>retrograde arc, degrees</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>逆行の弧、度</translation>
     </message>
     <message>
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>衝のときの視直径、&quot;</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1502,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Unknown error</source>
         <extracomment>error box text for an error of no known kind</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -1507,51 +1511,54 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>Sun
 from the north</source>
         <extracomment>top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽中心
+北から見る</translation>
     </message>
     <message>
         <source>Earth
 from the north</source>
         <extracomment>top left of the orbit view: two short lines, the view centred on Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球中心
+北から見る</translation>
     </message>
     <message>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌道は縮尺どおり、
+大きさと星はちがう</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>東</translation>
     </message>
     <message>
         <source>Seen from above the Sun</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from above the Sun); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>太陽の上から見たところ</translation>
     </message>
     <message>
         <source>Seen from Earth</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from Earth); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>地球から見たところ</translation>
     </message>
     <message>
         <source>: the orbits of Earth and %1.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description when no position is shown (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>：地球と %1 の軌道。</translation>
     </message>
     <message numerus="yes">
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>：地球から %3 を通る視線は %1 度を指しています。星の輪にはそれまでの方向が %2 個記されています。</numerusform>
         </translation>
     </message>
     <message>
         <source>an angle off the scale</source>
         <extracomment>stands for the angle in the orbit view&apos;s description when the angle field cannot show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目盛りの外の角度</translation>
     </message>
 </context>
 <context>
@@ -1559,32 +1566,32 @@ sizes and stars not</source>
     <message>
         <source>path of Mars on the sky</source>
         <extracomment>a screen reader&apos;s name of the sky view in the orbit window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空での Mars の通り道</translation>
     </message>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空での Mars の実際の通り道。横が黄経、縦が黄緯で、黄道上の円軌道モデルの通り道と並べています。実際の位置 %1 個、モデルの位置 %2 個%3。</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空では：実際（オレンジ）と円軌道モデル（赤）、東・順行 →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；黄緯は黄経の %1× の縮尺</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空では：Mars の実際の通り道（オレンジ。実際の空は Mars のみ）と %1 の円軌道モデル（赤）、東 →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 実際の空は Mars だけを扱います：実際の通り道は Mars のもので、%1 のものではありません。</translation>
     </message>
 </context>
 <context>
@@ -1592,7 +1599,7 @@ sizes and stars not</source>
     <message>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使えるタイマーが足りません</translation>
     </message>
 </context>
 <context>
@@ -1620,104 +1627,104 @@ sizes and stars not</source>
         <extracomment>title of the menu of languages (a right click on a page&apos;s free space, or Ctrl+Shift+L)
 ----------
 the accessible name of the menu of languages; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>planet preset</source>
         <extracomment>a screen reader&apos;s name of the planet list on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>惑星の既定値</translation>
     </message>
     <message>
         <source>Writes the series of the current parameters to a CSV file</source>
         <extracomment>a screen reader&apos;s description of &quot;Export…&quot; on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今のパラメーターのデータ列を CSV ファイルに書き出します</translation>
     </message>
     <message>
         <source>opposition</source>
         <extracomment>a screen reader&apos;s name of the list of oppositions on the Supervisor page (Mars&apos;s and the outer planets&apos; events); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>衝</translation>
     </message>
     <message>
         <source>date of the real sky, YYYY-MM-DD</source>
         <extracomment>a screen reader&apos;s name of the real sky&apos;s date field (keep YYYY-MM-DD: the format typed); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>実際の空の日付、YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Opens the real sky beside the model, day t_0 on the date</source>
         <extracomment>a screen reader&apos;s description of &quot;Show&quot; on the Supervisor page (t_0 is the parameter&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルと並べて実際の空を開きます。t_0 日目をその日付にします</translation>
     </message>
     <message>
         <source>Export the series</source>
         <extracomment>title of the file dialog of &quot;Export…&quot; on the Supervisor page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>データ列の書き出し</translation>
     </message>
     <message>
         <source>mars-series.csv</source>
         <extracomment>the file name the export proposes (keep .csv; letters, digits and - only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars-series.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>the file dialog&apos;s filter: keep &quot;(*.csv)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>the export&apos;s progress dialog, above its bar (about 40 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>データ列を書き出しています…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>the export&apos;s progress dialog&apos;s button, about 75 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1″</source>
         <extracomment>A figure in the real sky&apos;s list: the apparent diameter in arc seconds (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
     <message>
         <source>%1 AU</source>
         <extracomment>A figure in the real sky&apos;s list: the distance from Earth in astronomical units (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 AU</translation>
     </message>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：最接近時の視直径 %2 秒角、距離 %3 AU</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>周期中で最接近</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、周期中でいちばん近い</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
         <extracomment>a screen reader&apos;s name of the list of events on the Supervisor page when the planet is an inner one (Mercury, Venus); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内合</translation>
     </message>
     <message>
         <source>date</source>
         <extracomment>Headers of the real sky&apos;s list of oppositions (its popup&apos;s columns): the date, the planet&apos;s apparent diameter and distance at closest approach, and a mark; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>視直径</translation>
     </message>
     <message>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>closest</source>
-        <translation type="unfinished"></translation>
+        <translation>最接近</translation>
     </message>
     <message>
         <source>Open lesson…</source>
@@ -1780,17 +1787,17 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars：ヘルプ</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>a screen reader&apos;s name of the help window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>a screen reader&apos;s name of the help&apos;s text; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプの本文</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1805,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>orbit view</source>
         <extracomment>a screen reader&apos;s name of the orbit view; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>軌道図</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1813,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars：軌道</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1821,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空での %1 の通り道</translation>
     </message>
 </context>
 <context>
@@ -1920,12 +1927,12 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>No points</source>
         <extracomment>a screen reader&apos;s description of a chart without points; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点がありません</translation>
     </message>
     <message>
         <source>Points at %1</source>
         <extracomment>a screen reader&apos;s description of a chart&apos;s points (%1: their values, separated by commas); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点の位置 %1</translation>
     </message>
 </context>
 </TS>
