@@ -12,7 +12,7 @@
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">jour %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
@@ -28,7 +28,7 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation>Montre comment Mars est vu depuis la Terre pendant les jours qui entourent l&apos;opposition : sa direction et son diamètre apparent, la Terre et Mars étant sur des orbites circulaires et dans un même plan.</translation>
+        <translation>Montre comment Mars est vu depuis la Terre pendant les jours qui entourent l&apos;opposition&#xa0;: sa direction et son diamètre apparent, la Terre et Mars étant sur des orbites circulaires et dans un même plan.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -43,7 +43,7 @@
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation>Affiche la page Superviseur, qui contient tous les paramètres du modèle, avec son bouton « Modifier ».</translation>
+        <translation>Affiche la page Superviseur, qui contient tous les paramètres du modèle, avec son bouton «&#xa0;Modifier&#xa0;».</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
@@ -53,17 +53,17 @@
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation>Avec --table : donne au paramètre NAME (%1) la valeur VALUE, lue comme la page Superviseur la lit.</translation>
+        <translation>Avec --table&#xa0;: donne au paramètre NAME (%1) la valeur VALUE, lue comme la page Superviseur la lit.</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation>Le ciel réel, d&apos;après une théorie planétaire, à côté du modèle, le jour t_0 tombant à la date DATE (une opposition de Mars, dans le calendrier grégorien proleptique, années 1000 à 3000 ; next : la prochaine opposition à partir d&apos;aujourd&apos;hui) : dans la fenêtre des orbites, en colonnes de --table, ou en chiffres avec --summary. Les longitudes sont écliptiques géocentriques, équinoxe de la date, corrigées du temps de lumière ; l&apos;opposition est l&apos;instant où les longitudes apparentes du Soleil et de Mars diffèrent de 180 degrés (UT).</translation>
+        <translation>Le ciel réel, d&apos;après une théorie planétaire, à côté du modèle, le jour t_0 tombant à la date DATE (une opposition de Mars, dans le calendrier grégorien proleptique, années 1000 à 3000&#xa0;; next&#xa0;: la prochaine opposition à partir d&apos;aujourd&apos;hui)&#xa0;: dans la fenêtre des orbites, en colonnes de --table, ou en chiffres avec --summary. Les longitudes sont écliptiques géocentriques, équinoxe de la date, corrigées du temps de lumière&#xa0;; l&apos;opposition est l&apos;instant où les longitudes apparentes du Soleil et de Mars diffèrent de 180 degrés (UT).</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation>Avec --real : affiche les stations, les jours et l&apos;arc du mouvement rétrograde et le diamètre à l&apos;opposition, réels et dans le modèle circulaire, et termine sans fenêtre.</translation>
+        <translation>Avec --real&#xa0;: affiche les stations, les jours et l&apos;arc du mouvement rétrograde et le diamètre à l&apos;opposition, réels et dans le modèle circulaire, et termine sans fenêtre.</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
@@ -98,7 +98,7 @@
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation>%1: %2 n&apos;est pas proche d&apos;une opposition de Mars ; la plus proche est le %3.</translation>
+        <translation>%1: %2 n&apos;est pas proche d&apos;une opposition de Mars&#xa0;; la plus proche est le %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation>Avec --summary : les boucles de NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus ou Neptune) au lieu de celles de Mars, le modèle circulaire avec son préréglage, autour de son opposition (conjonction inférieure pour Mercury et Venus).</translation>
+        <translation>Avec --summary&#xa0;: les boucles de NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus ou Neptune) au lieu de celles de Mars, le modèle circulaire avec son préréglage, autour de son opposition (conjonction inférieure pour Mercury et Venus).</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
@@ -126,13 +126,13 @@
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation>Conjonction inférieure de %1 : %2 UT
+        <translation>Conjonction inférieure de %1&#xa0;: %2 UT
 </translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation>Opposition de %1 : %2 UT
+        <translation>Opposition de %1&#xa0;: %2 UT
 </translation>
     </message>
     <message>
@@ -161,7 +161,7 @@
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation>%1: impossible d&apos;écrire sur la sortie standard : %2.</translation>
+        <translation>%1: impossible d&apos;écrire sur la sortie standard&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +788,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation>Fait défiler le curseur du début à la fin : la bulle trace le mouvement apparent de Mars</translation>
+        <translation>Fait défiler le curseur du début à la fin&#xa0;: la bulle trace le mouvement apparent de Mars</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
@@ -928,16 +928,16 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation>Fait défiler le curseur du début à la fin : la bulle trace le mouvement apparent de %1</translation>
+        <translation>Fait défiler le curseur du début à la fin&#xa0;: la bulle trace le mouvement apparent de %1</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation>Pourquoi la boucle se forme : les orbites vues d&apos;au-dessus du Soleil, et la ligne de visée de la Terre vers les étoiles en passant par %1 ; orbites à l&apos;échelle, tailles et distance des étoiles non.
-Clic ou Ctrl+T : vu depuis la Terre. Double-clic ou Ctrl+O : dans une fenêtre à part, avec une légende.
-F1 : aide, pourquoi %1 rebrousse chemin.</translation>
+        <translation>Pourquoi la boucle se forme&#xa0;: les orbites vues d&apos;au-dessus du Soleil, et la ligne de visée de la Terre vers les étoiles en passant par %1&#xa0;; orbites à l&apos;échelle, tailles et distance des étoiles non.
+Clic ou Ctrl+T&#xa0;: vu depuis la Terre. Double-clic ou Ctrl+O&#xa0;: dans une fenêtre à part, avec une légende.
+F1&#xa0;: aide, pourquoi %1 rebrousse chemin.</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
@@ -960,7 +960,7 @@ F1 : aide, pourquoi %1 rebrousse chemin.</translation>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation>Mars à l&apos;opposition : ce que l&apos;on voit</translation>
+        <translation>Mars à l&apos;opposition&#xa0;: ce que l&apos;on voit</translation>
     </message>
     <message>
         <source>What you see</source>
@@ -976,18 +976,18 @@ in which direction Mars is seen from Earth, day by day, over the weeks around
         <translation>La Terre et Mars tournent autour du Soleil sur des cercles, dans le même plan et
 dans le même sens. La Terre, sur le cercle intérieur, tourne plus vite. Le
 programme montre dans quelle direction on voit Mars depuis la Terre, jour après
-jour, pendant les semaines autour de l&apos;&lt;b&gt;opposition&lt;/b&gt; : le jour où la Terre
+jour, pendant les semaines autour de l&apos;&lt;b&gt;opposition&lt;/b&gt;&#xa0;: le jour où la Terre
 passe entre le Soleil et Mars.</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation>Pourquoi Mars rebrousse chemin : la boucle</translation>
+        <translation>Pourquoi Mars rebrousse chemin&#xa0;: la boucle</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation>Les orbites vues du nord, le Soleil au centre : la Terre sur l&apos;orbite intérieure, Mars sur l&apos;orbite extérieure, la ligne de visée de la Terre passant par Mars, et la trace orange de Mars parmi les étoiles qui revient en arrière.</translation>
+        <translation>Les orbites vues du nord, le Soleil au centre&#xa0;: la Terre sur l&apos;orbite intérieure, Mars sur l&apos;orbite extérieure, la ligne de visée de la Terre passant par Mars, et la trace orange de Mars parmi les étoiles qui revient en arrière.</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -1001,14 +1001,14 @@ after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes:
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
         <translation>La plupart du temps, Mars se déplace vers l&apos;&lt;b&gt;est&lt;/b&gt; parmi les étoiles (vers la
-droite sur le graphique et en bas du dessin) : il tourne autour du Soleil, et la
+droite sur le graphique et en bas du dessin)&#xa0;: il tourne autour du Soleil, et la
 ligne de visée depuis la Terre le suit. Autour de l&apos;opposition, la Terre, sur la
 piste intérieure, &lt;b&gt;dépasse&lt;/b&gt; Mars, comme un coureur plus rapide double un plus
 lent dans un couloir intérieur. Vu depuis la Terre qui le dépasse, Mars prend
-alors du retard : sa ligne de visée pivote vers l&apos;&lt;b&gt;ouest&lt;/b&gt; par rapport aux
+alors du retard&#xa0;: sa ligne de visée pivote vers l&apos;&lt;b&gt;ouest&lt;/b&gt; par rapport aux
 étoiles pendant une dizaine de semaines. C&apos;est le &lt;b&gt;mouvement rétrograde&lt;/b&gt;.
 Les deux jours où Mars semble immobile, avant et après, sont les
-&lt;b&gt;stations&lt;/b&gt;. Rien ne change pour Mars lui-même : la boucle est la vue depuis
+&lt;b&gt;stations&lt;/b&gt;. Rien ne change pour Mars lui-même&#xa0;: la boucle est la vue depuis
 une Terre en mouvement.</translation>
     </message>
     <message>
@@ -1018,14 +1018,14 @@ mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
         <translation>Les étoiles sont si lointaines que la ligne de visée et la même direction prise
-depuis le Soleil (en tirets sur le dessin) visent la même étoile : la marque
+depuis le Soleil (en tirets sur le dessin) visent la même étoile&#xa0;: la marque
 rouge sur l&apos;anneau des étoiles est la place de Mars parmi elles, et la trace
-orange est son chemin depuis le dernier « Animer ».</translation>
+orange est son chemin depuis le dernier «&#xa0;Animer&#xa0;».</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation>Le même instant vu avec la Terre gardée au centre : le Soleil et Mars tournent autour d&apos;elle, et Mars trace sa boucle.</translation>
+        <translation>Le même instant vu avec la Terre gardée au centre&#xa0;: le Soleil et Mars tournent autour d&apos;elle, et Mars trace sa boucle.</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1033,9 +1033,9 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation>Avec la Terre immobile au centre, Mars trace une boucle : c&apos;est le même
+        <translation>Avec la Terre immobile au centre, Mars trace une boucle&#xa0;: c&apos;est le même
 mouvement, dessiné vu du nord avec la Terre tenue fixe. Depuis la Terre, on ne
-voit que la &lt;b&gt;direction&lt;/b&gt; de Mars, la marque rouge sur l&apos;anneau des étoiles ;
+voit que la &lt;b&gt;direction&lt;/b&gt; de Mars, la marque rouge sur l&apos;anneau des étoiles&#xa0;;
 les avancées et reculs de la boucle sont la &lt;b&gt;distance&lt;/b&gt; de Mars à la Terre,
 que le ciel ne montre pas.</translation>
     </message>
@@ -1048,33 +1048,33 @@ que le ciel ne montre pas.</translation>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;temps=&lt;/b&gt; : l&apos;instant affiché, en &lt;b&gt;jours&lt;/b&gt; depuis le début de la
-période ; l&apos;opposition est au milieu.</translation>
+        <translation>&lt;b&gt;temps=&lt;/b&gt;&#xa0;: l&apos;instant affiché, en &lt;b&gt;jours&lt;/b&gt; depuis le début de la
+période&#xa0;; l&apos;opposition est au milieu.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Angle=&lt;/b&gt; : la direction dans laquelle on voit Mars depuis la Terre, en
+        <translation>&lt;b&gt;Angle=&lt;/b&gt;&#xa0;: la direction dans laquelle on voit Mars depuis la Terre, en
 &lt;b&gt;degrés&lt;/b&gt;, mesurée dans le plan des orbites à partir de sa direction à
-l&apos;opposition ; elle augmente vers l&apos;est (vers la droite). Trois décimales.</translation>
+l&apos;opposition&#xa0;; elle augmente vers l&apos;est (vers la droite). Trois décimales.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Diamètre apparent de Mars=&lt;/b&gt; : la taille apparente de Mars, en
-&lt;b&gt;degrés&lt;/b&gt; (0.00496 degré font environ 18 secondes d&apos;arc) ; il est maximal à
+        <translation>&lt;b&gt;Diamètre apparent de Mars=&lt;/b&gt;&#xa0;: la taille apparente de Mars, en
+&lt;b&gt;degrés&lt;/b&gt; (0.00496 degré font environ 18 secondes d&apos;arc)&#xa0;; il est maximal à
 l&apos;opposition, quand Mars est au plus près. Cinq décimales.</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>Sur le graphique, la bulle rouge marque l&apos;&lt;b&gt;angle&lt;/b&gt; ; sa taille ne change
-pas : la taille apparente de Mars est le nombre du troisième champ.</translation>
+        <translation>Sur le graphique, la bulle rouge marque l&apos;&lt;b&gt;angle&lt;/b&gt;&#xa0;; sa taille ne change
+pas&#xa0;: la taille apparente de Mars est le nombre du troisième champ.</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
@@ -1092,11 +1092,11 @@ distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
         <translation>Les orbites sont dessinées comme des cercles dans un seul plan, chaque planète à
 vitesse constante. Les orbites réelles sont des ellipses, légèrement inclinées
-l&apos;une par rapport à l&apos;autre : le vrai Mars se déplace aussi vers le nord et le sud,
+l&apos;une par rapport à l&apos;autre&#xa0;: le vrai Mars se déplace aussi vers le nord et le sud,
 si bien que son chemin dans le ciel est une boucle ou un zigzag, pas une ligne, et
 les oppositions réelles diffèrent en taille et en date d&apos;une fois à l&apos;autre (tous
 les 15 ou 17 ans, Mars s&apos;approche beaucoup plus). Sur le dessin, les orbites sont
-à l&apos;échelle ; les tailles du Soleil et des planètes et la distance des étoiles ne
+à l&apos;échelle&#xa0;; les tailles du Soleil et des planètes et la distance des étoiles ne
 le sont pas.</translation>
     </message>
     <message>
@@ -1108,7 +1108,7 @@ le sont pas.</translation>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Le curseur&lt;/b&gt; choisit le jour : fais-le glisser, ou utilise les flèches (un
+        <translation>&lt;b&gt;Le curseur&lt;/b&gt; choisit le jour&#xa0;: fais-le glisser, ou utilise les flèches (un
 pas), Page préc. et Page suiv., Début et Fin.</translation>
     </message>
     <message>
@@ -1121,8 +1121,8 @@ pas), Page préc. et Page suiv., Début et Fin.</translation>
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Le graphique&lt;/b&gt; : trace un rectangle vers la droite avec le bouton gauche de
-la souris pour zoomer, vers la gauche pour revenir ; fais glisser avec le bouton
+        <translation>&lt;b&gt;Le graphique&lt;/b&gt;&#xa0;: trace un rectangle vers la droite avec le bouton gauche de
+la souris pour zoomer, vers la gauche pour revenir&#xa0;; fais glisser avec le bouton
 droit pour déplacer la vue.</translation>
     </message>
     <message>
@@ -1130,16 +1130,16 @@ droit pour déplacer la vue.</translation>
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;La vue des orbites&lt;/b&gt; à côté du graphique : clique dessus ou appuie sur Ctrl+T
-pour la voir depuis la Terre ; double-clique ou appuie sur Ctrl+O pour l&apos;ouvrir
+        <translation>&lt;b&gt;La vue des orbites&lt;/b&gt; à côté du graphique&#xa0;: clique dessus ou appuie sur Ctrl+T
+pour la voir depuis la Terre&#xa0;; double-clique ou appuie sur Ctrl+O pour l&apos;ouvrir
 dans une grande fenêtre à part, avec une légende.</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Cette aide&lt;/b&gt; : F1. Ctrl+Plus et Ctrl+Moins agrandissent et réduisent le
-texte ; Échap la ferme.</translation>
+        <translation>&lt;b&gt;Cette aide&lt;/b&gt;&#xa0;: F1. Ctrl+Plus et Ctrl+Moins agrandissent et réduisent le
+texte&#xa0;; Échap la ferme.</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1271,7 +1271,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation>Animation terminée : %1.</translation>
+        <translation>Animation terminée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -1344,7 +1344,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation>Pas à l&apos;échelle : les tailles du Soleil et des planètes, et la distance des étoiles (elles sont bien au-delà de l&apos;anneau). Les orbites sont à l&apos;échelle.</translation>
+        <translation>Pas à l&apos;échelle&#xa0;: les tailles du Soleil et des planètes, et la distance des étoiles (elles sont bien au-delà de l&apos;anneau). Les orbites sont à l&apos;échelle.</translation>
     </message>
     <message>
         <source>legend</source>
@@ -1362,7 +1362,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>writing stopped</source>
@@ -1381,11 +1381,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation>Dans le ciel : chemin réel de %1 (orange) et modèle circulaire (rouge) ; est, mouvement direct, →</translation>
+        <translation>Dans le ciel&#xa0;: chemin réel de %1 (orange) et modèle circulaire (rouge)&#xa0;; est, mouvement direct, →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation>Le chemin réel de %1 dans le ciel, longitude en abscisse et latitude en ordonnée, à côté du chemin du modèle circulaire sur l&apos;écliptique ; %2 positions réelles et %3 du modèle%4.</translation>
+        <translation>Le chemin réel de %1 dans le ciel, longitude en abscisse et latitude en ordonnée, à côté du chemin du modèle circulaire sur l&apos;écliptique&#xa0;; %2 positions réelles et %3 du modèle%4.</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1498,7 +1498,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation>Opposition de Mars : %1 UT</translation>
+        <translation>Opposition de Mars&#xa0;: %1 UT</translation>
     </message>
     <message>
         <source>real</source>
@@ -1564,7 +1564,7 @@ vue du nord</translation>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation>orbites à l&apos;échelle ;
+        <translation>orbites à l&apos;échelle&#xa0;;
 tailles, étoiles non</translation>
     </message>
     <message>
@@ -1591,8 +1591,8 @@ tailles, étoiles non</translation>
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
         <translation>
-            <numerusform>: la ligne de visée de la Terre à travers %3 pointe à %1 degrés ; %2 direction antérieure marquée sur l&apos;anneau des étoiles.</numerusform>
-            <numerusform>: la ligne de visée de la Terre à travers %3 pointe à %1 degrés ; %2 directions antérieures marquées sur l&apos;anneau des étoiles.</numerusform>
+            <numerusform>: la ligne de visée de la Terre à travers %3 pointe à %1 degrés&#xa0;; %2 direction antérieure marquée sur l&apos;anneau des étoiles.</numerusform>
+            <numerusform>: la ligne de visée de la Terre à travers %3 pointe à %1 degrés&#xa0;; %2 directions antérieures marquées sur l&apos;anneau des étoiles.</numerusform>
         </translation>
     </message>
     <message>
@@ -1611,12 +1611,12 @@ tailles, étoiles non</translation>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation>Le chemin réel de Mars dans le ciel, longitude en abscisse et latitude en ordonnée, à côté du chemin du modèle circulaire sur l&apos;écliptique ; %1 positions réelles et %2 du modèle%3.</translation>
+        <translation>Le chemin réel de Mars dans le ciel, longitude en abscisse et latitude en ordonnée, à côté du chemin du modèle circulaire sur l&apos;écliptique&#xa0;; %1 positions réelles et %2 du modèle%3.</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation>Dans le ciel : réel (orange) et modèle circulaire (rouge) ; est, mouvement direct, →</translation>
+        <translation>Dans le ciel&#xa0;: réel (orange) et modèle circulaire (rouge)&#xa0;; est, mouvement direct, →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
@@ -1626,12 +1626,12 @@ tailles, étoiles non</translation>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation>Dans le ciel : chemin réel de Mars (orange ; le ciel réel ne couvre que Mars) et modèle circulaire de %1 (rouge) ; est →</translation>
+        <translation>Dans le ciel&#xa0;: chemin réel de Mars (orange&#xa0;; le ciel réel ne couvre que Mars) et modèle circulaire de %1 (rouge)&#xa0;; est →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation> Le ciel réel ne couvre que Mars : le chemin réel est celui de Mars, pas celui de %1.</translation>
+        <translation> Le ciel réel ne couvre que Mars&#xa0;: le chemin réel est celui de Mars, pas celui de %1.</translation>
     </message>
 </context>
 <context>
@@ -1732,7 +1732,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation>%1 : %2 secondes d&apos;arc, %3 AU au plus près</translation>
+        <translation>%1&#xa0;: %2 secondes d&apos;arc, %3 AU au plus près</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
@@ -1742,7 +1742,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation>%1 ; la plus proche de son cycle</translation>
+        <translation>%1&#xa0;; la plus proche de son cycle</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
@@ -1827,7 +1827,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation>Mars : aide</translation>
+        <translation>Mars&#xa0;: aide</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1853,7 +1853,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation>Mars : les orbites</translation>
+        <translation>Mars&#xa0;: les orbites</translation>
     </message>
 </context>
 <context>
@@ -1902,7 +1902,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">modèle circulaire</translation>
     </message>
     <message>
         <source>real sky</source>
@@ -1915,15 +1915,15 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">seconde station</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">rétrograde, jours</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1″ {1°?}</translation>
     </message>
     <message>
         <source>retrograde arc</source>

@@ -12,7 +12,7 @@
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">dzień %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
@@ -1898,7 +1898,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">model kołowy</translation>
     </message>
     <message>
         <source>real sky</source>
@@ -1911,15 +1911,15 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">drugi punkt stacjonarny</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ruch wsteczny, dni</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1″ {1°?}</translation>
     </message>
     <message>
         <source>retrograde arc</source>

@@ -12,7 +12,7 @@
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">день %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
@@ -1898,7 +1898,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">круговая модель</translation>
     </message>
     <message>
         <source>real sky</source>
@@ -1911,15 +1911,15 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">второе стояние</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">попятное движение, сутки</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1″ {1°?}</translation>
     </message>
     <message>
         <source>retrograde arc</source>

@@ -12,7 +12,7 @@
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">gün %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
@@ -1897,7 +1897,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">çembersel model</translation>
     </message>
     <message>
         <source>real sky</source>
@@ -1910,15 +1910,15 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ikinci durağan nokta</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">geri hareket, gün</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1″ {1°?}</translation>
     </message>
     <message>
         <source>retrograde arc</source>
