@@ -3,6 +3,7 @@
 // names both declare are compared by the capi_list_agrees test.)
 #include <type_traits>
 
+#include "capi/mars_catalog.h"
 #include "capi/mars_chart.h"
 #include "capi/mars_model.h"
 #include "capi/mars_sky.h"
@@ -18,6 +19,7 @@ namespace {
 #include "capi/mars_window.def"
 #include "capi/mars_chart.def"
 #include "capi/mars_sky.def"
+#include "capi/mars_catalog.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
 
