@@ -1,7 +1,8 @@
 // The help the desktop shows on F1: the same page (the desktop's own help
-// text), its two drawings made by the orbit view from the default
+// text, or its text in the page's language), its two drawings made by the orbit view from the default
 // parameters up to the second station, as the desktop makes them.
 import helpHtml from "../../window/help/help.html?raw";
+import { helpPage } from "./i18n";
 import type { Model } from "./model";
 import { OrbitState, OrbitView } from "./orbit";
 
@@ -32,7 +33,7 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
   const box = document.getElementById("help") as HTMLDialogElement;
   const article = box.querySelector("article")!;
   if (!article.hasChildNodes()) {
-    const page = new DOMParser().parseFromString(helpHtml, "text/html");
+    const page = new DOMParser().parseFromString(helpPage() ?? helpHtml, "text/html");
     const size = 16 * fontHeight;
     const pictures: Record<string, string> = {
       "help:orbit-sun": illustration(model, 0, size, font, fontHeight),
@@ -46,4 +47,9 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
   }
   if (!box.open) box.showModal();
   article.focus();
+}
+
+// The help's page is made anew when next opened (the page's language changed).
+export function forgetHelp(): void {
+  document.querySelector("#help article")!.replaceChildren();
 }

@@ -6,13 +6,17 @@ import "./style.css";
 import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { Model } from "./model";
-import { buildForm, built, supervisor, whenIdle } from "./page";
+import { forgetHelp } from "./help";
+import { buildForm, built, retextForm, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
+import { addCatalogModule, buildLanguageSelector, onLanguageChange, startLanguage } from "./i18n";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
   const model = await Model.load(supervisor);
+  addCatalogModule(model.catalog);
+  await startLanguage();
   const { form, pages } = buildForm();
   addTouchTargets(form);
   const state = new PageState();
@@ -29,6 +33,13 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
+  buildLanguageSelector();
+  onLanguageChange(() => {
+    retextForm(pages);
+    state.planet = state.planet;  // the texts naming the planet, the views drawn again
+    chartPage.orbits.retext();
+    forgetHelp();
+  });
   chartPage.chart.paint();
   pages[0].tab.focus();
   document.body.dataset.ready = "true";

@@ -17,11 +17,38 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
   element.style.height = `${c.height}px`;
   element.id = c.name;
   built.set(c.name, element);
+  accessibleTexts(element, c);
+}
+
+// What a screen reader says of a control, from the layout.
+function accessibleTexts(element: HTMLElement, c: Component): void {
   const text = layout.accessible.find((a) => a.component === c.name);
   if (text) {
     if (text.name) element.setAttribute("aria-label", text.name);
     if (text.description) element.setAttribute("aria-description", text.description);
   }
+}
+
+// A control's caption, from the layout.
+function caption(element: HTMLElement, c: Component): void {
+  if (c.class === "TLabel" || c.class === "TBitBtn") {
+    element.textContent = c.caption;
+  } else if (c.class === "TGroupBox") {
+    element.querySelector(":scope > .caption")!.textContent = c.caption;
+    element.setAttribute("aria-label", c.caption);
+  }
+}
+
+// Every control's and tab's texts again from the layout (after the page's
+// language changed).
+export function retextForm(pages: Page[]): void {
+  for (const c of layout.components) {
+    const element = built.get(c.name);
+    if (!element) continue;
+    caption(element, c);
+    accessibleTexts(element, c);  // (after the caption: a group's name may be its own)
+  }
+  for (const p of pages) p.tab.textContent = component(p.name).caption;
 }
 
 // A parent's children in its tab order (what is no tab stop after), so the

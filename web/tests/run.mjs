@@ -1435,3 +1435,72 @@ test("the plain page is ready after at most 110 kB on the wire, its model compre
   assert.ok(bytes <= 110_000, `${bytes} bytes: ${JSON.stringify(files)}`);
   assert.ok(files.some(([name]) => /^mars_model_web-.*\.wasm \((br|gzip)\)$/.test(name)), JSON.stringify(files));
 });
+
+// The page's languages (src/generated/languages.ts) and each one's texts
+// (src/generated/i18n/<code>.ts), as catalogs.mjs wrote them from the
+// program's catalogs; the pseudo-language en_XA is always among them.
+const generated = async (path) => import(`data:text/javascript;base64,${Buffer.from(ts.transpileModule(
+  readFileSync(new URL(`../src/generated/${path}`, import.meta.url), "utf8").replace(/^import type .*$/m, ""),
+  { compilerOptions: { module: ts.ModuleKind.ES2022, target: ts.ScriptTarget.ES2022 } }).outputText).toString("base64")}`);
+const { languages } = await generated("languages.ts");
+const languageData = async (code) => (await generated(`i18n/${code}.ts`)).language;
+
+// Every text of the form and of the page around it that a user reads or
+// hears, by where it stands.
+const pageTexts = (page) => page.evaluate(() => {
+  const out = {};
+  const add = (where, text) => {
+    if (text) out[where] = text;
+  };
+  for (const e of document.querySelectorAll("#form [id], #form .tab, dialog, dialog [aria-label], dialog button, #export-text")) {
+    const where = e.id || `${e.tagName}:${[...e.parentElement.children].indexOf(e)}:${e.className}`;
+    const own = e.matches(".label, .button, .tab, button, #export-text") ? e.textContent
+      : e.matches(".group") ? e.querySelector(":scope > .caption").textContent : "";
+    add(`${where} text`, own);
+    for (const attribute of ["aria-label", "aria-description", "title"]) add(`${where} ${attribute}`, e.getAttribute(attribute));
+  }
+  add("description", document.querySelector('meta[name="description"]').content);
+  return out;
+});
+// Names and numbers, which stay as they are in every language: the
+// parameters' symbols (t_0=, w1=), digits and signs.
+const namesAndNumbers = (text) => !/[A-Za-z]/.test(text.replace(/\b(?:[A-Za-z]+_[A-Za-z0-9]+|[a-z][0-9])=?|\bMars\b/g, ""));
+
+test("?lang= for each of the page's languages: its texts from its catalog, <html lang dir> set, no English left but names and numbers, the same digits", async () => {
+  assert.ok(languages.some((l) => l.code === "en_XA"), JSON.stringify(languages));
+  const englishPage = await open();
+  const langDir = (page) => page.evaluate(() => [document.documentElement.lang, document.documentElement.dir || "ltr"]);
+  assert.deepEqual(await langDir(englishPage), ["en", "ltr"]);
+  const english = await pageTexts(englishPage);
+  await englishPage.keyboard.press("Tab");
+  for (let i = 0; i < 64; ++i) await englishPage.keyboard.press("ArrowRight");
+  const englishFields = await texts(englishPage);
+  await englishPage.close();
+  for (const { code, tag, dir } of languages) {
+    const data = await languageData(code);
+    const page = await open(`?lang=${code}`);
+    assert.deepEqual(await langDir(page), [tag, dir], code);
+    const shown = await pageTexts(page);
+    // From the catalog: the window's layout in the language, and the page's own texts.
+    if (data.layout) {
+      for (const c of data.layout.components.filter((c) => c.table === "window" && c.caption && ["TLabel", "TBitBtn"].includes(c.class))) {
+        if (shown[`${c.name} text`] !== undefined) assert.equal(shown[`${c.name} text`], c.caption, `${code}: ${c.name}`);
+      }
+    }
+    const page1 = (source) => data.entries.find((e) => e[0] === "Page" && e[1] === source)?.[3][0];
+    if (page1("Cancel")) assert.equal(shown["export-cancel text"], page1("Cancel"), code);
+    if (page1("Help text")) assert.equal(shown["help aria-label"], page1("Mars: help"), code);
+    if (data.layout) {
+      const left = Object.entries(english).filter(([where, text]) => shown[where] === text && !namesAndNumbers(text));
+      assert.deepEqual(left, [], `${code}: English left`);
+    } else {
+      console.log(`# ${code}: the desktop program writes no layout in ${code} yet: its form's texts not checked`);
+    }
+    // The digits are the model's, whatever the language.
+    await page.keyboard.press("Tab");
+    for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
+    const digits = (fields) => fields.map((f) => f.replace(/[^0-9]/g, ""));
+    assert.deepEqual(digits(await texts(page)), digits(englishFields), code);
+    await page.close();
+  }
+});
