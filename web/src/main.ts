@@ -36,8 +36,7 @@ async function start(): Promise<void> {
   buildLanguageSelector();
   onLanguageChange(() => {
     retextForm(pages);
-    state.planet = state.planet;  // the texts naming the planet, the views drawn again
-    chartPage.orbits.retext();
+    chartPage.retext();
     forgetHelp();
   });
   chartPage.chart.paint();

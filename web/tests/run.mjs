@@ -1504,3 +1504,57 @@ test("?lang= for each of the page's languages: its texts from its catalog, <html
     await page.close();
   }
 });
+
+test("the choice of language below the form switches every text at once without a reload, by keys, the help too, and is remembered once chosen; English loads no language", async () => {
+  const context = await browser.newContext();
+  const requested = [];
+  context.on("request", (r) => requested.push(new URL(r.url()).pathname));
+  const englishPage = await context.newPage();
+  await englishPage.goto(base);
+  await englishPage.waitForSelector("body[data-ready]");
+  const english = await pageTexts(englishPage);
+  assert.deepEqual(requested.filter((p) => /en_XA|\/i18n\//.test(p)), [], "English loads no language");
+  assert.equal(await englishPage.locator("#language").count(), 0, "no choice where English is the only language offered");
+  await englishPage.close();
+
+  const data = await languageData("en_XA");
+  const page = await context.newPage();
+  await page.goto(`${base}?lang=en_XA`);
+  await page.waitForSelector("body[data-ready]");
+  const pseudo = await pageTexts(page);
+  assert.equal(await page.evaluate(() => localStorage.getItem("mars-language")), null, "not chosen, not remembered");
+  const select = page.locator("#language");
+  assert.deepEqual(await page.evaluate(() => {
+    const s = document.getElementById("language");
+    return [s.closest("#form") === null, s.labels[0].textContent, [...s.options].map((o) => o.value), s.value];
+  }), [true, data.entries.find((e) => e[0] === "Page" && e[1] === "Language")[3][0], ["en", "en_XA"], "en_XA"]);
+  await page.evaluate(() => (window.notReloaded = true));
+
+  const chosen = async (lang) => page.waitForFunction((l) => document.documentElement.lang === l, lang);
+  await select.focus();
+  await page.keyboard.press("ArrowUp");
+  await chosen("en");
+  assert.deepEqual(await pageTexts(page), english, "every text English again");
+  assert.equal(await page.evaluate(() => [window.notReloaded, localStorage.getItem("mars-language")].join()), "true,en");
+  await page.keyboard.press("ArrowDown");
+  await chosen("en-XA");
+  assert.deepEqual(await pageTexts(page), pseudo, "every text in the language again");
+  await page.keyboard.press("F1");
+  assert.equal(await page.locator("#help article h1").first().textContent(), data.help.match(/<h1>([^<]*)<\/h1>/)[1]);
+  await page.keyboard.press("Escape");
+
+  // Remembered: the page opens in it without ?lang=.
+  await page.goto(base);
+  await page.waitForSelector("body[data-ready]");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en-XA");
+  await context.close();
+
+  // On a touch screen the choice is a finger's size.
+  const touch = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+  const phone = await touch.newPage();
+  await phone.goto(`${base}?lang=en_XA`);
+  await phone.waitForSelector("body[data-ready]");
+  const box = await phone.locator("#language").boundingBox();
+  assert.ok(box.height >= 44 && box.width >= 44, JSON.stringify(box));
+  await touch.close();
+});
