@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/catalog.h"
 #include "model/text/translate.h"
@@ -34,26 +33,15 @@ int mars_catalog_begin(const char* language, size_t language_length) {
 
 void mars_catalog_add(const char* context, size_t context_length, const char* source, size_t source_length,
                       const char* comment, size_t comment_length, const char* forms, size_t forms_length) {
-  std::vector<std::string> list;
-  std::string_view rest = View(forms, forms_length);
-  while (!rest.empty()) {
-    const size_t end = rest.find('\0');
-    list.emplace_back(rest.substr(0, end));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
   g_catalog.Add(View(context, context_length), View(source, source_length), View(comment, comment_length),
-                std::move(list));
+                View(forms, forms_length));
 }
 
 size_t mars_catalog_count(void) { return g_catalog.size(); }
 
-const char* mars_catalog_translate(const char* context, size_t context_length, const char* source,
-                                   size_t source_length, const char* comment, size_t comment_length, int n) {
-  // mars::Translate takes NUL-ended texts: copies of the three.
-  const std::string c(View(context, context_length)), s(View(source, source_length)),
-      m(View(comment, comment_length));
-  g_text = mars::Translate(c.c_str(), s.c_str(), m.empty() ? nullptr : m.c_str(), n);
+const char* mars_catalog_translate(const char* context, const char* source, const char* comment, int n) {
+  g_text = mars::Translate(context == nullptr ? "" : context, source == nullptr ? "" : source,
+                           comment == nullptr || *comment == '\0' ? nullptr : comment, n);
   return g_text.c_str();
 }
 

@@ -36,9 +36,9 @@ size_t mars_catalog_count(void);
 
 /* A text in the catalog's language as the core would write it (`n` >= 0:
  * the form for n; "%n" left as it is), else `source` itself; valid until
- * the next call. The page's own texts come from here too. */
-const char* mars_catalog_translate(const char* context, size_t context_length, const char* source,
-                                   size_t source_length, const char* comment, size_t comment_length, int n);
+ * the next call. The three texts NUL-ended (`comment` "" for none). The
+ * page's own texts come from here too. */
+const char* mars_catalog_translate(const char* context, const char* source, const char* comment, int n);
 
 #ifdef __cplusplus
 }

@@ -10,11 +10,9 @@
 // fills one catalog per module and installs it when the language changes.
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace mars {
 
@@ -42,17 +40,25 @@ class TCatalog {
   void Clear();
   void SetPluralRule(TPluralRule rule) { rule_ = rule; }
   // One entry: a text's translation, or a counted text's forms in the
-  // language's order. An entry without a form (untranslated) is not kept.
-  void Add(std::string_view context, std::string_view source, std::string_view comment,
-           std::vector<std::string> forms);
-  std::size_t size() const { return entries_.size(); }
-  // The translation of a text (n >= 0: the form for n), or nothing.
-  std::optional<std::string> Find(std::string_view context, std::string_view source, std::string_view comment,
-                                  int n) const;
+  // language's order, each followed by a NUL character ("Tag\0Tage\0"; a
+  // last form without one is taken too). An entry without a form
+  // (untranslated) is not kept; a later entry of the same text replaces an
+  // earlier one.
+  void Add(std::string_view context, std::string_view source, std::string_view comment, std::string_view forms);
+  std::size_t size() const { return count_; }
+  // The translation of a text (n >= 0: the form for n), or nothing; valid
+  // until the catalog changes.
+  std::optional<std::string_view> Find(std::string_view context, std::string_view source, std::string_view comment,
+                                       int n) const;
 
  private:
   TPluralRule rule_ = TPluralRule::kOneOther;
-  std::map<std::string, std::vector<std::string>, std::less<>> entries_;
+  // Each entry's context, source, comment and forms, each NUL-ended, then
+  // kEntryEnd. (Some hundred entries, asked for now and then: a search
+  // through them is quick, and small in the page's module.)
+  static constexpr char kEntryEnd = '\1';
+  std::string entries_;
+  std::size_t count_ = 0;
 };
 
 // Makes mars::Translate answer from `catalog` (nullptr: English again). The

@@ -22,8 +22,7 @@ void Add(const char* context, const char* source, const char* comment, const std
 }
 
 std::string Translate(const char* context, const char* source, const char* comment = "", int n = -1) {
-  return mars_catalog_translate(context, std::strlen(context), source, std::strlen(source), comment,
-                                std::strlen(comment), n);
+  return mars_catalog_translate(context, source, comment, n);
 }
 
 TEST(CCatalogTest, ALanguagesEntriesTranslateTheCoresTextsAndThePages) {
@@ -41,7 +40,7 @@ TEST(CCatalogTest, ALanguagesEntriesTranslateTheCoresTextsAndThePages) {
   EXPECT_EQ(Translate("Model", "No final NUL", "", 2), "конца");
   EXPECT_EQ(Translate("Model", "No form"), "No form");
   EXPECT_EQ(Translate("Page", "Not in the catalog"), "Not in the catalog");
-  EXPECT_STREQ(mars_catalog_translate(nullptr, 0, nullptr, 4, nullptr, 0, -1), "") << "NULL texts are \"\"";
+  EXPECT_STREQ(mars_catalog_translate(nullptr, nullptr, nullptr, -1), "") << "NULL texts are \"\"";
 
   ASSERT_EQ(mars_catalog_begin("de", 2), MARS_OK);
   EXPECT_EQ(mars_catalog_count(), 0u) << "a new language begins empty";

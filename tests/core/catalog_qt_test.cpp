@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/catalog.h"
 
@@ -60,14 +59,15 @@ TEST(CatalogQtTest, TheCountedFormIsQtsForEveryLanguage) {
 
     mars::TCatalog catalog;
     catalog.SetPluralRule(*rule);
-    std::vector<std::string> forms;
+    std::string forms;
+    std::size_t count = 0;
     for (long long n = 0; n <= 200; ++n) {
-      while (forms.size() <= mars::PluralForm(*rule, n)) forms.push_back("form " + std::to_string(forms.size()));
+      for (; count <= mars::PluralForm(*rule, n); ++count) forms += "form " + std::to_string(count) + '\0';
     }
     catalog.Add("Sky", "%n oppositions", "", forms);
-    catalog.Add("Sky", "Plain", "", {"plain"});
-    catalog.Add("Sky", "Close", "", {"close"});
-    catalog.Add("Sky", "Close", "a button", {"close the box"});
+    catalog.Add("Sky", "Plain", "", "plain");
+    catalog.Add("Sky", "Close", "", "close");
+    catalog.Add("Sky", "Close", "a button", "close the box");
     const auto ours = [&](const char* source, const char* comment, int n) {
       return catalog.Find("Sky", source, comment, n).value_or("");
     };

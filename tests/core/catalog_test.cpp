@@ -13,16 +13,17 @@
 
 namespace {
 
+using namespace std::string_literals;
 using mars::TCatalog;
 using mars::TPluralRule;
 
 TEST(CatalogTest, AnEntryIsFoundByContextSourceAndCommentElseWithoutTheComment) {
   TCatalog catalog;
-  catalog.Add("Form", "Change", "", {"Ändern"});
-  catalog.Add("Form", "Close", "the help window's button", {"Schließen"});
-  catalog.Add("Form", "Close", "", {"Zu"});
-  catalog.Add("Form", "Untranslated", "", {});
-  catalog.Add("Form", "Empty", "", {""});
+  catalog.Add("Form", "Change", "", "Ändern\0"s);
+  catalog.Add("Form", "Close", "the help window's button", "Schließen\0"s);
+  catalog.Add("Form", "Close", "", "Zu\0"s);
+  catalog.Add("Form", "Untranslated", "", ""s);
+  catalog.Add("Form", "Empty", "", "\0"s);
   struct Case {
     const char *context, *source, *comment, *expected;  // null: not found
   };
@@ -46,7 +47,9 @@ TEST(CatalogTest, AnEntryIsFoundByContextSourceAndCommentElseWithoutTheComment) 
       EXPECT_EQ(found.value_or("(none)"), c.expected) << c.context << " / " << c.source << " / " << c.comment;
     }
   }
-  EXPECT_EQ(catalog.size(), 4u) << "the entry without a form is not kept";
+  EXPECT_EQ(catalog.size(), 3u) << "the entries without a form are not kept";
+  catalog.Add("Form", "Change", "", "Wechseln"s);
+  EXPECT_EQ(catalog.Find("Form", "Change", "", -1).value_or(""), "Wechseln") << "the later entry, its last form unended";
 }
 
 TEST(CatalogTest, ACountedTextTakesTheLanguagesForm) {
@@ -76,8 +79,8 @@ TEST(CatalogTest, ACountedTextTakesTheLanguagesForm) {
 
   TCatalog catalog;
   catalog.SetPluralRule(TPluralRule::kSlavic);
-  catalog.Add("Sky", "%n oppositions", "", {"%n противостояние", "%n противостояния", "%n противостояний"});
-  catalog.Add("Sky", "Two forms only", "", {"one", "few"});
+  catalog.Add("Sky", "%n oppositions", "", "%n противостояние\0%n противостояния\0%n противостояний\0"s);
+  catalog.Add("Sky", "Two forms only", "", "one\0few\0"s);
   EXPECT_EQ(catalog.Find("Sky", "%n oppositions", "", 21).value_or(""), "%n противостояние");
   EXPECT_EQ(catalog.Find("Sky", "%n oppositions", "", 3).value_or(""), "%n противостояния");
   EXPECT_EQ(catalog.Find("Sky", "%n oppositions", "", 11).value_or(""), "%n противостояний");
@@ -88,8 +91,8 @@ TEST(CatalogTest, ACountedTextTakesTheLanguagesForm) {
 TEST(CatalogTest, TranslateAnswersFromTheInstalledCatalogElseInEnglish) {
   TCatalog catalog;
   catalog.SetPluralRule(TPluralRule::kOneOther);
-  catalog.Add("Model", "Convert error", "", {"Umwandlungsfehler"});
-  catalog.Add("Model", "%n days", "", {"%n Tag", "%n Tage"});
+  catalog.Add("Model", "Convert error", "", "Umwandlungsfehler\0"s);
+  catalog.Add("Model", "%n days", "", "%n Tag\0%n Tage\0"s);
   EXPECT_EQ(mars::Translate("Model", "Convert error"), "Convert error");
   mars::InstallCatalog(&catalog);
   EXPECT_EQ(mars::Translate("Model", "Convert error"), "Umwandlungsfehler");

@@ -7,15 +7,15 @@ import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { Model } from "./model";
 import { forgetHelp } from "./help";
-import { buildForm, built, retextForm, supervisor, whenIdle } from "./page";
+import { buildForm, built, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
-import { addCatalogModule, buildLanguageSelector, onLanguageChange, startLanguage } from "./i18n";
+import { addCatalogModule, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
   const model = await Model.load(supervisor);
-  addCatalogModule(model.catalog);
+  if (model.catalogModule) addCatalogModule(model.catalogModule);
   await startLanguage();
   const { form, pages } = buildForm();
   addTouchTargets(form);
@@ -33,9 +33,8 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
-  buildLanguageSelector();
+  offerLanguages();
   onLanguageChange(() => {
-    retextForm(pages);
     chartPage.retext();
     forgetHelp();
   });

@@ -5,7 +5,7 @@
 // supervisor mode loads.
 import MarsModelFactory from "./generated/mars_model_web.mjs";
 import {
-  bindMarsCatalogApi, bindMarsChartApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle, type MarsCatalogApi, type MarsChartApi,
+  bindMarsChartApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle, type MarsCatalogExports, type MarsChartApi,
   type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi, MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
   MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
@@ -53,7 +53,7 @@ export interface Evaluation {
 
 // The C interface's calls of one module (web/src/generated/mars_api.ts), and
 // the module whose memory its arrays are read from.
-type Api = MarsModelApi & MarsWindowApi & MarsChartApi & MarsCatalogApi;
+type Api = MarsModelApi & MarsWindowApi & MarsChartApi;
 interface Interface {
   api: Api;
   sky: MarsSkyApi | null;  // only where the model was loaded with the real sky
@@ -95,8 +95,7 @@ export class Model {
 
   static async load(withSky: boolean): Promise<Model> {
     const bind = (module: MarsModelModule): Api =>
-      ({ ...bindMarsModelApi(module), ...bindMarsWindowApi(module), ...bindMarsChartApi(module),
-         ...bindMarsCatalogApi(module) });
+      ({ ...bindMarsModelApi(module), ...bindMarsWindowApi(module), ...bindMarsChartApi(module) });
     let c: Interface;
     if (withSky) {
       const module = await (await import("./generated/mars_sky_web.mjs")).default();
@@ -111,10 +110,11 @@ export class Model {
     return new Model(handle, c, withSky);
   }
 
-  // The module's catalog of the core's texts (capi/mars_catalog.h): the
-  // page's language loads into it (i18n.ts).
-  get catalog(): MarsCatalogApi {
-    return this.c.api;
+  // The module, whose catalog of the core's texts (capi/mars_catalog.h)
+  // the page's language loads into (catalog-load.ts); null for the plain
+  // mode's module, which has none (its core's texts are English).
+  get catalogModule(): (MarsRuntime & MarsCatalogExports) | null {
+    return "_mars_catalog_begin" in this.c.module ? this.c.module as MarsRuntime & MarsCatalogExports : null;
   }
 
   // A second model in the same module, every parameter at its default;

@@ -21,7 +21,7 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
 }
 
 // What a screen reader says of a control, from the layout.
-function accessibleTexts(element: HTMLElement, c: Component): void {
+export function accessibleTexts(element: HTMLElement, c: Component): void {
   const text = layout.accessible.find((a) => a.component === c.name);
   if (text) {
     if (text.name) element.setAttribute("aria-label", text.name);
@@ -30,7 +30,7 @@ function accessibleTexts(element: HTMLElement, c: Component): void {
 }
 
 // A control's caption, from the layout.
-function caption(element: HTMLElement, c: Component): void {
+export function caption(element: HTMLElement, c: Component): void {
   if (c.class === "TLabel" || c.class === "TBitBtn") {
     element.textContent = c.caption;
   } else if (c.class === "TGroupBox") {
@@ -39,17 +39,6 @@ function caption(element: HTMLElement, c: Component): void {
   }
 }
 
-// Every control's and tab's texts again from the layout (after the page's
-// language changed).
-export function retextForm(pages: Page[]): void {
-  for (const c of layout.components) {
-    const element = built.get(c.name);
-    if (!element) continue;
-    caption(element, c);
-    accessibleTexts(element, c);  // (after the caption: a group's name may be its own)
-  }
-  for (const p of pages) p.tab.textContent = component(p.name).caption;
-}
 
 // A parent's children in its tab order (what is no tab stop after), so the
 // page's order of focus is the window's. What the layout marks as supervisor
