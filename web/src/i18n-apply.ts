@@ -10,7 +10,7 @@ import { languages } from "./generated/languages";
 import { currentLanguage, language, PSEUDO, STORAGE_KEY } from "./i18n";
 import type { LanguageData, LanguageInfo } from "./i18n-types";
 import { component, layout } from "./layout";
-import { accessibleTexts, built, caption } from "./page";
+import { accessibleTexts, built, caption, fitCaption } from "./page";
 import { pageTexts } from "./page-texts.mjs";
 
 const loaders = import.meta.glob<{ language: LanguageData }>("./generated/i18n/*.ts");
@@ -85,6 +85,25 @@ export async function apply(code: string): Promise<void> {
   applyPageTexts();
 }
 
+// Each caption in its room as the desktop fits it (narrower, down to half
+// its width), the hidden page's too (shown for the measuring, in the same
+// frame); in English as the layout has them.
+export function fitCaptions(): void {
+  for (const c of layout.components) {
+    const label = built.get(c.name);
+    if (c.class !== "TLabel" || !label || c.room <= 0) continue;
+    if (language.current === null) {
+      Object.assign(label.style, { transform: "", width: `${c.width}px` });
+      continue;
+    }
+    const page = label.closest<HTMLElement>(".page");
+    const hidden = page?.hidden ?? false;
+    if (page) page.hidden = false;
+    fitCaption(label);
+    if (page) page.hidden = hidden;
+  }
+}
+
 // The user chose `code` on the page: every text in it now, and remembered.
 async function switchLanguage(code: string): Promise<void> {
   try {
@@ -107,6 +126,7 @@ async function switchLanguage(code: string): Promise<void> {
   }
   const pages = document.querySelectorAll("#form > .page");
   document.querySelectorAll("#form .tab").forEach((tab, i) => (tab.textContent = component(pages[i].id).caption));
+  fitCaptions();
   for (const f of language.listeners) f();
 }
 

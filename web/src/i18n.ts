@@ -75,10 +75,16 @@ export async function startLanguage(): Promise<void> {
 
 // The choice of language below the form, where the page has another
 // language to offer (the pseudo-language only once asked for): at once in
-// another language, else once the page is idle.
-export function offerLanguages(): void {
+// another language (and the captions fitted to their room), else once the
+// page is idle.
+export async function offerLanguages(): Promise<void> {
   if (!languages.some((l) => l.code !== PSEUDO || language.current?.code === PSEUDO)) return;
   const build = () => void import("./i18n-apply").then((m) => m.buildLanguageSelector());
-  if (language.current !== null) build();
-  else whenIdle(build, 1000);
+  if (language.current === null) {
+    whenIdle(build, 1000);
+    return;
+  }
+  const m = await import("./i18n-apply");
+  m.fitCaptions();
+  m.buildLanguageSelector();
 }

@@ -33,7 +33,7 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
-  offerLanguages();
+  await offerLanguages();
   onLanguageChange(() => {
     chartPage.retext();
     forgetHelp();

@@ -1493,6 +1493,23 @@ test("?lang= for each of the page's languages: its texts from its catalog, <html
     if (data.layout) {
       const left = Object.entries(english).filter(([where, text]) => shown[where] === text && !namesAndNumbers(text));
       assert.deepEqual(left, [], `${code}: English left`);
+      // Each caption in its room, as the desktop fits it, on both pages.
+      const rooms = Object.fromEntries(data.layout.components.filter((c) => c.class === "TLabel" && c.room > 0).map((c) => [c.name, c.room]));
+      const supervisorPage = await open(`?supervisor&lang=${code}`);
+      const wider = [];
+      for (const tab of [0, 1]) {
+        await supervisorPage.locator("#form .tab").nth(tab).click();
+        wider.push(...await supervisorPage.evaluate((rooms) => Object.entries(rooms).flatMap(([name, room]) => {
+          const label = document.getElementById(name);
+          if (!label?.offsetParent) return [];
+          const range = document.createRange();
+          range.selectNodeContents(label);
+          const width = range.getBoundingClientRect().width;  // the text's, as drawn
+          return width > room ? [`${name}: ${width} > ${room}`] : [];
+        }), rooms));
+      }
+      await supervisorPage.close();
+      assert.deepEqual(wider, [], `${code}: captions wider than their room`);
     } else {
       console.log(`# ${code}: the desktop program writes no layout in ${code} yet: its form's texts not checked`);
     }
