@@ -3,6 +3,7 @@
 // names both declare are compared by the capi_list_agrees test.)
 #include <type_traits>
 
+#include "capi/mars_catalog.h"
 #include "capi/mars_chart.h"
 #include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
@@ -20,6 +21,7 @@ namespace {
 #include "capi/mars_chart.def"
 #include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
+#include "capi/mars_catalog.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
 

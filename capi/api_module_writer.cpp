@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capi/mars_catalog.h"
 #include "capi/mars_chart.h"
 #include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
@@ -334,6 +335,7 @@ int main() {
 #include "capi/mars_chart.def"
 #include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
+#include "capi/mars_catalog.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
 #define MARS_CONSTANT(name)
@@ -363,12 +365,18 @@ int main() {
 #include "capi/mars_sky.def"
     WriteList(list);
   }
+  {
+    List list{"Catalog", {}};
+#include "capi/mars_catalog.def"
+    WriteList(list);
+  }
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
   std::printf(
-      "\n// The modules: the model with the window's rules and the chart's axes,\n"
-      "// and the same with the real sky and lessons.\n"
-      "export interface MarsModelModule extends MarsRuntime, MarsModelExports, MarsWindowExports, MarsChartExports {}\n"
+      "\n// The modules: the model with the window's rules, the chart's axes and\n"
+      "// the catalog of the core's texts, and the same with the real sky and lessons.\n"
+      "export interface MarsModelModule extends MarsRuntime, MarsModelExports, MarsWindowExports, MarsChartExports,\n"
+      "  MarsCatalogExports {}\n"
       "export interface MarsSkyModule extends MarsModelModule, MarsSkyExports, MarsLessonExports {}\n");
   return 0;
 }

@@ -1351,6 +1351,69 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Language</source>
+        <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
+        <translation type="unfinished">Sprache</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The error box&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the series…</source>
+        <extracomment>The box shown while the series is exported (one line).</extracomment>
+        <translation type="unfinished">Reihe wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The export box&apos;s button that stops it.</extracomment>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars: the orbits</source>
+        <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
+        <translation type="unfinished">Mars: die Bahnen</translation>
+    </message>
+    <message>
+        <source>orbit view</source>
+        <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
+        <translation type="unfinished">Bahnansicht</translation>
+    </message>
+    <message>
+        <source>legend</source>
+        <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
+        <translation type="unfinished">Legende</translation>
+    </message>
+    <message>
+        <source>Mars: help</source>
+        <extracomment>What a screen reader says of the help window.</extracomment>
+        <translation type="unfinished">Mars: Hilfe</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
+        <translation type="unfinished">Hilfetext</translation>
+    </message>
+    <message>
+        <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
+        <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars at opposition</source>
+        <extracomment>The installed app&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveTextFile</name>
     <message>
         <source>the disk is full (%1)</source>

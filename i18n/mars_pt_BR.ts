@@ -1350,6 +1350,69 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Language</source>
+        <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
+        <translation type="unfinished">Idioma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The error box&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting the series…</source>
+        <extracomment>The box shown while the series is exported (one line).</extracomment>
+        <translation type="unfinished">Exportando a série…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The export box&apos;s button that stops it.</extracomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars: the orbits</source>
+        <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
+        <translation type="unfinished">Mars: as órbitas</translation>
+    </message>
+    <message>
+        <source>orbit view</source>
+        <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
+        <translation type="unfinished">vista das órbitas</translation>
+    </message>
+    <message>
+        <source>legend</source>
+        <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
+        <translation type="unfinished">legenda</translation>
+    </message>
+    <message>
+        <source>Mars: help</source>
+        <extracomment>What a screen reader says of the help window.</extracomment>
+        <translation type="unfinished">Mars: ajuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
+        <translation type="unfinished">Texto da ajuda</translation>
+    </message>
+    <message>
+        <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
+        <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars at opposition</source>
+        <extracomment>The installed app&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveTextFile</name>
     <message>
         <source>the disk is full (%1)</source>

@@ -19,6 +19,9 @@ export interface ChartPage {
   slider: Slider;
   chart: Chart;
   orbits: OrbitWindows;
+  // The page's language changed (the form's own texts are set again): the
+  // texts naming the planet, and the views drawn again.
+  retext(): void;
 }
 
 // The chart's title, or another text naming the planet.
@@ -135,5 +138,18 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
     orbits.namePlanet(planet);
   });
 
-  return { slider, chart, orbits };
+  const retext = () => {
+    orbits.retext();
+    // (For Mars as at the start: the form's designed texts, the chart's title.)
+    if (state.planet !== "Mars") {
+      state.planet = state.planet;
+      return;
+    }
+    chart.title = planetText(model, "Chart1", "Mars");
+    chart.canvas.setAttribute("aria-label", chart.title);
+    chart.paint();
+    describeChart();
+    orbits.namePlanet("Mars");
+  };
+  return { slider, chart, orbits, retext };
 }

@@ -3,10 +3,12 @@
 // (a Blob, which the browser may keep on disk), so neither the page nor the
 // model's memory holds the whole text. It says how far it is after every
 // part; the page ends it to cancel.
+import { type Catalog, loadCatalog } from "./catalog-load";
 import { Model } from "./model";
 
 export interface ExportRequest {
   params: Record<string, number>;  // every parameter's value, as the page's model holds it
+  catalog: Catalog | null;  // the page's language, for the model's texts (null: English)
 }
 export type ExportReply =
   | { kind: "progress"; done: number; total: number }  // rows written, of all
@@ -30,6 +32,7 @@ function size(bytes: number): string {
 
 async function make(request: ExportRequest): Promise<ExportReply> {
   const model = await Model.load(false);
+  if (model.catalogModule) loadCatalog(model.catalogModule, request.catalog);
   const refused = model.setParamValues(request.params);
   if (refused !== null) return { kind: "error", message: refused };
   const total = Math.max(0, request.params.n_div + 1);

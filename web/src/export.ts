@@ -3,6 +3,7 @@
 // takes a moment; the file is saved only when whole, and a series that
 // cannot be made gets an error box saying why, and no file.
 import type { ExportReply, ExportRequest } from "./export-worker";
+import { currentCatalog } from "./i18n";
 import type { Model } from "./model";
 import { errorBox } from "./page";
 
@@ -55,7 +56,7 @@ export function exportSeries(model: Model, fields: string[]): void {
     end();
     errorBox(`The series cannot be made: ${e.message || "its worker did not start"}.`);
   };
-  worker.postMessage({ params: model.paramValues(fields) } satisfies ExportRequest);
+  worker.postMessage({ params: model.paramValues(fields), catalog: currentCatalog() } satisfies ExportRequest);
 }
 
 // Cancel, and Escape on the progress bar's box: the export ends, nothing is

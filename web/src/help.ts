@@ -1,12 +1,12 @@
 // The help the desktop shows on F1: the same page (the desktop's own help
-// text), its two drawings made by the orbit view from the default
-// parameters up to the second station, as the desktop makes them. Where the
-// page has the real sky (supervisor mode), the desktop's guided activities
-// follow, their numbers worked out for the parameters applied each time the
-// help opens; their lesson links (lesson:...) do nothing until the page
-// has lessons.
+// text, or its text in the page's language), its two drawings made by the
+// orbit view from the default parameters up to the second station, as the
+// desktop makes them. Where the page has the real sky (supervisor mode), the
+// desktop's guided activities follow, their numbers worked out for the
+// parameters applied each time the help opens.
 import activitiesHtml from "../../window/help/activities.html?raw";
 import helpHtml from "../../window/help/help.html?raw";
+import { helpPage } from "./i18n";
 import type { Model } from "./model";
 import { OrbitState, OrbitView } from "./orbit";
 
@@ -57,7 +57,7 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
   const box = document.getElementById("help") as HTMLDialogElement;
   const article = box.querySelector("article")!;
   if (!article.hasChildNodes()) {
-    const page = new DOMParser().parseFromString(helpHtml, "text/html");
+    const page = new DOMParser().parseFromString(helpPage() ?? helpHtml, "text/html");
     const size = 16 * fontHeight;
     const pictures: Record<string, string> = {
       "help:orbit-sun": illustration(model, 0, size, font, fontHeight),
@@ -82,4 +82,9 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
   if (model.hasSky) showActivities(model, article);
   if (!box.open) box.showModal();
   article.focus();
+}
+
+// The help's page is made anew when next opened (the page's language changed).
+export function forgetHelp(): void {
+  document.querySelector("#help article")!.replaceChildren();
 }

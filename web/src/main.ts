@@ -7,13 +7,17 @@ import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { painted } from "./frames";
 import { Model } from "./model";
+import { forgetHelp } from "./help";
 import { buildForm, built, lessonLinked, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
+import { addCatalogModule, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
   const model = await Model.load(supervisor || lessonLinked);
+  if (model.catalogModule) addCatalogModule(model.catalogModule);
+  await startLanguage();
   const { form, pages } = buildForm();
   addTouchTargets(form);
   const state = new PageState();
@@ -30,6 +34,11 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
+  await offerLanguages();
+  onLanguageChange(() => {
+    chartPage.retext();
+    forgetHelp();
+  });
   chartPage.chart.paint();
   // (The first tab is at the top of a page not yet scrolled: no scroll, and
   // so no layout before the first frame.)

@@ -6,7 +6,7 @@
 import MarsModelFactory from "./generated/mars_model_web.mjs";
 import {
   bindMarsChartApi, bindMarsLessonApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle,
-  type MarsChartApi, type MarsLessonApi, type MarsLessonExports, MARS_LESSON_MAX_BYTES,
+  type MarsCatalogExports, type MarsChartApi, type MarsLessonApi, type MarsLessonExports, MARS_LESSON_MAX_BYTES,
   type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi,
   MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
@@ -113,6 +113,13 @@ export class Model {
     if (handle === null) throw new Error("Out of memory");
     controlRulesLoaded = bindControlRules(c.api);
     return new Model(handle, c, withSky);
+  }
+
+  // The module, whose catalog of the core's texts (capi/mars_catalog.h)
+  // the page's language loads into (catalog-load.ts); null for the plain
+  // mode's module, which has none (its core's texts are English).
+  get catalogModule(): (MarsRuntime & MarsCatalogExports) | null {
+    return "_mars_catalog_begin" in this.c.module ? this.c.module as MarsRuntime & MarsCatalogExports : null;
   }
 
   // A second model in the same module, every parameter at its default;

@@ -51,6 +51,15 @@ export class OrbitWindows {
     }
   }
 
+  // The page's language changed: the views' names and the inset's tip
+  // (their words and the legend come with the planet's texts).
+  retext(): void {
+    this.inset.canvas.title = layout.orbitView.toolTip;
+    for (const view of [this.inset, this.windowView]) view?.canvas.setAttribute("aria-label", layout.orbitView.name);
+    this.sky?.canvas.setAttribute("aria-label", layout.skyWords.name);
+    this.sky?.paint();
+  }
+
   restart(): void {
     this.state.restart();
   }

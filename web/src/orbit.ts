@@ -5,6 +5,7 @@
 // Where each thing stands comes from the model's own geometry (through the
 // C interface); its words, colours and sizes from the window's layout. Here
 // it is only drawn.
+import { textsVersion } from "./i18n";
 import { layout } from "./layout";
 import { paintSoon } from "./frames";
 import { pixelRatio } from "./screens";
@@ -116,7 +117,7 @@ export class OrbitView {
   // the samples added since.
   private trailLayer(width: number, height: number, ratio: number): HTMLCanvasElement {
     const s = this.state;
-    const key = [width, height, ratio, this.frame, s.r1, s.r2, s.tetax0].join();
+    const key = [width, height, ratio, this.frame, s.r1, s.r2, s.tetax0, textsVersion()].join();
     const t = this.trail;
     if (key !== this.layerKey || t.generation !== s.trail.generation) {
       this.layerKey = key;

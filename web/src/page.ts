@@ -23,12 +23,28 @@ function place(element: HTMLElement, c: Component, origin: { x: number; y: numbe
   element.style.height = `${c.height}px`;
   element.id = c.name;
   built.set(c.name, element);
+  accessibleTexts(element, c);
+}
+
+// What a screen reader says of a control, from the layout.
+export function accessibleTexts(element: HTMLElement, c: Component): void {
   const text = layout.accessible.find((a) => a.component === c.name);
   if (text) {
     if (text.name) element.setAttribute("aria-label", text.name);
     if (text.description) element.setAttribute("aria-description", text.description);
   }
 }
+
+// A control's caption, from the layout.
+export function caption(element: HTMLElement, c: Component): void {
+  if (c.class === "TLabel" || c.class === "TBitBtn") {
+    element.textContent = c.caption;
+  } else if (c.class === "TGroupBox") {
+    element.querySelector(":scope > .caption")!.textContent = c.caption;
+    element.setAttribute("aria-label", c.caption);
+  }
+}
+
 
 // A parent's children in its tab order (what is no tab stop after), so the
 // page's order of focus is the window's. What the layout marks as supervisor

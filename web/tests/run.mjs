@@ -1791,3 +1791,143 @@ test("a view's menu saves its picture as PNG and as SVG; the print media page ha
   assert.ok(colours.red > 3 && colours.dark > 50, JSON.stringify(colours));
   await page.close();
 });
+
+// The page's languages (src/generated/languages.ts) and each one's texts
+// (src/generated/i18n/<code>.ts), as catalogs.mjs wrote them from the
+// program's catalogs; the pseudo-language en_XA is always among them.
+const generated = async (path) => import(`data:text/javascript;base64,${Buffer.from(ts.transpileModule(
+  readFileSync(new URL(`../src/generated/${path}`, import.meta.url), "utf8").replace(/^import type .*$/m, ""),
+  { compilerOptions: { module: ts.ModuleKind.ES2022, target: ts.ScriptTarget.ES2022 } }).outputText).toString("base64")}`);
+const { languages } = await generated("languages.ts");
+const languageData = async (code) => (await generated(`i18n/${code}.ts`)).language;
+
+// Every text of the form and of the page around it that a user reads or
+// hears, by where it stands.
+const pageTexts = (page) => page.evaluate(() => {
+  const out = {};
+  const add = (where, text) => {
+    if (text) out[where] = text;
+  };
+  for (const e of document.querySelectorAll("#form [id], #form .tab, dialog, dialog [aria-label], dialog button, #export-text")) {
+    const where = e.id || `${e.tagName}:${[...e.parentElement.children].indexOf(e)}:${e.className}`;
+    const own = e.matches(".label, .button, .tab, button, #export-text") ? e.textContent
+      : e.matches(".group") ? e.querySelector(":scope > .caption").textContent : "";
+    add(`${where} text`, own);
+    for (const attribute of ["aria-label", "aria-description", "title"]) add(`${where} ${attribute}`, e.getAttribute(attribute));
+  }
+  add("description", document.querySelector('meta[name="description"]').content);
+  return out;
+});
+// Names and numbers, which stay as they are in every language: the
+// parameters' symbols (t_0=, w1=), digits and signs.
+const namesAndNumbers = (text) => !/[A-Za-z]/.test(text.replace(/\b(?:[A-Za-z]+_[A-Za-z0-9]+|[a-z][0-9])=?|\bMars\b/g, ""));
+
+test("?lang= for each of the page's languages: its texts from its catalog, <html lang dir> set, no English left but names and numbers, the same digits", async () => {
+  assert.ok(languages.some((l) => l.code === "en_XA"), JSON.stringify(languages));
+  const englishPage = await open();
+  const langDir = (page) => page.evaluate(() => [document.documentElement.lang, document.documentElement.dir || "ltr"]);
+  assert.deepEqual(await langDir(englishPage), ["en", "ltr"]);
+  const english = await pageTexts(englishPage);
+  await englishPage.keyboard.press("Tab");
+  for (let i = 0; i < 64; ++i) await englishPage.keyboard.press("ArrowRight");
+  const englishFields = await texts(englishPage);
+  await englishPage.close();
+  for (const { code, tag, dir } of languages) {
+    const data = await languageData(code);
+    const page = await open(`?lang=${code}`);
+    assert.deepEqual(await langDir(page), [tag, dir], code);
+    const shown = await pageTexts(page);
+    // From the catalog: the window's layout in the language, and the page's own texts.
+    if (data.layout) {
+      for (const c of data.layout.components.filter((c) => c.table === "window" && c.caption && ["TLabel", "TBitBtn"].includes(c.class))) {
+        if (shown[`${c.name} text`] !== undefined) assert.equal(shown[`${c.name} text`], c.caption, `${code}: ${c.name}`);
+      }
+    }
+    const page1 = (source) => data.entries.find((e) => e[0] === "Page" && e[1] === source)?.[3][0];
+    if (page1("Cancel")) assert.equal(shown["export-cancel text"], page1("Cancel"), code);
+    if (page1("Help text")) assert.equal(shown["help aria-label"], page1("Mars: help"), code);
+    if (data.layout) {
+      const left = Object.entries(english).filter(([where, text]) => shown[where] === text && !namesAndNumbers(text));
+      assert.deepEqual(left, [], `${code}: English left`);
+      // Each caption in its room, as the desktop fits it, on both pages.
+      const rooms = Object.fromEntries(data.layout.components.filter((c) => c.class === "TLabel" && c.room > 0).map((c) => [c.name, c.room]));
+      const supervisorPage = await open(`?supervisor&lang=${code}`);
+      const wider = [];
+      for (const tab of [0, 1]) {
+        await supervisorPage.locator("#form .tab").nth(tab).click();
+        wider.push(...await supervisorPage.evaluate((rooms) => Object.entries(rooms).flatMap(([name, room]) => {
+          const label = document.getElementById(name);
+          if (!label?.offsetParent) return [];
+          const range = document.createRange();
+          range.selectNodeContents(label);
+          const width = range.getBoundingClientRect().width;  // the text's, as drawn
+          return width > room ? [`${name}: ${width} > ${room}`] : [];
+        }), rooms));
+      }
+      await supervisorPage.close();
+      assert.deepEqual(wider, [], `${code}: captions wider than their room`);
+    } else {
+      console.log(`# ${code}: the desktop program writes no layout in ${code} yet: its form's texts not checked`);
+    }
+    // The digits are the model's, whatever the language.
+    await page.keyboard.press("Tab");
+    for (let i = 0; i < 64; ++i) await page.keyboard.press("ArrowRight");
+    const digits = (fields) => fields.map((f) => f.replace(/[^0-9]/g, ""));
+    assert.deepEqual(digits(await texts(page)), digits(englishFields), code);
+    await page.close();
+  }
+});
+
+test("the choice of language below the form switches every text at once without a reload, by keys, the help too, and is remembered once chosen; English loads no language", async () => {
+  const context = await browser.newContext();
+  const requested = [];
+  context.on("request", (r) => requested.push(new URL(r.url()).pathname));
+  const englishPage = await context.newPage();
+  await englishPage.goto(base);
+  await englishPage.waitForSelector("body[data-ready]");
+  const english = await pageTexts(englishPage);
+  assert.deepEqual(requested.filter((p) => /en_XA|\/i18n\//.test(p)), [], "English loads no language");
+  assert.equal(await englishPage.locator("#language").count(), 0, "no choice where English is the only language offered");
+  await englishPage.close();
+
+  const data = await languageData("en_XA");
+  const page = await context.newPage();
+  await page.goto(`${base}?lang=en_XA`);
+  await page.waitForSelector("body[data-ready]");
+  const pseudo = await pageTexts(page);
+  assert.equal(await page.evaluate(() => localStorage.getItem("mars-language")), null, "not chosen, not remembered");
+  const select = page.locator("#language");
+  assert.deepEqual(await page.evaluate(() => {
+    const s = document.getElementById("language");
+    return [s.closest("#form") === null, s.labels[0].textContent, [...s.options].map((o) => o.value), s.value];
+  }), [true, data.entries.find((e) => e[0] === "Page" && e[1] === "Language")[3][0], ["en", "en_XA"], "en_XA"]);
+  await page.evaluate(() => (window.notReloaded = true));
+
+  const chosen = async (lang) => page.waitForFunction((l) => document.documentElement.lang === l, lang);
+  await select.focus();
+  await page.keyboard.press("ArrowUp");
+  await chosen("en");
+  assert.deepEqual(await pageTexts(page), english, "every text English again");
+  assert.equal(await page.evaluate(() => [window.notReloaded, localStorage.getItem("mars-language")].join()), "true,en");
+  await page.keyboard.press("ArrowDown");
+  await chosen("en-XA");
+  assert.deepEqual(await pageTexts(page), pseudo, "every text in the language again");
+  await page.keyboard.press("F1");
+  assert.equal(await page.locator("#help article h1").first().textContent(), data.help.match(/<h1>([^<]*)<\/h1>/)[1]);
+  await page.keyboard.press("Escape");
+
+  // Remembered: the page opens in it without ?lang=.
+  await page.goto(base);
+  await page.waitForSelector("body[data-ready]");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en-XA");
+  await context.close();
+
+  // On a touch screen the choice is a finger's size.
+  const touch = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+  const phone = await touch.newPage();
+  await phone.goto(`${base}?lang=en_XA`);
+  await phone.waitForSelector("body[data-ready]");
+  const box = await phone.locator("#language").boundingBox();
+  assert.ok(box.height >= 44 && box.width >= 44, JSON.stringify(box));
+  await touch.close();
+});
