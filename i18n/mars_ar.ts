@@ -351,7 +351,7 @@ what a screen reader says the control is (its accessible name; no room limit)</e
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation>السماء الفعلية</translation>
+        <translation>السماء</translation>
     </message>
     <message>
         <source>Show</source>
