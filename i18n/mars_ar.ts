@@ -28,110 +28,112 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يبيّن كيف يُرى Mars من الأرض في الأيام المحيطة بالتقابل: اتجاهه وقطره الزاوي، والأرض وMars على مدارين دائريين في مستوى واحد.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
         <extracomment>--help: the option --help (the help wraps its lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة وينتهي.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <extracomment>--help: the option --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض إصدار البرنامج وينتهي.</translation>
     </message>
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض صفحة المشرف، وفيها كل معاملات النموذج، مع زرّها &quot;تغيير&quot;.</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
         <extracomment>--help: the option --table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يكتب السلسلة بصيغة CSV إلى المخرج القياسي، صفًّا لكل موضع من مواضع المنزلق، وينتهي دون نافذة.</translation>
     </message>
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مع --table: يعطي المعامل NAME (%1) القيمة VALUE، مقروءةً كما تقرؤها صفحة المشرف.</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السماء الحقيقية من نظرية كوكبية بجانب النموذج، ويقع اليوم t_0 في التاريخ DATE (تقابل لـMars، بالتقويم الغريغوري الممتد، من سنة 1000 إلى 3000؛ next: التقابل التالي من اليوم): في نافذة المدارات، أو أعمدةً في --table، أو أرقامًا مع --summary. الأطوال بروجية مركزها الأرض، باعتدال التاريخ، بعد طرح زمن الضوء؛ والتقابل هو اللحظة التي يختلف فيها الطولان الظاهريان للشمس وMars بمقدار 180 درجة (UT).</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مع --real: يطبع نقطتي التوقف وأيام الحركة التراجعية وقوسها والقطر عند التقابل، في السماء الحقيقية وفي النموذج الدائري، وينتهي دون نافذة.</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
         <extracomment>--help: the option --lang (%1: the languages&apos; codes; keep CODE, the option&apos;s word)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يستعمل اللغة CODE (%1) بدلًا من اللغة التي يحددها النظام أو اختيار النافذة.</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the argument)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: وسيط غير متوقع &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1: --set goes with --table.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخيار --set يُستعمل مع --table.</translation>
     </message>
     <message>
         <source>%1: --summary goes with --real.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخيار --summary يُستعمل مع --real.</translation>
     </message>
     <message>
         <source>%1: --summary and --table go apart.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا يُستعمل --summary و--table معًا.</translation>
     </message>
     <message>
         <source>%1: there is no language &apos;%2&apos; (%3).</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا توجد لغة &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: التاريخ %2 ليس قريبًا من تقابل لـMars؛ أقرب تقابل هو %3.</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: يحتاج --set إلى NAME=VALUE، لا &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>%1: no parameter &apos;%2&apos; to set.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا يوجد معامل &apos;%2&apos; لضبطه.</translation>
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation type="unfinished"></translation>
+        <translation>مع --summary: عُرى الكوكب NAME (Mercury أو Venus أو Mars أو Jupiter أو Saturn أو Uranus أو Neptune) بدلًا من عُرى Mars، في النموذج الدائري بإعداده المسبق، حول تقابله (الاقتران السفلي لـMercury وVenus).</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخيار --planet يُستعمل مع --summary.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليس كوكبًا من الكواكب المعدّة مسبقًا (Mercury، Venus، Mars، Jupiter، Saturn، Uranus، Neptune).</translation>
     </message>
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتران السفلي لـ%1: %2 UT
+</translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تقابل %1: %2 UT
+</translation>
     </message>
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
@@ -144,22 +146,22 @@
     <message>
         <source>write error</source>
         <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الكتابة</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ (%1)</translation>
     </message>
     <message>
         <source>[... %1 characters ...]</source>
         <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[... %1 حرفًا ...]</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: تتعذّر الكتابة إلى المخرج القياسي: %2.</translation>
     </message>
 </context>
 <context>
@@ -522,47 +524,47 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون القيمة الدنيا للمحور &lt;= القيمة العظمى</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون القيمة العظمى للمحور &gt;= القيمة الدنيا</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عملية غير صالحة على الأعداد العشرية</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قسمة على صفر في الأعداد العشرية</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز سعة الأعداد العشرية</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <extracomment>error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&apos;%1&apos;&apos; ليست قيمة صحيحة لعدد صحيح</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليست قيمة صحيحة لعدد عشري</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (YYYY-MM-DD, or next).</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the text given); &quot;next&quot; and YYYY-MM-DD are what the user types, keep them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليس تاريخًا (YYYY-MM-DD، أو next).</translation>
     </message>
     <message>
         <source>%1 is outside the years %2 to %3 the planetary theory covers.</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the date given, %2 and %3: the first and last year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ %1 خارج السنوات من %2 إلى %3 التي تغطيها النظرية الكوكبية.</translation>
     </message>
 </context>
 <context>
@@ -570,385 +572,387 @@
     <message>
         <source>Chart</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المخطط</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المشرف</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحريك</translation>
     </message>
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزمن=</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>label on the Chart page, 19 px at 8 pt (up to the field after it)
 ----------
 label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يوم</translation>
     </message>
     <message>
         <source>Angle=</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية=</translation>
     </message>
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درجة</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
         <extracomment>label on the Chart page, 129 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر الزاوي لـMars=</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>Planet Data</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الكواكب</translation>
     </message>
     <message>
         <source>Visualisation</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Radius of the Earth&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 125 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار الأرض</translation>
     </message>
     <message>
         <source>thousand kilometers</source>
         <extracomment>label on the Supervisor page, 96 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ألف كيلومتر</translation>
     </message>
     <message>
         <source>Radius of the Mars&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 122 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار Mars</translation>
     </message>
     <message>
         <source>w1=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1=</translation>
     </message>
     <message>
         <source>per day</source>
         <extracomment>label on the Supervisor page, 37 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في اليوم</translation>
     </message>
     <message>
         <source>w2=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2=</translation>
     </message>
     <message>
         <source>Diameter of Mars </source>
         <extracomment>label on the Supervisor page, 85 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قطر Mars </translation>
     </message>
     <message>
         <source>t_min=</source>
         <extracomment>label on the Supervisor page, 34 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min=</translation>
     </message>
     <message>
         <source>t_Max=</source>
         <extracomment>label on the Supervisor page, 38 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max=</translation>
     </message>
     <message>
         <source>t_0=</source>
         <extracomment>label on the Supervisor page, 24 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0=</translation>
     </message>
     <message>
         <source>tetay_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min=</translation>
     </message>
     <message>
         <source>deg</source>
         <extracomment>label on the Supervisor page, 18 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>tetay_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max=</translation>
     </message>
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدد تقسيمات الزمن=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min=</translation>
     </message>
     <message>
         <source>tetax_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max=</translation>
     </message>
     <message>
         <source>Animate Delay=</source>
         <extracomment>label on the Supervisor page, 77 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأخير التحريك=</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>label on the Supervisor page, 13 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>tetax_0=</source>
         <extracomment>label on the Supervisor page, 46 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0=</translation>
     </message>
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكوكب</translation>
     </message>
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السماء</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تصدير…</translation>
     </message>
     <message>
         <source>moment</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللحظة</translation>
     </message>
     <message>
         <source>Picks the moment shown, from the start of the time span to its end</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يختار اللحظة المعروضة، من بداية المدة الزمنية إلى نهايتها</translation>
     </message>
     <message>
         <source>time, days</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزمن، بالأيام</translation>
     </message>
     <message>
         <source>The moment shown, in days</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللحظة المعروضة، بالأيام</translation>
     </message>
     <message>
         <source>angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية، بالدرجات</translation>
     </message>
     <message>
         <source>The direction of Mars seen from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه Mars كما يُرى من الأرض، بالدرجات</translation>
     </message>
     <message>
         <source>angular diameter of Mars, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر الزاوي لـMars، بالدرجات</translation>
     </message>
     <message>
         <source>How large Mars looks from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كم يبدو Mars كبيرًا من الأرض، بالدرجات</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحرّك المنزلق من البداية إلى النهاية، فترسم الفقاعة الحركة الظاهرية لـMars</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يطبّق معاملات هذه الصفحة</translation>
     </message>
     <message>
         <source>radius of the Earth&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار الأرض، بآلاف الكيلومترات</translation>
     </message>
     <message>
         <source>radius of the Mars&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار Mars، بآلاف الكيلومترات</translation>
     </message>
     <message>
         <source>w1, Earth&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1، السرعة الزاوية للأرض، بالراديان في اليوم</translation>
     </message>
     <message>
         <source>w2, Mars&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2، السرعة الزاوية لـMars، بالراديان في اليوم</translation>
     </message>
     <message>
         <source>Derived from w1 and the two radii</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مشتقة من w1 ومن نصفي القطرين</translation>
     </message>
     <message>
         <source>diameter of Mars, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قطر Mars، بآلاف الكيلومترات</translation>
     </message>
     <message>
         <source>t_min, day at the start of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min، اليوم في بداية المنزلق</translation>
     </message>
     <message>
         <source>t_Max, day at the end of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max، اليوم في نهاية المنزلق</translation>
     </message>
     <message>
         <source>t_0, day of opposition</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0، يوم التقابل</translation>
     </message>
     <message>
         <source>tetay_min, lower end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min، الحد الأدنى للمحور الرأسي، بالدرجات</translation>
     </message>
     <message>
         <source>tetay_Max, upper end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max، الحد الأعلى للمحور الرأسي، بالدرجات</translation>
     </message>
     <message>
         <source>number of time divisions</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدد تقسيمات الزمن</translation>
     </message>
     <message>
         <source>animate delay, milliseconds</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأخير التحريك، بالملّي ثانية</translation>
     </message>
     <message>
         <source>tetax_min, left end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min، الطرف الأيسر للمحور الأفقي، بالدرجات</translation>
     </message>
     <message>
         <source>tetax_Max, right end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max، الطرف الأيمن للمحور الأفقي، بالدرجات</translation>
     </message>
     <message>
         <source>tetax_0, offset added to the angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0، إزاحة تُضاف إلى الزاوية، بالدرجات</translation>
     </message>
     <message>
         <source>Angular diameter of %1=</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر الزاوي لـ%1=</translation>
     </message>
     <message>
         <source>Radius of %1&apos;s orbit</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار %1</translation>
     </message>
     <message>
         <source>Diameter of %1 </source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قطر %1 </translation>
     </message>
     <message>
         <source>%1 position Degree</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موضع %1 بالدرجات</translation>
     </message>
     <message>
         <source>angular diameter of %1, degrees</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر الزاوي لـ%1، بالدرجات</translation>
     </message>
     <message>
         <source>radius of %1&apos;s orbit, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر مدار %1، بآلاف الكيلومترات</translation>
     </message>
     <message>
         <source>diameter of %1, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قطر %1، بآلاف الكيلومترات</translation>
     </message>
     <message>
         <source>w2, %1&apos;s angular speed, radians per day</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2، السرعة الزاوية لـ%1، بالراديان في اليوم</translation>
     </message>
     <message>
         <source>The direction of %1 seen from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه %1 كما يُرى من الأرض، بالدرجات</translation>
     </message>
     <message>
         <source>How large %1 looks from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كم يبدو %1 كبيرًا من الأرض، بالدرجات</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحرّك المنزلق من البداية إلى النهاية، فترسم الفقاعة الحركة الظاهرية لـ%1</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لماذا تحدث العروة: المداران كما يُريان من فوق الشمس، وخط النظر من الأرض عبر %1 إلى النجوم؛ المدارات بمقياس رسم صحيح، أما الأحجام وبُعد النجوم فلا.
+نقرة أو Ctrl+T: كما يُرى من الأرض. نقرة مزدوجة أو Ctrl+O: في نافذة مستقلة، مع مفتاح الرسم.
+F1: المساعدة، لماذا يرتد %1 إلى الخلف.</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
         <extracomment>a screen reader&apos;s description of the chart before a position is shown (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير معروض بعد</translation>
     </message>
     <message>
         <source>%2 at an angle of %1 degrees</source>
         <extracomment>a screen reader&apos;s description of the chart&apos;s bubble (%1: the angle as its field shows it, %2: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 عند زاوية %1 درجة</translation>
     </message>
     <message>
         <source>%1 off the scale</source>
         <extracomment>a screen reader&apos;s description of the chart when the bubble is off its scale (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 خارج المقياس</translation>
     </message>
 </context>
 <context>
@@ -956,12 +960,12 @@ F1: help, why %1 turns back.</source>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars في التقابل: ما تراه</translation>
     </message>
     <message>
         <source>What you see</source>
         <extracomment>the help&apos;s main heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما تراه</translation>
     </message>
     <message>
         <source>Earth and Mars go round the Sun on circles, in the same plane and the same
@@ -969,17 +973,20 @@ direction. Earth, on the inner circle, goes round faster. The program shows
 in which direction Mars is seen from Earth, day by day, over the weeks around
 &lt;b&gt;opposition&lt;/b&gt;: the day Earth passes between the Sun and Mars.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تدور الأرض وMars حول الشمس على دائرتين، في المستوى نفسه وفي الاتجاه
+نفسه. والأرض، على الدائرة الداخلية، تدور أسرع. يبيّن البرنامج في أي اتجاه
+يُرى Mars من الأرض، يومًا بعد يوم، خلال الأسابيع المحيطة بـ&lt;b&gt;التقابل&lt;/b&gt;:
+اليوم الذي تمرّ فيه الأرض بين الشمس وMars.</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لماذا يرتد Mars إلى الخلف: العروة</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المداران كما يُريان من الشمال، والشمس في الوسط: الأرض على المدار الداخلي، وMars على الخارجي، وخط النظر من الأرض عبر Mars، وأثر Mars البرتقالي بين النجوم وهو يرتد إلى الخلف.</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -992,7 +999,13 @@ of sight swings &lt;b&gt;west&lt;/b&gt; against the stars for about ten weeks. T
 after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes: the loop
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في معظم الأوقات يتحرك Mars نحو &lt;b&gt;الشرق&lt;/b&gt; بين النجوم (إلى اليمين في
+المخطط وفي أسفل الرسم): فهو يدور حول الشمس، وخط النظر من الأرض يتبعه.
+وحول التقابل &lt;b&gt;تتجاوز&lt;/b&gt; الأرض، على المسار الداخلي، Mars، كعدّاء أسرع
+يتجاوز عدّاءً أبطأ في حارة داخلية. ومن الأرض التي تتجاوزه يبدو Mars متأخرًا:
+فيتأرجح خط نظره نحو &lt;b&gt;الغرب&lt;/b&gt; بالنسبة إلى النجوم نحو عشرة أسابيع. هذه هي
+&lt;b&gt;الحركة التراجعية&lt;/b&gt;. واليومان اللذان يبدو فيهما Mars ثابتًا قبلها وبعدها هما
+&lt;b&gt;نقطتا التوقف&lt;/b&gt;. لا شيء يتغير في Mars نفسه: العروة هي المنظر من أرض متحركة.</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -1000,12 +1013,14 @@ taken from the Sun (dashed in the drawing) point at the same star: the red
 mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النجوم بعيدة جدًا حتى إن خط النظر والاتجاه نفسه مأخوذًا من الشمس
+(المتقطع في الرسم) يشيران إلى النجم نفسه: العلامة الحمراء على حلقة النجوم
+هي موضع Mars بينها، والأثر البرتقالي هو مساره منذ آخر ضغطة على &quot;تحريك&quot;.</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللحظة نفسها كما تُرى والأرض ثابتة في المركز: الشمس وMars يدوران حولها، وMars يرسم عروته.</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1013,43 +1028,52 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إذا أُبقيت الأرض ثابتة في المركز، رسم Mars عروة: إنها الحركة نفسها،
+مرسومة من الشمال والأرض ثابتة. من الأرض لا يُرى إلا &lt;b&gt;اتجاه&lt;/b&gt; Mars،
+أي العلامة الحمراء على حلقة النجوم؛ أما اقتراب العروة وابتعادها فهو &lt;b&gt;بُعد&lt;/b&gt;
+Mars عن الأرض، وهو ما لا تُظهره السماء.</translation>
     </message>
     <message>
         <source>The numbers</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام</translation>
     </message>
     <message>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الزمن=&lt;/b&gt;: اللحظة المعروضة، بـ&lt;b&gt;الأيام&lt;/b&gt; من بداية
+المدة؛ والتقابل في منتصفها.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الزاوية=&lt;/b&gt;: الاتجاه الذي يُرى فيه Mars من الأرض، بـ&lt;b&gt;الدرجات&lt;/b&gt;،
+مقيسًا على مستوى المدارين من اتجاهه عند التقابل؛ وهي تزداد نحو الشرق
+(إلى اليمين). ثلاثة أرقام عشرية.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;القطر الزاوي لـMars=&lt;/b&gt;: كم يبدو Mars كبيرًا، بـ&lt;b&gt;الدرجات&lt;/b&gt;
+(0.00496 درجة تساوي نحو 18 ثانية قوسية)؛ ويكون أكبر ما يكون عند
+التقابل، حين يكون Mars أقرب ما يكون. خمسة أرقام عشرية.</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في المخطط تدل الفقاعة الحمراء على &lt;b&gt;الزاوية&lt;/b&gt;؛ ويبقى حجمها
+ثابتًا: أما كم يبدو Mars كبيرًا فهو العدد في الحقل الثالث.</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما يُهمله النموذج</translation>
     </message>
     <message>
         <source>The orbits are drawn as circles in one plane, each planet at a constant
@@ -1060,43 +1084,54 @@ one to the next (every 15 or 17 years Mars comes much nearer). In the
 drawing the orbits are to scale; the sizes of the Sun and the planets and the
 distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تُرسم المدارات دوائرَ في مستوى واحد، وكل كوكب بسرعة ثابتة. أما المدارات
+الحقيقية فهي قطوع ناقصة، يميل بعضها على بعض قليلًا: فـMars الحقيقي يتحرك
+أيضًا شمالًا وجنوبًا، فيكون مساره في السماء عروة أو خطًا متعرجًا لا خطًا
+مستقيمًا، وتختلف التقابلات الحقيقية في الحجم والتاريخ من تقابل إلى آخر
+(كل 15 أو 17 سنة يقترب Mars أكثر بكثير). في الرسم المدارات بمقياس
+رسم صحيح؛ أما أحجام الشمس والكواكب وبُعد النجوم فلا.</translation>
     </message>
     <message>
         <source>Using the program</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استعمال البرنامج</translation>
     </message>
     <message>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المنزلق&lt;/b&gt; يختار اليوم: اسحبه، أو استعمل مفاتيح الأسهم (خطوة
+واحدة)، وPage Up وPage Down، وHome وEnd.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animate&lt;/b&gt; (or Enter) runs the slider from start to end.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تحريك&lt;/b&gt; (أو Enter) يحرّك المنزلق من البداية إلى النهاية.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The chart&lt;/b&gt;: drag a rectangle to the right with the left mouse
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المخطط&lt;/b&gt;: اسحب مستطيلًا إلى اليمين بزر الفأرة الأيسر
+للتكبير، وإلى اليسار للرجوع؛ واسحب بالزر الأيمن
+لتحريك المنظر.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The orbit view&lt;/b&gt; beside the chart: click it or press Ctrl+T to see
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;منظر المدارات&lt;/b&gt; بجانب المخطط: انقره أو اضغط Ctrl+T لتراه
+من الأرض؛ وانقره نقرًا مزدوجًا أو اضغط Ctrl+O لنافذة كبيرة خاصة به
+مع مفتاح الرسم.</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;هذه المساعدة&lt;/b&gt;: F1. يكبّر Ctrl+Plus ويصغّر Ctrl+Minus
+النص؛ ويغلقها Escape.</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1208,37 +1243,37 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>, </source>
         <extracomment>spoken between the parts of the moment (day, angle, diameter), as in &quot;day 64, angle 7.962 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>day %1</source>
         <extracomment>spoken by a screen reader (%1: the day as the time field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angle as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية %1 درجة</translation>
     </message>
     <message>
         <source>angular diameter %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angular diameter as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر الزاوي %1 درجة</translation>
     </message>
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهى التحريك: %1.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>announced after the slider moved (%1: the moment, &quot;day 64, angle ...&quot;): the sentence&apos;s full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Animation started.</source>
         <extracomment>announced when an animation starts; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدأ التحريك.</translation>
     </message>
 </context>
 <context>
@@ -1246,67 +1281,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the Sun</source>
         <extracomment>legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الشمس</translation>
     </message>
     <message>
         <source>Earth</source>
         <extracomment>legend of the orbit window, beside a disc: Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرض</translation>
     </message>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدار الأرض</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدار %1</translation>
     </message>
     <message>
         <source>line of sight, from Earth through %1</source>
         <extracomment>legend of the orbit window, beside an arrow (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خط النظر، من الأرض عبر %1</translation>
     </message>
     <message>
         <source>the same direction from the Sun</source>
         <extracomment>legend of the orbit window, beside a dashed line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه نفسه من الشمس</translation>
     </message>
     <message>
         <source>%1&apos;s loop round Earth</source>
         <extracomment>legend of the orbit window seen from Earth, beside a line (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عروة %1 حول الأرض</translation>
     </message>
     <message>
         <source>the fixed stars</source>
         <extracomment>legend of the orbit window, beside a dotted circle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النجوم الثابتة</translation>
     </message>
     <message>
         <source>%1 among the stars</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 بين النجوم</translation>
     </message>
     <message>
         <source>its trail among the stars</source>
         <extracomment>legend of the orbit window, beside a line on the ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أثره بين النجوم</translation>
     </message>
     <message>
         <source>angle 0 of the chart</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (&quot;0&quot; is the number, keep it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية 0 في المخطط</translation>
     </message>
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بمقياس الرسم: أحجام الشمس والكواكب، وبُعد النجوم (فهي أبعد كثيرًا من الحلقة). أما المدارات فبمقياس الرسم.</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>a screen reader&apos;s name of the orbit window&apos;s legend; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الرسم</translation>
     </message>
 </context>
 <context>
@@ -1377,17 +1412,17 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why a file could not be written (%1: the system&apos;s own words), after &quot;Cannot write &lt;path&gt;: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ (%1)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر كتابة %1: %2</translation>
     </message>
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>توقفت الكتابة</translation>
     </message>
 </context>
 <context>
@@ -1401,11 +1436,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation type="unfinished"></translation>
+        <translation>في السماء: المسار الحقيقي لـ%1 (برتقالي) والنموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الحقيقي لـ%1 في السماء، الطول البروجي أفقيًا والعرض البروجي رأسيًا، بجانب مسار النموذج الدائري على دائرة البروج؛ %2 موضعًا حقيقيًا و%3 موضعًا في النموذج%4.</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1450,67 +1485,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Jan %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يناير</translation>
     </message>
     <message>
         <source>Feb %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فبراير</translation>
     </message>
     <message>
         <source>Mar %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مارس</translation>
     </message>
     <message>
         <source>Apr %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 أبريل</translation>
     </message>
     <message>
         <source>May %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مايو</translation>
     </message>
     <message>
         <source>Jun %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يونيو</translation>
     </message>
     <message>
         <source>Jul %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوليو</translation>
     </message>
     <message>
         <source>Aug %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 أغسطس</translation>
     </message>
     <message>
         <source>Sep %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 سبتمبر</translation>
     </message>
     <message>
         <source>Oct %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 أكتوبر</translation>
     </message>
     <message>
         <source>Nov %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نوفمبر</translation>
     </message>
     <message>
         <source>Dec %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ديسمبر</translation>
     </message>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقطة توقف %1</translation>
     </message>
 </context>
 <context>
@@ -1518,42 +1553,42 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تقابل Mars: %1 UT</translation>
     </message>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حقيقي</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الدائري</translation>
     </message>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقطة التوقف الأولى</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقطة التوقف الثانية</translation>
     </message>
     <message>
         <source>retrograde, days</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التراجع، بالأيام</translation>
     </message>
     <message>
         <source>retrograde arc, degrees</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قوس التراجع، بالدرجات</translation>
     </message>
     <message>
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطر عند التقابل، &quot;</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1596,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Unknown error</source>
         <extracomment>error box text for an error of no known kind</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
@@ -1570,56 +1605,59 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>Sun
 from the north</source>
         <extracomment>top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الشمس
+من الشمال</translation>
     </message>
     <message>
         <source>Earth
 from the north</source>
         <extracomment>top left of the orbit view: two short lines, the view centred on Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأرض
+من الشمال</translation>
     </message>
     <message>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدارات بمقياس الرسم؛
+الأحجام والنجوم لا</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شرق</translation>
     </message>
     <message>
         <source>Seen from above the Sun</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from above the Sun); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كما يُرى من فوق الشمس</translation>
     </message>
     <message>
         <source>Seen from Earth</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from Earth); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كما يُرى من الأرض</translation>
     </message>
     <message>
         <source>: the orbits of Earth and %1.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description when no position is shown (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: مدارا الأرض و%1.</translation>
     </message>
     <message numerus="yes">
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاه سابق مُعلَّم على حلقة النجوم.</numerusform>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاه سابق واحد مُعلَّم على حلقة النجوم.</numerusform>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاهان سابقان مُعلَّمان على حلقة النجوم.</numerusform>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاهات سابقة مُعلَّمة على حلقة النجوم.</numerusform>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاهًا سابقًا مُعلَّمًا على حلقة النجوم.</numerusform>
+            <numerusform>: خط النظر من الأرض عبر %3 يشير إلى %1 درجة؛ %2 اتجاه سابق مُعلَّم على حلقة النجوم.</numerusform>
         </translation>
     </message>
     <message>
         <source>an angle off the scale</source>
         <extracomment>stands for the angle in the orbit view&apos;s description when the angle field cannot show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زاوية خارج المقياس</translation>
     </message>
 </context>
 <context>
@@ -1627,32 +1665,32 @@ sizes and stars not</source>
     <message>
         <source>path of Mars on the sky</source>
         <extracomment>a screen reader&apos;s name of the sky view in the orbit window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسار Mars في السماء</translation>
     </message>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المسار الحقيقي لـMars في السماء، الطول البروجي أفقيًا والعرض البروجي رأسيًا، بجانب مسار النموذج الدائري على دائرة البروج؛ %1 موضعًا حقيقيًا و%2 موضعًا في النموذج%3.</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في السماء: الحقيقي (برتقالي) والنموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ العرض البروجي بمقياس %1× مقياس الطول</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في السماء: المسار الحقيقي لـMars (برتقالي؛ السماء الحقيقية لـMars فقط) والنموذج الدائري لـ%1 (أحمر)؛ الشرق →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> السماء الحقيقية لـMars فقط: المسار الحقيقي هو مسار Mars، لا مسار %1.</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1698,7 @@ sizes and stars not</source>
     <message>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر مؤقتات كافية</translation>
     </message>
 </context>
 <context>
@@ -1688,104 +1726,104 @@ sizes and stars not</source>
         <extracomment>title of the menu of languages (a right click on a page&apos;s free space, or Ctrl+Shift+L)
 ----------
 the accessible name of the menu of languages; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>planet preset</source>
         <extracomment>a screen reader&apos;s name of the planet list on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكوكب المعدّ مسبقًا</translation>
     </message>
     <message>
         <source>Writes the series of the current parameters to a CSV file</source>
         <extracomment>a screen reader&apos;s description of &quot;Export…&quot; on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يكتب سلسلة المعاملات الحالية في ملف CSV</translation>
     </message>
     <message>
         <source>opposition</source>
         <extracomment>a screen reader&apos;s name of the list of oppositions on the Supervisor page (Mars&apos;s and the outer planets&apos; events); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقابل</translation>
     </message>
     <message>
         <source>date of the real sky, YYYY-MM-DD</source>
         <extracomment>a screen reader&apos;s name of the real sky&apos;s date field (keep YYYY-MM-DD: the format typed); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ السماء الحقيقية، YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Opens the real sky beside the model, day t_0 on the date</source>
         <extracomment>a screen reader&apos;s description of &quot;Show&quot; on the Supervisor page (t_0 is the parameter&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يفتح السماء الحقيقية بجانب النموذج، واليوم t_0 في التاريخ</translation>
     </message>
     <message>
         <source>Export the series</source>
         <extracomment>title of the file dialog of &quot;Export…&quot; on the Supervisor page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تصدير السلسلة</translation>
     </message>
     <message>
         <source>mars-series.csv</source>
         <extracomment>the file name the export proposes (keep .csv; letters, digits and - only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars-series.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>the file dialog&apos;s filter: keep &quot;(*.csv)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>the export&apos;s progress dialog, above its bar (about 40 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير السلسلة…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>the export&apos;s progress dialog&apos;s button, about 75 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>%1″</source>
         <extracomment>A figure in the real sky&apos;s list: the apparent diameter in arc seconds (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
     <message>
         <source>%1 AU</source>
         <extracomment>A figure in the real sky&apos;s list: the distance from Earth in astronomical units (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 AU</translation>
     </message>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ثانية قوسية، %3 AU عند أقرب اقتراب</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأقرب في دورته</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ الأقرب في دورته</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
         <extracomment>a screen reader&apos;s name of the list of events on the Supervisor page when the planet is an inner one (Mercury, Venus); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاقتران السفلي</translation>
     </message>
     <message>
         <source>date</source>
         <extracomment>Headers of the real sky&apos;s list of oppositions (its popup&apos;s columns): the date, the planet&apos;s apparent diameter and distance at closest approach, and a mark; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر</translation>
     </message>
     <message>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة</translation>
     </message>
     <message>
         <source>closest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقرب</translation>
     </message>
     <message>
         <source>Open lesson…</source>
@@ -1848,17 +1886,17 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: المساعدة</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>a screen reader&apos;s name of the help window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المساعدة</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>a screen reader&apos;s name of the help&apos;s text; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نص المساعدة</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1904,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>orbit view</source>
         <extracomment>a screen reader&apos;s name of the orbit view; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منظر المدارات</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1912,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: المدارات</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1920,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسار %1 في السماء</translation>
     </message>
 </context>
 <context>
@@ -1988,12 +2026,12 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>No points</source>
         <extracomment>a screen reader&apos;s description of a chart without points; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نقاط</translation>
     </message>
     <message>
         <source>Points at %1</source>
         <extracomment>a screen reader&apos;s description of a chart&apos;s points (%1: their values, separated by commas); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقاط عند %1</translation>
     </message>
 </context>
 </TS>

@@ -28,110 +28,112 @@
     <message>
         <source>Shows how Mars is seen from Earth over the days around opposition: its direction and angular diameter, with Earth and Mars on circular, coplanar orbits.</source>
         <extracomment>--help: what the program does, below the usage line (wrapped at 79 characters by the help)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाता है कि वियुति के आसपास के दिनों में पृथ्वी से Mars कैसा दिखता है: उसकी दिशा और कोणीय व्यास, जब पृथ्वी और Mars एक ही तल में वृत्ताकार कक्षाओं पर हों।</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
         <extracomment>--help: the option --help (the help wraps its lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>यह सहायता दिखाता है और समाप्त होता है।</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
         <extracomment>--help: the option --version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम का संस्करण दिखाता है और समाप्त होता है।</translation>
     </message>
     <message>
         <source>Shows the Supervisor page, which holds every parameter of the model, with its &quot;Change&quot; button.</source>
         <extracomment>--help: the option --supervisor (&quot;Change&quot; is the button&apos;s caption)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पर्यवेक्षक पृष्ठ दिखाता है, जिसमें मॉडल के सभी प्राचल हैं, उसके &quot;बदलें&quot; बटन के साथ।</translation>
     </message>
     <message>
         <source>Writes the series as CSV to standard output, one row per slider position, and ends without a window.</source>
         <extracomment>--help: the option --table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>शृंखला को CSV के रूप में मानक आउटपुट पर लिखता है, स्लाइडर की हर स्थिति के लिए एक पंक्ति, और विंडो के बिना समाप्त होता है।</translation>
     </message>
     <message>
         <source>With --table: gives parameter NAME (%1) the value VALUE, read as the Supervisor page reads it.</source>
         <extracomment>--help: the option --set (%1: the parameters&apos; names with their units; keep NAME and VALUE, the option&apos;s words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--table के साथ: प्राचल NAME (%1) को मान VALUE देता है, उसी तरह पढ़कर जैसे पर्यवेक्षक पृष्ठ पढ़ता है।</translation>
     </message>
     <message>
         <source>The real sky from a planetary theory beside the model, day t_0 falling on DATE (an opposition of Mars, in the proleptic Gregorian calendar, years 1000 to 3000; next: the next opposition from today): in the orbit window, as columns of --table, or as figures with --summary. Longitudes are geocentric ecliptic, equinox of date, light time taken off; the opposition is when the apparent longitudes of the Sun and Mars differ by 180 degrees (UT).</source>
         <extracomment>--help: the option --real (keep DATE, next and the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मॉडल के साथ एक ग्रहीय सिद्धांत से वास्तविक आकाश, जिसमें दिन t_0 तिथि DATE पर पड़ता है (Mars की एक वियुति, प्रोलेप्टिक ग्रेगोरियन कैलेंडर में, वर्ष 1000 से 3000 तक; next: आज से अगली वियुति): कक्षा विंडो में, --table के स्तंभों के रूप में, या --summary के साथ आँकड़ों के रूप में। देशांतर भूकेंद्रीय क्रांतिवृत्तीय हैं, तिथि के विषुव के अनुसार, प्रकाश-समय घटाकर; वियुति वह क्षण है जब सूर्य और Mars के आभासी देशांतरों में 180 डिग्री का अंतर होता है (UT)।</translation>
     </message>
     <message>
         <source>With --real: prints the stations, the retrograde days and arc and the diameter at opposition, real and in the circular model, and ends without a window.</source>
         <extracomment>--help: the option --summary</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--real के साथ: दोनों स्थिर बिंदु, वक्री गति के दिन और चाप, और वियुति पर व्यास छापता है, वास्तविक आकाश में और वृत्तीय मॉडल में, और विंडो के बिना समाप्त होता है।</translation>
     </message>
     <message>
         <source>Speaks the language CODE (%1) instead of the one the system or the window&apos;s choice gives.</source>
         <extracomment>--help: the option --lang (%1: the languages&apos; codes; keep CODE, the option&apos;s word)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम या विंडो में चुनी गई भाषा के बजाय भाषा CODE (%1) में बोलता है।</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the argument)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: अनपेक्षित तर्क &apos;%2&apos;।</translation>
     </message>
     <message>
         <source>%1: --set goes with --table.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set केवल --table के साथ चलता है।</translation>
     </message>
     <message>
         <source>%1: --summary goes with --real.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary केवल --real के साथ चलता है।</translation>
     </message>
     <message>
         <source>%1: --summary and --table go apart.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --summary और --table एक साथ नहीं चलते।</translation>
     </message>
     <message>
         <source>%1: there is no language &apos;%2&apos; (%3).</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the code given, %3: the codes there are)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: कोई भाषा &apos;%2&apos; नहीं है (%3)।</translation>
     </message>
     <message>
         <source>%1: %2 is not near an opposition of Mars; the nearest is %3.</source>
         <extracomment>a warning on the command line (%1: the program&apos;s name, %2: the date given, %3: the nearest opposition&apos;s date)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Mars की किसी वियुति के पास नहीं है; निकटतम %3 है।</translation>
     </message>
     <message>
         <source>%1: --set needs NAME=VALUE, not &apos;%2&apos;.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: what followed --set; keep NAME=VALUE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --set को NAME=VALUE चाहिए, &apos;%2&apos; नहीं।</translation>
     </message>
     <message>
         <source>%1: no parameter &apos;%2&apos; to set.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: the parameter&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: सेट करने के लिए कोई प्राचल &apos;%2&apos; नहीं है।</translation>
     </message>
     <message>
         <source>With --summary: the loops of NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune) instead of Mars&apos;s, the circular model with its preset, around its opposition (inferior conjunction for Mercury and Venus).</source>
-        <translation type="unfinished"></translation>
+        <translation>--summary के साथ: Mars के बजाय ग्रह NAME (Mercury, Venus, Mars, Jupiter, Saturn, Uranus या Neptune) के लूप, वृत्तीय मॉडल में उसके पूर्वनिर्धारित मानों के साथ, उसकी वियुति के आसपास (Mercury और Venus के लिए अवर युति)।</translation>
     </message>
     <message>
         <source>%1: --planet goes with --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: --planet केवल --summary के साथ चलता है।</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a planet of the presets (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; पूर्वनिर्धारित ग्रहों (Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune) में से नहीं है।</translation>
     </message>
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की अवर युति: %2 UT
+</translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की वियुति: %2 UT
+</translation>
     </message>
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
@@ -144,22 +146,22 @@
     <message>
         <source>write error</source>
         <extracomment>why standard output could not be written, when the system says nothing more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लिखने में त्रुटि</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why standard output could not be written (%1: the system&apos;s own words)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क भर गई है (%1)</translation>
     </message>
     <message>
         <source>[... %1 characters ...]</source>
         <extracomment>stands for the middle of a very long value an error repeats (%1: its length in characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[... %1 अक्षर ...]</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name, %2: why)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: मानक आउटपुट पर नहीं लिख सकता: %2।</translation>
     </message>
 </context>
 <context>
@@ -522,47 +524,47 @@
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
         <extracomment>error box text when an axis&apos; minimum is set above its maximum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अक्ष का न्यूनतम मान अधिकतम से &lt;= होना चाहिए</translation>
     </message>
     <message>
         <source>Axis Maximum Value must be &gt;= Minimum</source>
         <extracomment>error box text when an axis&apos; maximum is set below its minimum (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अक्ष का अधिकतम मान न्यूनतम से &gt;= होना चाहिए</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य फ़्लोटिंग पॉइंट संक्रिया</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़्लोटिंग पॉइंट में शून्य से भाग</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <extracomment>error box text (the box adds the full stop); a line of up to about 60 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़्लोटिंग पॉइंट अतिप्रवाह</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <extracomment>error box text when a field holds no whole number (%1: what the field holds, between doubled quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&apos;%1&apos;&apos; एक मान्य पूर्णांक मान नहीं है</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>error box text when a field holds no number (%1: what the field holds, between quotes); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; एक मान्य दशमलव संख्या नहीं है</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (YYYY-MM-DD, or next).</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the text given); &quot;next&quot; and YYYY-MM-DD are what the user types, keep them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; कोई तिथि नहीं है (YYYY-MM-DD, या next)।</translation>
     </message>
     <message>
         <source>%1 is outside the years %2 to %3 the planetary theory covers.</source>
         <extracomment>error text of the real sky&apos;s date field and of --real (%1: the date given, %2 and %3: the first and last year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 उन वर्षों %2 से %3 के बाहर है जिन्हें ग्रहीय सिद्धांत समेटता है।</translation>
     </message>
 </context>
 <context>
@@ -570,385 +572,387 @@
     <message>
         <source>Chart</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चार्ट</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <extracomment>tab of the main window, its width follows the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पर्यवेक्षक</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>button on the Chart page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चलाएँ</translation>
     </message>
     <message>
         <source>time=</source>
         <extracomment>label on the Chart page, 28 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय=</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>label on the Chart page, 19 px at 8 pt (up to the field after it)
 ----------
 label on the Supervisor page, 19 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिन</translation>
     </message>
     <message>
         <source>Angle=</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोण=</translation>
     </message>
     <message>
         <source>Degree</source>
         <extracomment>label on the Chart page, 35 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>डिग्री</translation>
     </message>
     <message>
         <source>Angular diameter of Mars=</source>
         <extracomment>label on the Chart page, 129 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars का कोणीय व्यास=</translation>
     </message>
     <message>
         <source>Change</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt
 ----------
 what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Planet Data</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह आँकड़े</translation>
     </message>
     <message>
         <source>Visualisation</source>
         <extracomment>group box title on the Supervisor page, at most about 200 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रदर्शन</translation>
     </message>
     <message>
         <source>Radius of the Earth&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 125 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी की कक्षा की त्रिज्या</translation>
     </message>
     <message>
         <source>thousand kilometers</source>
         <extracomment>label on the Supervisor page, 96 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>Radius of the Mars&apos;s orbit</source>
         <extracomment>label on the Supervisor page, 122 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars की कक्षा की त्रिज्या</translation>
     </message>
     <message>
         <source>w1=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1=</translation>
     </message>
     <message>
         <source>per day</source>
         <extracomment>label on the Supervisor page, 37 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रति दिन</translation>
     </message>
     <message>
         <source>w2=</source>
         <extracomment>label on the Supervisor page, 22 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2=</translation>
     </message>
     <message>
         <source>Diameter of Mars </source>
         <extracomment>label on the Supervisor page, 85 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars का व्यास </translation>
     </message>
     <message>
         <source>t_min=</source>
         <extracomment>label on the Supervisor page, 34 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min=</translation>
     </message>
     <message>
         <source>t_Max=</source>
         <extracomment>label on the Supervisor page, 38 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max=</translation>
     </message>
     <message>
         <source>t_0=</source>
         <extracomment>label on the Supervisor page, 24 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0=</translation>
     </message>
     <message>
         <source>tetay_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min=</translation>
     </message>
     <message>
         <source>deg</source>
         <extracomment>label on the Supervisor page, 18 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>tetay_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max=</translation>
     </message>
     <message>
         <source>Number of time division=</source>
         <extracomment>label on the Supervisor page, 119 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय विभाजनों की संख्या=</translation>
     </message>
     <message>
         <source>tetax_min=</source>
         <extracomment>label on the Supervisor page, 56 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min=</translation>
     </message>
     <message>
         <source>tetax_Max=</source>
         <extracomment>label on the Supervisor page, 60 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max=</translation>
     </message>
     <message>
         <source>Animate Delay=</source>
         <extracomment>label on the Supervisor page, 77 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेशन विलंब=</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>label on the Supervisor page, 13 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>tetax_0=</source>
         <extracomment>label on the Supervisor page, 46 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0=</translation>
     </message>
     <message>
         <source>Planet</source>
         <extracomment>label on the Supervisor page, 31 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह</translation>
     </message>
     <message>
         <source>Real sky</source>
         <extracomment>label on the Supervisor page, 44 px at 8 pt (up to the field after it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>button on the Supervisor page, 75 px wide with its glyph: about 45 px of text at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात…</translation>
     </message>
     <message>
         <source>moment</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>क्षण</translation>
     </message>
     <message>
         <source>Picks the moment shown, from the start of the time span to its end</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाया गया क्षण चुनता है, समय-अवधि के आरंभ से अंत तक</translation>
     </message>
     <message>
         <source>time, days</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय, दिन</translation>
     </message>
     <message>
         <source>The moment shown, in days</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाया गया क्षण, दिनों में</translation>
     </message>
     <message>
         <source>angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोण, डिग्री</translation>
     </message>
     <message>
         <source>The direction of Mars seen from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी से दिखने वाली Mars की दिशा, डिग्री में</translation>
     </message>
     <message>
         <source>angular diameter of Mars, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars का कोणीय व्यास, डिग्री</translation>
     </message>
     <message>
         <source>How large Mars looks from Earth, in degrees</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी से Mars कितना बड़ा दिखता है, डिग्री में</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of Mars</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>स्लाइडर को आरंभ से अंत तक चलाता है, ताकि बुलबुला Mars की आभासी गति बनाए</translation>
     </message>
     <message>
         <source>Applies the parameters of this page</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>इस पृष्ठ के प्राचल लागू करता है</translation>
     </message>
     <message>
         <source>radius of the Earth&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी की कक्षा की त्रिज्या, हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>radius of the Mars&apos;s orbit, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars की कक्षा की त्रिज्या, हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>w1, Earth&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1, पृथ्वी की कोणीय चाल, रेडियन प्रति दिन</translation>
     </message>
     <message>
         <source>w2, Mars&apos;s angular speed, radians per day</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, Mars की कोणीय चाल, रेडियन प्रति दिन</translation>
     </message>
     <message>
         <source>Derived from w1 and the two radii</source>
         <extracomment>what a screen reader says the control does (its accessible description; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w1 और दोनों त्रिज्याओं से निकाला गया</translation>
     </message>
     <message>
         <source>diameter of Mars, thousand kilometers</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars का व्यास, हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>t_min, day at the start of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_min, स्लाइडर के आरंभ का दिन</translation>
     </message>
     <message>
         <source>t_Max, day at the end of the slider</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_Max, स्लाइडर के अंत का दिन</translation>
     </message>
     <message>
         <source>t_0, day of opposition</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t_0, वियुति का दिन</translation>
     </message>
     <message>
         <source>tetay_min, lower end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_min, ऊर्ध्वाधर अक्ष का निचला सिरा, डिग्री</translation>
     </message>
     <message>
         <source>tetay_Max, upper end of the vertical axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetay_Max, ऊर्ध्वाधर अक्ष का ऊपरी सिरा, डिग्री</translation>
     </message>
     <message>
         <source>number of time divisions</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय विभाजनों की संख्या</translation>
     </message>
     <message>
         <source>animate delay, milliseconds</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेशन विलंब, मिलीसेकंड</translation>
     </message>
     <message>
         <source>tetax_min, left end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_min, क्षैतिज अक्ष का बायाँ सिरा, डिग्री</translation>
     </message>
     <message>
         <source>tetax_Max, right end of the horizontal axis, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_Max, क्षैतिज अक्ष का दायाँ सिरा, डिग्री</translation>
     </message>
     <message>
         <source>tetax_0, offset added to the angle, degrees</source>
         <extracomment>what a screen reader says the control is (its accessible name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tetax_0, कोण में जोड़ा गया अंतर, डिग्री</translation>
     </message>
     <message>
         <source>Angular diameter of %1=</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 का कोणीय व्यास=</translation>
     </message>
     <message>
         <source>Radius of %1&apos;s orbit</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की कक्षा की त्रिज्या</translation>
     </message>
     <message>
         <source>Diameter of %1 </source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 का व्यास </translation>
     </message>
     <message>
         <source>%1 position Degree</source>
         <extracomment>a caption once another planet is applied in supervisor mode (%1: the planet&apos;s name); the same room as the caption naming Mars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की स्थिति डिग्री में</translation>
     </message>
     <message>
         <source>angular diameter of %1, degrees</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 का कोणीय व्यास, डिग्री</translation>
     </message>
     <message>
         <source>radius of %1&apos;s orbit, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की कक्षा की त्रिज्या, हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>diameter of %1, thousand kilometers</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 का व्यास, हज़ार किलोमीटर</translation>
     </message>
     <message>
         <source>w2, %1&apos;s angular speed, radians per day</source>
         <extracomment>a screen reader&apos;s name of the field once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w2, %1 की कोणीय चाल, रेडियन प्रति दिन</translation>
     </message>
     <message>
         <source>The direction of %1 seen from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी से दिखने वाली %1 की दिशा, डिग्री में</translation>
     </message>
     <message>
         <source>How large %1 looks from Earth, in degrees</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी से %1 कितना बड़ा दिखता है, डिग्री में</translation>
     </message>
     <message>
         <source>Runs the slider from start to end, so the bubble traces the apparent motion of %1</source>
         <extracomment>a screen reader&apos;s description once another planet is applied (%1: the planet&apos;s name; no room limit)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>स्लाइडर को आरंभ से अंत तक चलाता है, ताकि बुलबुला %1 की आभासी गति बनाए</translation>
     </message>
     <message>
         <source>Why the loop happens: the orbits seen from above the Sun, and the line of sight from Earth through %1 to the stars; orbits to scale, sizes and the stars&apos; distance not.
 Click or Ctrl+T: seen from Earth. Double-click or Ctrl+O: in a window of its own, with a legend.
 F1: help, why %1 turns back.</source>
         <extracomment>tool tip of the orbit view on the Chart page (%1: the planet&apos;s name; lines break where the text breaks, about 60 characters a line)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लूप क्यों बनता है: सूर्य के ऊपर से देखी गई कक्षाएँ, और पृथ्वी से %1 होकर तारों तक दृष्टि-रेखा; कक्षाएँ पैमाने पर हैं, आकार और तारों की दूरी नहीं।
+क्लिक या Ctrl+T: पृथ्वी से देखें। डबल-क्लिक या Ctrl+O: अलग विंडो में, संकेत-सूची के साथ।
+F1: सहायता, %1 पीछे क्यों मुड़ता है।</translation>
     </message>
     <message>
         <source>%1 is not shown yet</source>
         <extracomment>a screen reader&apos;s description of the chart before a position is shown (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 अभी दिखाया नहीं गया है</translation>
     </message>
     <message>
         <source>%2 at an angle of %1 degrees</source>
         <extracomment>a screen reader&apos;s description of the chart&apos;s bubble (%1: the angle as its field shows it, %2: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 डिग्री के कोण पर</translation>
     </message>
     <message>
         <source>%1 off the scale</source>
         <extracomment>a screen reader&apos;s description of the chart when the bubble is off its scale (%1: the planet&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 पैमाने से बाहर</translation>
     </message>
 </context>
 <context>
@@ -956,12 +960,12 @@ F1: help, why %1 turns back.</source>
     <message>
         <source>Mars at opposition: what you see</source>
         <extracomment>the help window&apos;s document title (the window&apos;s own title is &quot;Mars: help&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति पर Mars: आप क्या देखते हैं</translation>
     </message>
     <message>
         <source>What you see</source>
         <extracomment>the help&apos;s main heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आप क्या देखते हैं</translation>
     </message>
     <message>
         <source>Earth and Mars go round the Sun on circles, in the same plane and the same
@@ -969,17 +973,20 @@ direction. Earth, on the inner circle, goes round faster. The program shows
 in which direction Mars is seen from Earth, day by day, over the weeks around
 &lt;b&gt;opposition&lt;/b&gt;: the day Earth passes between the Sun and Mars.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी और Mars सूर्य के चारों ओर वृत्तों पर घूमते हैं, एक ही तल में और एक ही
+दिशा में। भीतरी वृत्त पर चलने वाली पृथ्वी अधिक तेज़ घूमती है। प्रोग्राम दिखाता है
+कि पृथ्वी से Mars किस दिशा में दिखता है, दिन-प्रतिदिन, &lt;b&gt;वियुति&lt;/b&gt; के आसपास के
+सप्ताहों में: वह दिन जब पृथ्वी सूर्य और Mars के बीच से गुज़रती है।</translation>
     </message>
     <message>
         <source>Why Mars turns back: the loop</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars पीछे क्यों मुड़ता है: लूप</translation>
     </message>
     <message>
         <source>The orbits seen from the north, the Sun in the middle: Earth on the inner orbit, Mars on the outer, the line of sight from Earth through Mars, and the orange trail of Mars among the stars turning back.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर से देखी गई कक्षाएँ, बीच में सूर्य: भीतरी कक्षा पर पृथ्वी, बाहरी पर Mars, पृथ्वी से Mars होकर जाती दृष्टि-रेखा, और तारों के बीच पीछे मुड़ता Mars का नारंगी निशान।</translation>
     </message>
     <message>
         <source>Most of the time Mars moves &lt;b&gt;east&lt;/b&gt; among the stars (to the right on
@@ -992,7 +999,14 @@ of sight swings &lt;b&gt;west&lt;/b&gt; against the stars for about ten weeks. T
 after it are the &lt;b&gt;stations&lt;/b&gt;. Nothing about Mars itself changes: the loop
 is the view from a moving Earth.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतर समय Mars तारों के बीच &lt;b&gt;पूर्व&lt;/b&gt; की ओर चलता है (चार्ट पर दाईं ओर
+और चित्र में नीचे): वह सूर्य की परिक्रमा करता है, और पृथ्वी से दृष्टि-रेखा
+उसके पीछे चलती है। वियुति के आसपास भीतरी पथ पर चलती पृथ्वी Mars से &lt;b&gt;आगे निकल&lt;/b&gt;
+जाती है, जैसे भीतरी लेन में तेज़ धावक धीमे धावक से आगे निकल जाता है। आगे निकलती
+पृथ्वी से देखने पर Mars पीछे छूटता दिखता है: उसकी दृष्टि-रेखा लगभग दस सप्ताह तक
+तारों की पृष्ठभूमि में &lt;b&gt;पश्चिम&lt;/b&gt; की ओर घूमती है। यही &lt;b&gt;वक्री गति&lt;/b&gt; है। इससे पहले
+और बाद के वे दो दिन जब Mars ठहरा हुआ दिखता है, &lt;b&gt;स्थिर बिंदु&lt;/b&gt; हैं। Mars में
+स्वयं कुछ नहीं बदलता: लूप चलती हुई पृथ्वी से दिखने वाला दृश्य है।</translation>
     </message>
     <message>
         <source>The stars are so far away that the line of sight and the same direction
@@ -1000,12 +1014,14 @@ taken from the Sun (dashed in the drawing) point at the same star: the red
 mark on the ring of stars is Mars&apos;s place among them, and the orange trail
 is its path since the last &quot;Animate&quot;.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तारे इतने दूर हैं कि दृष्टि-रेखा और सूर्य से ली गई वही दिशा (चित्र में
+टूटी रेखा) एक ही तारे की ओर इंगित करती हैं: तारों के वलय पर लाल चिह्न
+उनके बीच Mars का स्थान है, और नारंगी निशान पिछले &quot;चलाएँ&quot; के बाद से उसका पथ है।</translation>
     </message>
     <message>
         <source>The same moment seen from Earth kept at the centre: the Sun and Mars go round it, and Mars traces its loop.</source>
         <extracomment>a picture&apos;s caption in the help, read by screen readers in place of the picture (plain text, no quotes)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वही क्षण, केंद्र में स्थिर रखी पृथ्वी से देखा गया: सूर्य और Mars उसके चारों ओर घूमते हैं, और Mars अपना लूप बनाता है।</translation>
     </message>
     <message>
         <source>Seen with Earth kept still at the centre, Mars traces a loop: this is the
@@ -1013,43 +1029,52 @@ same motion, drawn from the north with Earth held still. From Earth one sees
 only the &lt;b&gt;direction&lt;/b&gt; of Mars, the red mark on the ring of stars; the loop&apos;s
 in and out is Mars&apos;s &lt;b&gt;distance&lt;/b&gt; from Earth, which the sky does not show.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी को केंद्र में स्थिर रखकर देखें तो Mars एक लूप बनाता है: यह वही
+गति है, उत्तर से पृथ्वी को स्थिर रखकर खींची गई। पृथ्वी से केवल Mars की
+&lt;b&gt;दिशा&lt;/b&gt; दिखती है, तारों के वलय पर लाल चिह्न; लूप का अंदर-बाहर होना पृथ्वी से
+Mars की &lt;b&gt;दूरी&lt;/b&gt; है, जिसे आकाश नहीं दिखाता।</translation>
     </message>
     <message>
         <source>The numbers</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>संख्याएँ</translation>
     </message>
     <message>
         <source>&lt;b&gt;time=&lt;/b&gt;: the moment shown, in &lt;b&gt;days&lt;/b&gt; from the start of the
 span; opposition is in the middle.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;समय=&lt;/b&gt;: दिखाया गया क्षण, अवधि के आरंभ से &lt;b&gt;दिनों&lt;/b&gt; में;
+वियुति बीच में है।</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angle=&lt;/b&gt;: the direction in which Mars is seen from Earth, in
 &lt;b&gt;degrees&lt;/b&gt;, measured along the orbits&apos; plane from its direction at
 opposition; it grows eastwards (to the right). Three decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;कोण=&lt;/b&gt;: वह दिशा जिसमें पृथ्वी से Mars दिखता है, &lt;b&gt;डिग्री&lt;/b&gt; में,
+कक्षाओं के तल में वियुति के समय की उसकी दिशा से मापी गई; यह पूर्व की ओर
+(दाईं ओर) बढ़ता है। दशमलव के बाद तीन अंक।</translation>
     </message>
     <message>
         <source>&lt;b&gt;Angular diameter of Mars=&lt;/b&gt;: how large Mars looks, in
 &lt;b&gt;degrees&lt;/b&gt; (0.00496 degrees is about 18 seconds of arc); it is largest at
 opposition, when Mars is nearest. Five decimals.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mars का कोणीय व्यास=&lt;/b&gt;: Mars कितना बड़ा दिखता है, &lt;b&gt;डिग्री&lt;/b&gt; में
+(0.00496 डिग्री लगभग 18 चाप-सेकंड है); यह वियुति पर सबसे बड़ा होता है,
+जब Mars सबसे निकट होता है। दशमलव के बाद पाँच अंक।</translation>
     </message>
     <message>
         <source>On the chart the red bubble marks the &lt;b&gt;angle&lt;/b&gt;; its size stays the
 same: how large Mars looks is the number in the third field.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चार्ट पर लाल बुलबुला &lt;b&gt;कोण&lt;/b&gt; दिखाता है; उसका आकार वही
+रहता है: Mars कितना बड़ा दिखता है, यह तीसरे खाने की संख्या है।</translation>
     </message>
     <message>
         <source>What the model leaves out</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मॉडल क्या छोड़ देता है</translation>
     </message>
     <message>
         <source>The orbits are drawn as circles in one plane, each planet at a constant
@@ -1060,43 +1085,54 @@ one to the next (every 15 or 17 years Mars comes much nearer). In the
 drawing the orbits are to scale; the sizes of the Sun and the planets and the
 distance of the stars are not.</source>
         <extracomment>a paragraph of the help (HTML: keep the &lt;b&gt; tags around the words to remember); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कक्षाएँ एक ही तल में वृत्तों के रूप में खींची गई हैं, हर ग्रह स्थिर चाल से।
+वास्तविक कक्षाएँ दीर्घवृत्त हैं, एक-दूसरे से थोड़ी झुकी हुई: वास्तविक Mars
+उत्तर और दक्षिण भी चलता है, इसलिए आकाश में उसका पथ रेखा नहीं, बल्कि लूप या
+टेढ़ी-मेढ़ी रेखा होता है, और वास्तविक वियुतियाँ आकार और तिथि में एक से दूसरी तक
+अलग होती हैं (हर 15 या 17 वर्ष में Mars बहुत अधिक निकट आता है)। चित्र में
+कक्षाएँ पैमाने पर हैं; सूर्य और ग्रहों के आकार और तारों की दूरी नहीं।</translation>
     </message>
     <message>
         <source>Using the program</source>
         <extracomment>a heading of the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम का उपयोग</translation>
     </message>
     <message>
         <source>&lt;b&gt;The slider&lt;/b&gt; picks the day: drag it, or use the arrow keys (one
 step), Page Up and Page Down, Home and End.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;स्लाइडर&lt;/b&gt; दिन चुनता है: उसे खींचें, या तीर कुंजियों (एक
+कदम), Page Up और Page Down, Home और End का उपयोग करें।</translation>
     </message>
     <message>
         <source>&lt;b&gt;Animate&lt;/b&gt; (or Enter) runs the slider from start to end.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;चलाएँ&lt;/b&gt; (या Enter) स्लाइडर को आरंभ से अंत तक चलाता है।</translation>
     </message>
     <message>
         <source>&lt;b&gt;The chart&lt;/b&gt;: drag a rectangle to the right with the left mouse
 button to zoom in, to the left to go back; drag with the right button to
 move the view.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;चार्ट&lt;/b&gt;: ज़ूम करने के लिए बाएँ माउस बटन से दाईं ओर एक आयत
+खींचें, वापस जाने के लिए बाईं ओर; दृश्य खिसकाने के लिए दाएँ बटन
+से खींचें।</translation>
     </message>
     <message>
         <source>&lt;b&gt;The orbit view&lt;/b&gt; beside the chart: click it or press Ctrl+T to see
 it from Earth; double-click it or press Ctrl+O for a large window of its own
 with a legend.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चार्ट के पास &lt;b&gt;कक्षा दृश्य&lt;/b&gt;: उसे पृथ्वी से देखने के लिए क्लिक करें या Ctrl+T
+दबाएँ; संकेत-सूची वाली उसकी अपनी बड़ी विंडो के लिए डबल-क्लिक करें या
+Ctrl+O दबाएँ।</translation>
     </message>
     <message>
         <source>&lt;b&gt;This help&lt;/b&gt;: F1. Ctrl+Plus and Ctrl+Minus make the text larger and
 smaller; Escape closes it.</source>
         <extracomment>an item of a list in the help (HTML: keep the &lt;b&gt; tags); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;यह सहायता&lt;/b&gt;: F1। Ctrl+Plus और Ctrl+Minus पाठ को बड़ा और
+छोटा करते हैं; Escape इसे बंद करता है।</translation>
     </message>
     <message>
         <source>Three lessons come with the program; a link opens one in the main window,
@@ -1208,37 +1244,37 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>, </source>
         <extracomment>spoken between the parts of the moment (day, angle, diameter), as in &quot;day 64, angle 7.962 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>day %1</source>
         <extracomment>spoken by a screen reader (%1: the day as the time field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिन %1</translation>
     </message>
     <message>
         <source>angle %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angle as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोण %1 डिग्री</translation>
     </message>
     <message>
         <source>angular diameter %1 degrees</source>
         <extracomment>spoken by a screen reader (%1: the angular diameter as its field shows it); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोणीय व्यास %1 डिग्री</translation>
     </message>
     <message>
         <source>Animation ended: %1.</source>
         <extracomment>announced when an animation ends (%1: the moment it ended on, &quot;day 200, angle ...&quot;); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेशन समाप्त: %1।</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>announced after the slider moved (%1: the moment, &quot;day 64, angle ...&quot;): the sentence&apos;s full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1।</translation>
     </message>
     <message>
         <source>Animation started.</source>
         <extracomment>announced when an animation starts; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेशन शुरू हुआ।</translation>
     </message>
 </context>
 <context>
@@ -1246,67 +1282,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the Sun</source>
         <extracomment>legend of the orbit window, beside a disc: the Sun (a line of about 14 em, wraps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य</translation>
     </message>
     <message>
         <source>Earth</source>
         <extracomment>legend of the orbit window, beside a disc: Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी</translation>
     </message>
     <message>
         <source>Earth&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle: Earth&apos;s orbit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी की कक्षा</translation>
     </message>
     <message>
         <source>%1&apos;s orbit</source>
         <extracomment>legend of the orbit window, beside a circle (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की कक्षा</translation>
     </message>
     <message>
         <source>line of sight, from Earth through %1</source>
         <extracomment>legend of the orbit window, beside an arrow (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दृष्टि-रेखा, पृथ्वी से %1 होकर</translation>
     </message>
     <message>
         <source>the same direction from the Sun</source>
         <extracomment>legend of the orbit window, beside a dashed line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य से वही दिशा</translation>
     </message>
     <message>
         <source>%1&apos;s loop round Earth</source>
         <extracomment>legend of the orbit window seen from Earth, beside a line (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी के चारों ओर %1 का लूप</translation>
     </message>
     <message>
         <source>the fixed stars</source>
         <extracomment>legend of the orbit window, beside a dotted circle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>स्थिर तारे</translation>
     </message>
     <message>
         <source>%1 among the stars</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तारों के बीच %1</translation>
     </message>
     <message>
         <source>its trail among the stars</source>
         <extracomment>legend of the orbit window, beside a line on the ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तारों के बीच उसका निशान</translation>
     </message>
     <message>
         <source>angle 0 of the chart</source>
         <extracomment>legend of the orbit window, beside a tick on the ring (&quot;0&quot; is the number, keep it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चार्ट का कोण 0</translation>
     </message>
     <message>
         <source>Not to scale: the sizes of the Sun and the planets, and the stars&apos; distance (they are far beyond the ring). The orbits are to scale.</source>
         <extracomment>below the orbit window&apos;s legend (about 14 em wide, wraps), and the end of the orbit view&apos;s spoken description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पैमाने पर नहीं: सूर्य और ग्रहों के आकार, और तारों की दूरी (वे वलय से बहुत दूर हैं)। कक्षाएँ पैमाने पर हैं।</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>a screen reader&apos;s name of the orbit window&apos;s legend; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>संकेत-सूची</translation>
     </message>
 </context>
 <context>
@@ -1377,17 +1413,17 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>the disk is full (%1)</source>
         <extracomment>why a file could not be written (%1: the system&apos;s own words), after &quot;Cannot write &lt;path&gt;: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क भर गई है (%1)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>error box text (%1: the file&apos;s path, %2: why); the box adds the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 नहीं लिख सकते: %2</translation>
     </message>
     <message>
         <source>writing stopped</source>
         <extracomment>why a file could not be written: the export stopped (after &quot;Cannot write &lt;path&gt;: &quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लिखना रुक गया</translation>
     </message>
 </context>
 <context>
@@ -1401,11 +1437,11 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में: %1 का वास्तविक पथ (नारंगी) और वृत्तीय मॉडल (लाल); पूर्व, सीधी गति, →</translation>
     </message>
     <message>
         <source>The real path of %1 on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %2 real and %3 model positions%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में %1 का वास्तविक पथ, आड़ा देशांतर और खड़ा अक्षांश, क्रांतिवृत्त पर वृत्तीय मॉडल के पथ के साथ; %2 वास्तविक और %3 मॉडल स्थितियाँ%4।</translation>
     </message>
     <message>
         <source>As a map: east on the right</source>
@@ -1450,67 +1486,67 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Jan %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 जन॰</translation>
     </message>
     <message>
         <source>Feb %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़र॰</translation>
     </message>
     <message>
         <source>Mar %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 मार्च</translation>
     </message>
     <message>
         <source>Apr %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 अप्रैल</translation>
     </message>
     <message>
         <source>May %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 मई</translation>
     </message>
     <message>
         <source>Jun %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 जून</translation>
     </message>
     <message>
         <source>Jul %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 जुला॰</translation>
     </message>
     <message>
         <source>Aug %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 अग॰</translation>
     </message>
     <message>
         <source>Sep %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 सित॰</translation>
     </message>
     <message>
         <source>Oct %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 अक्टू॰</translation>
     </message>
     <message>
         <source>Nov %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 नव॰</translation>
     </message>
     <message>
         <source>Dec %1</source>
         <extracomment>a short date beside the real path in the sky view (%1: the day of the month), a few characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 दिस॰</translation>
     </message>
     <message>
         <source>station %1</source>
         <extracomment>beside the real path in the sky view where it turns (%1: the date, YYYY-MM-DD)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>स्थिर बिंदु %1</translation>
     </message>
 </context>
 <context>
@@ -1518,42 +1554,42 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Opposition of Mars: %1 UT</source>
         <extracomment>--summary&apos;s first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars की वियुति: %1 UT</translation>
     </message>
     <message>
         <source>real</source>
         <extracomment>--summary: the head of the column of the real sky&apos;s figures (up to 18 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>--summary: the head of the column of the model&apos;s figures</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वृत्तीय मॉडल</translation>
     </message>
     <message>
         <source>first station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पहला स्थिर बिंदु</translation>
     </message>
     <message>
         <source>second station</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दूसरा स्थिर बिंदु</translation>
     </message>
     <message>
         <source>retrograde, days</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वक्री गति, दिन</translation>
     </message>
     <message>
         <source>retrograde arc, degrees</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वक्री चाप, डिग्री</translation>
     </message>
     <message>
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति पर व्यास, &quot;</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1597,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Unknown error</source>
         <extracomment>error box text for an error of no known kind</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात त्रुटि</translation>
     </message>
 </context>
 <context>
@@ -1570,52 +1606,55 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>Sun
 from the north</source>
         <extracomment>top left of the orbit view (the inset is about 180 px wide): two short lines, the view centred on the Sun</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य
+उत्तर से</translation>
     </message>
     <message>
         <source>Earth
 from the north</source>
         <extracomment>top left of the orbit view: two short lines, the view centred on Earth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी
+उत्तर से</translation>
     </message>
     <message>
         <source>orbits to scale;
 sizes and stars not</source>
         <extracomment>top right of the orbit view, where there is room (the large window): two short lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कक्षाएँ पैमाने पर;
+आकार और तारे नहीं</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पूर्व</translation>
     </message>
     <message>
         <source>Seen from above the Sun</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from above the Sun); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य के ऊपर से देखा गया</translation>
     </message>
     <message>
         <source>Seen from Earth</source>
         <extracomment>a screen reader&apos;s description of the orbit view begins so (seen from Earth); the next part follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पृथ्वी से देखा गया</translation>
     </message>
     <message>
         <source>: the orbits of Earth and %1.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description when no position is shown (%1: the planet&apos;s name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: पृथ्वी और %1 की कक्षाएँ।</translation>
     </message>
     <message numerus="yes">
         <source>: the line of sight from Earth through %3 points at %1 degrees; %2 earlier directions marked on the ring of stars.</source>
         <extracomment>follows &quot;Seen from ...&quot; in the orbit view&apos;s description (%1: the angle as its field shows it, %2: how many earlier directions (the form follows it), %3: the planet&apos;s name)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>: पृथ्वी से %3 होकर दृष्टि-रेखा %1 डिग्री की ओर है; तारों के वलय पर %2 पिछली दिशा अंकित है।</numerusform>
+            <numerusform>: पृथ्वी से %3 होकर दृष्टि-रेखा %1 डिग्री की ओर है; तारों के वलय पर %2 पिछली दिशाएँ अंकित हैं।</numerusform>
         </translation>
     </message>
     <message>
         <source>an angle off the scale</source>
         <extracomment>stands for the angle in the orbit view&apos;s description when the angle field cannot show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पैमाने से बाहर का कोण</translation>
     </message>
 </context>
 <context>
@@ -1623,32 +1662,32 @@ sizes and stars not</source>
     <message>
         <source>path of Mars on the sky</source>
         <extracomment>a screen reader&apos;s name of the sky view in the orbit window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में Mars का पथ</translation>
     </message>
     <message>
         <source>The real path of Mars on the sky, longitude across and latitude up, beside the circular model&apos;s path on the ecliptic; %1 real and %2 model positions%3.</source>
         <extracomment>a screen reader&apos;s description of the sky view (%1: real positions, %2: model positions, %3: &quot;; &quot; and each station&apos;s date); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में Mars का वास्तविक पथ, आड़ा देशांतर और खड़ा अक्षांश, क्रांतिवृत्त पर वृत्तीय मॉडल के पथ के साथ; %1 वास्तविक और %2 मॉडल स्थितियाँ%3।</translation>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
         <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में: वास्तविक (नारंगी) और वृत्तीय मॉडल (लाल); पूर्व, सीधी गति, →</translation>
     </message>
     <message>
         <source>; latitude at %1× the longitude scale</source>
         <extracomment>added to the sky view&apos;s caption when latitude is drawn stretched (%1: how many times, a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; अक्षांश देशांतर के पैमाने का %1×</translation>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
         <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में: Mars का वास्तविक पथ (नारंगी; वास्तविक आकाश केवल Mars का है) और %1 का वृत्तीय मॉडल (लाल); पूर्व →</translation>
     </message>
     <message>
         <source> The real sky covers Mars only: the real path is Mars&apos;s, not %1&apos;s.</source>
         <extracomment>added to the sky view&apos;s spoken description when another planet is applied (%1: its name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> वास्तविक आकाश केवल Mars का है: वास्तविक पथ Mars का है, %1 का नहीं।</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1695,7 @@ sizes and stars not</source>
     <message>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पर्याप्त टाइमर उपलब्ध नहीं हैं</translation>
     </message>
 </context>
 <context>
@@ -1684,104 +1723,104 @@ sizes and stars not</source>
         <extracomment>title of the menu of languages (a right click on a page&apos;s free space, or Ctrl+Shift+L)
 ----------
 the accessible name of the menu of languages; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>planet preset</source>
         <extracomment>a screen reader&apos;s name of the planet list on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वनिर्धारित ग्रह</translation>
     </message>
     <message>
         <source>Writes the series of the current parameters to a CSV file</source>
         <extracomment>a screen reader&apos;s description of &quot;Export…&quot; on the Supervisor page; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान प्राचलों की शृंखला को CSV फ़ाइल में लिखता है</translation>
     </message>
     <message>
         <source>opposition</source>
         <extracomment>a screen reader&apos;s name of the list of oppositions on the Supervisor page (Mars&apos;s and the outer planets&apos; events); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति</translation>
     </message>
     <message>
         <source>date of the real sky, YYYY-MM-DD</source>
         <extracomment>a screen reader&apos;s name of the real sky&apos;s date field (keep YYYY-MM-DD: the format typed); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक आकाश की तिथि, YYYY-MM-DD</translation>
     </message>
     <message>
         <source>Opens the real sky beside the model, day t_0 on the date</source>
         <extracomment>a screen reader&apos;s description of &quot;Show&quot; on the Supervisor page (t_0 is the parameter&apos;s name); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मॉडल के साथ वास्तविक आकाश खोलता है, दिन t_0 उस तिथि पर</translation>
     </message>
     <message>
         <source>Export the series</source>
         <extracomment>title of the file dialog of &quot;Export…&quot; on the Supervisor page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>शृंखला निर्यात करें</translation>
     </message>
     <message>
         <source>mars-series.csv</source>
         <extracomment>the file name the export proposes (keep .csv; letters, digits and - only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars-series.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>the file dialog&apos;s filter: keep &quot;(*.csv)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>the export&apos;s progress dialog, above its bar (about 40 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>शृंखला निर्यात हो रही है…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>the export&apos;s progress dialog&apos;s button, about 75 px at 8 pt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>%1″</source>
         <extracomment>A figure in the real sky&apos;s list: the apparent diameter in arc seconds (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1″</translation>
     </message>
     <message>
         <source>%1 AU</source>
         <extracomment>A figure in the real sky&apos;s list: the distance from Earth in astronomical units (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 AU</translation>
     </message>
     <message>
         <source>%1: %2 arc seconds, %3 AU at closest approach</source>
         <extracomment>What a screen reader says of a row of the real sky&apos;s list: the date (%1), the planet&apos;s apparent diameter in arc seconds (%2) and distance in AU (%3) when it comes closest to Earth.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 चाप-सेकंड, निकटतम पहुँच पर %3 AU</translation>
     </message>
     <message>
         <source>closest of its cycle</source>
         <extracomment>The mark of the closest event of its cycle in the real sky&apos;s list (for Mars the perihelic oppositions).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अपने चक्र में निकटतम</translation>
     </message>
     <message>
         <source>%1; the closest of its cycle</source>
         <extracomment>Added to what a screen reader says of a row of the real sky&apos;s list (%1) for the closest of its cycle.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; अपने चक्र में निकटतम</translation>
     </message>
     <message>
         <source>inferior conjunction</source>
         <extracomment>a screen reader&apos;s name of the list of events on the Supervisor page when the planet is an inner one (Mercury, Venus); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अवर युति</translation>
     </message>
     <message>
         <source>date</source>
         <extracomment>Headers of the real sky&apos;s list of oppositions (its popup&apos;s columns): the date, the planet&apos;s apparent diameter and distance at closest approach, and a mark; short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तिथि</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यास</translation>
     </message>
     <message>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>दूरी</translation>
     </message>
     <message>
         <source>closest</source>
-        <translation type="unfinished"></translation>
+        <translation>निकटतम</translation>
     </message>
     <message>
         <source>Open lesson…</source>
@@ -1844,17 +1883,17 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: help</source>
         <extracomment>the help window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: सहायता</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>a screen reader&apos;s name of the help window; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>a screen reader&apos;s name of the help&apos;s text; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सहायता पाठ</translation>
     </message>
 </context>
 <context>
@@ -1862,7 +1901,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>orbit view</source>
         <extracomment>a screen reader&apos;s name of the orbit view; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा दृश्य</translation>
     </message>
 </context>
 <context>
@@ -1870,7 +1909,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>the orbit window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars: कक्षाएँ</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +1917,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>path of %1 on the sky</source>
         <extracomment>The sky view&apos;s accessible name, for a planet other than Mars (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में %1 का पथ</translation>
     </message>
 </context>
 <context>
@@ -1984,12 +2023,12 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>No points</source>
         <extracomment>a screen reader&apos;s description of a chart without points; no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोई बिंदु नहीं</translation>
     </message>
     <message>
         <source>Points at %1</source>
         <extracomment>a screen reader&apos;s description of a chart&apos;s points (%1: their values, separated by commas); no room limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिंदु %1 पर</translation>
     </message>
 </context>
 </TS>
