@@ -12,7 +12,7 @@
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">दिन %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
@@ -1350,7 +1350,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">भाषा</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1360,12 +1360,12 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">शृंखला निर्यात हो रही है…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">रद्द करें</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1375,27 +1375,27 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mars: कक्षाएँ</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">कक्षा दृश्य</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">संकेत-सूची</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mars: सहायता</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">सहायता पाठ</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
@@ -1958,7 +1958,7 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">वृत्तीय मॉडल</translation>
     </message>
     <message>
         <source>real sky</source>
@@ -1971,15 +1971,15 @@ the accessible name of the menu of languages; no room limit</extracomment>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">दूसरा स्थिर बिंदु</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">वक्री गति, दिन</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1″ {1°?}</translation>
     </message>
     <message>
         <source>retrograde arc</source>
