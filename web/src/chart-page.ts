@@ -6,7 +6,6 @@ import { AnimationTimer } from "./animation-timer";
 import { Chart } from "./chart";
 import { ChartZoom } from "./chart-zoom";
 import { paintSoon } from "./frames";
-import { openHelp } from "./help";
 import { component, layout } from "./layout";
 import type { Model } from "./model";
 import { OrbitWindows } from "./orbit-windows";
@@ -64,7 +63,8 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
   };
   document.addEventListener("keydown", (e) => {
     const key = e.key.toLowerCase();
-    if (e.key === "F1") openHelp(model, font, fontHeight);
+    // (The help, with its pages and pictures, loads when first asked for.)
+    if (e.key === "F1") void import("./help").then((help) => help.openHelp(model, font, fontHeight));
     else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "o") orbits.open();
     else if (e.ctrlKey && !e.altKey && !e.shiftKey && key === "t") orbits.inset.toggleFrame();
     else return;

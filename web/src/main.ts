@@ -7,10 +7,9 @@ import "./touch.css";
 import { bindChartPage } from "./chart-page";
 import { painted } from "./frames";
 import { Model } from "./model";
-import { forgetHelp } from "./help";
 import { buildForm, built, lessonLinked, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
-import { addCatalogModule, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
+import { addCatalogModule, language, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
@@ -34,10 +33,13 @@ async function start(): Promise<void> {
     e.preventDefault();
   });
 
-  await offerLanguages();
+  // In another language its choice is there with the form (its captions
+  // fitted); in English it comes after the first frame.
+  const inEnglish = language.current === null;
+  if (!inEnglish) await offerLanguages();
   onLanguageChange(() => {
     chartPage.retext();
-    forgetHelp();
+    void import("./help").then((help) => help.forgetHelp());
   });
   chartPage.chart.paint();
   // (The first tab is at the top of a page not yet scrolled: no scroll, and
@@ -48,6 +50,7 @@ async function start(): Promise<void> {
   Object.assign(window, { marsPainted: painted });
   requestAnimationFrame(() => {
     performance.mark("first-frame");  // the page's first frame with everything on it, for measurements
+    if (inEnglish) whenIdle(() => void offerLanguages(), 1000);
     whenIdle(keepForOffline, 1000);
   });
 }

@@ -1878,7 +1878,7 @@ test("?lang= for each of the page's languages: its texts from its catalog, <html
   }
 });
 
-test("the choice of language below the form switches every text at once without a reload, by keys, the help too, and is remembered once chosen; English loads no language", async () => {
+test("the choice of language below the form switches every text at once without a reload, by keys or by pointer, the help too, and is remembered once chosen; English loads no language", async () => {
   const context = await browser.newContext();
   const requested = [];
   context.on("request", (r) => requested.push(new URL(r.url()).pathname));
@@ -1887,7 +1887,12 @@ test("the choice of language below the form switches every text at once without 
   await englishPage.waitForSelector("body[data-ready]");
   const english = await pageTexts(englishPage);
   assert.deepEqual(requested.filter((p) => /en_XA|\/i18n\//.test(p)), [], "English loads no language");
-  assert.equal(await englishPage.locator("#language").count(), 0, "no choice where English is the only language offered");
+  // The choice comes after the first frame, and every catalog's language is in it.
+  const catalogs = readdirSync(new URL("../../i18n/", import.meta.url)).map((f) => /^mars_(.+)\.ts$/.exec(f)?.[1]).filter(Boolean);
+  await englishPage.waitForSelector("#language");
+  const offered = await englishPage.evaluate(() => [...document.getElementById("language").options].map((o) => o.value));
+  assert.equal(offered[0], "en");
+  assert.deepEqual(offered.slice(1).sort(), [...catalogs].sort(), "every catalog's language, the pseudo-language only once asked for");
   await englishPage.close();
 
   const data = await languageData("en_XA");
@@ -1900,16 +1905,17 @@ test("the choice of language below the form switches every text at once without 
   assert.deepEqual(await page.evaluate(() => {
     const s = document.getElementById("language");
     return [s.closest("#form") === null, s.labels[0].textContent, [...s.options].map((o) => o.value), s.value];
-  }), [true, data.entries.find((e) => e[0] === "Page" && e[1] === "Language")[3][0], ["en", "en_XA"], "en_XA"]);
+  }), [true, data.entries.find((e) => e[0] === "Page" && e[1] === "Language")[3][0],
+        ["en", ...[...catalogs, "en_XA"].sort()], "en_XA"]);
   await page.evaluate(() => (window.notReloaded = true));
 
   const chosen = async (lang) => page.waitForFunction((l) => document.documentElement.lang === l, lang);
   await select.focus();
-  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("Home");
   await chosen("en");
   assert.deepEqual(await pageTexts(page), english, "every text English again");
   assert.equal(await page.evaluate(() => [window.notReloaded, localStorage.getItem("mars-language")].join()), "true,en");
-  await page.keyboard.press("ArrowDown");
+  await select.selectOption("en_XA");
   await chosen("en-XA");
   assert.deepEqual(await pageTexts(page), pseudo, "every text in the language again");
   await page.keyboard.press("F1");
