@@ -1195,7 +1195,7 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Qué observar:&lt;/b&gt; la Tierra está a %3 días de la oposición y va alcanzando
+        <translation>&lt;b&gt;Qué observar:&lt;/b&gt; faltan %3 días para la oposición y la Tierra va alcanzando
 a Mars por la órbita interior. La línea de visión de la Tierra a Mars deja de
 girar hacia el este: el propio movimiento de la Tierra la hace girar ahora hacia el oeste
 tan deprisa como el movimiento de Mars la hace girar hacia el este. Mars retrocede durante

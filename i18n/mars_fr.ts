@@ -1196,7 +1196,7 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation>&lt;b&gt;Ce qu&apos;il faut observer&#xa0;:&lt;/b&gt; la Terre est à %3 jours avant l&apos;opposition et rattrape
+        <translation>&lt;b&gt;Ce qu&apos;il faut observer&#xa0;:&lt;/b&gt; on est %3 jours avant l&apos;opposition, et la Terre rattrape
 Mars sur l&apos;orbite intérieure. La ligne de visée de la Terre vers Mars cesse de
 tourner vers l&apos;est&#xa0;: le mouvement propre de la Terre la fait maintenant tourner vers l&apos;ouest
 aussi vite que le mouvement de Mars la fait tourner vers l&apos;est. Mars recule pendant %4 jours,
