@@ -5,22 +5,22 @@
     <name>Chart</name>
     <message>
         <source> (as a map: east on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (como en un mapa: este a la derecha)</translation>
     </message>
 </context>
 <context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished">día %1</translation>
+        <translation>día %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oposición, %1</translation>
     </message>
     <message>
         <source>station, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punto estacionario, %1</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: un archivo de lección se abre en la ventana, no con --table ni --summary.</translation>
     </message>
 </context>
 <context>
@@ -168,355 +168,355 @@
     <name>Constellation</name>
     <message>
         <source>Andromeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Andrómeda</translation>
     </message>
     <message>
         <source>Antlia</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina Neumática</translation>
     </message>
     <message>
         <source>Apus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ave del Paraíso</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuario</translation>
     </message>
     <message>
         <source>Aquila</source>
-        <translation type="unfinished"></translation>
+        <translation>Águila</translation>
     </message>
     <message>
         <source>Ara</source>
-        <translation type="unfinished"></translation>
+        <translation>Altar</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aries</translation>
     </message>
     <message>
         <source>Auriga</source>
-        <translation type="unfinished"></translation>
+        <translation>Auriga</translation>
     </message>
     <message>
         <source>Boötes</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyero</translation>
     </message>
     <message>
         <source>Caelum</source>
-        <translation type="unfinished"></translation>
+        <translation>Cincel</translation>
     </message>
     <message>
         <source>Camelopardalis</source>
-        <translation type="unfinished"></translation>
+        <translation>Jirafa</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáncer</translation>
     </message>
     <message>
         <source>Canes Venatici</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebreles</translation>
     </message>
     <message>
         <source>Canis Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Can Mayor</translation>
     </message>
     <message>
         <source>Canis Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Can Menor</translation>
     </message>
     <message>
         <source>Capricornus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricornio</translation>
     </message>
     <message>
         <source>Carina</source>
-        <translation type="unfinished"></translation>
+        <translation>Quilla</translation>
     </message>
     <message>
         <source>Cassiopeia</source>
-        <translation type="unfinished"></translation>
+        <translation>Casiopea</translation>
     </message>
     <message>
         <source>Centaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Centauro</translation>
     </message>
     <message>
         <source>Cepheus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefeo</translation>
     </message>
     <message>
         <source>Cetus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballena</translation>
     </message>
     <message>
         <source>Chamaeleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleón</translation>
     </message>
     <message>
         <source>Circinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás</translation>
     </message>
     <message>
         <source>Columba</source>
-        <translation type="unfinished"></translation>
+        <translation>Paloma</translation>
     </message>
     <message>
         <source>Coma Berenices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabellera de Berenice</translation>
     </message>
     <message>
         <source>Corona Austrina</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona Austral</translation>
     </message>
     <message>
         <source>Corona Borealis</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona Boreal</translation>
     </message>
     <message>
         <source>Corvus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuervo</translation>
     </message>
     <message>
         <source>Crater</source>
-        <translation type="unfinished"></translation>
+        <translation>Copa</translation>
     </message>
     <message>
         <source>Crux</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz del Sur</translation>
     </message>
     <message>
         <source>Cygnus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisne</translation>
     </message>
     <message>
         <source>Delphinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Delfín</translation>
     </message>
     <message>
         <source>Dorado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorado</translation>
     </message>
     <message>
         <source>Draco</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragón</translation>
     </message>
     <message>
         <source>Equuleus</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo Menor</translation>
     </message>
     <message>
         <source>Eridanus</source>
-        <translation type="unfinished"></translation>
+        <translation>Erídano</translation>
     </message>
     <message>
         <source>Fornax</source>
-        <translation type="unfinished"></translation>
+        <translation>Horno</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Géminis</translation>
     </message>
     <message>
         <source>Grus</source>
-        <translation type="unfinished"></translation>
+        <translation>Grulla</translation>
     </message>
     <message>
         <source>Hercules</source>
-        <translation type="unfinished"></translation>
+        <translation>Hércules</translation>
     </message>
     <message>
         <source>Horologium</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Hydra</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidra</translation>
     </message>
     <message>
         <source>Hydrus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidra Macho</translation>
     </message>
     <message>
         <source>Indus</source>
-        <translation type="unfinished"></translation>
+        <translation>Indio</translation>
     </message>
     <message>
         <source>Lacerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagarto</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Leo Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>León Menor</translation>
     </message>
     <message>
         <source>Lepus</source>
-        <translation type="unfinished"></translation>
+        <translation>Liebre</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra</translation>
     </message>
     <message>
         <source>Lupus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lobo</translation>
     </message>
     <message>
         <source>Lynx</source>
-        <translation type="unfinished"></translation>
+        <translation>Lince</translation>
     </message>
     <message>
         <source>Lyra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira</translation>
     </message>
     <message>
         <source>Mensa</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Microscopium</source>
-        <translation type="unfinished"></translation>
+        <translation>Microscopio</translation>
     </message>
     <message>
         <source>Monoceros</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicornio</translation>
     </message>
     <message>
         <source>Musca</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosca</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuadra</translation>
     </message>
     <message>
         <source>Octans</source>
-        <translation type="unfinished"></translation>
+        <translation>Octante</translation>
     </message>
     <message>
         <source>Ophiuchus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofiuco</translation>
     </message>
     <message>
         <source>Orion</source>
-        <translation type="unfinished"></translation>
+        <translation>Orión</translation>
     </message>
     <message>
         <source>Pavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavo</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegaso</translation>
     </message>
     <message>
         <source>Perseus</source>
-        <translation type="unfinished"></translation>
+        <translation>Perseo</translation>
     </message>
     <message>
         <source>Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénix</translation>
     </message>
     <message>
         <source>Pictor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintor</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscis</translation>
     </message>
     <message>
         <source>Piscis Austrinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pez Austral</translation>
     </message>
     <message>
         <source>Puppis</source>
-        <translation type="unfinished"></translation>
+        <translation>Popa</translation>
     </message>
     <message>
         <source>Pyxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Brújula</translation>
     </message>
     <message>
         <source>Reticulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Retículo</translation>
     </message>
     <message>
         <source>Sagitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitario</translation>
     </message>
     <message>
         <source>Scorpius</source>
-        <translation type="unfinished"></translation>
+        <translation>Escorpio</translation>
     </message>
     <message>
         <source>Sculptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Escultor</translation>
     </message>
     <message>
         <source>Scutum</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo</translation>
     </message>
     <message>
         <source>Serpens</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpiente</translation>
     </message>
     <message>
         <source>Sextans</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauro</translation>
     </message>
     <message>
         <source>Telescopium</source>
-        <translation type="unfinished"></translation>
+        <translation>Telescopio</translation>
     </message>
     <message>
         <source>Triangulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Triangulum Australe</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo Austral</translation>
     </message>
     <message>
         <source>Tucana</source>
-        <translation type="unfinished"></translation>
+        <translation>Tucán</translation>
     </message>
     <message>
         <source>Ursa Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa Mayor</translation>
     </message>
     <message>
         <source>Ursa Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa Menor</translation>
     </message>
     <message>
         <source>Vela</source>
-        <translation type="unfinished"></translation>
+        <translation>Vela</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgo</translation>
     </message>
     <message>
         <source>Volans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pez Volador</translation>
     </message>
     <message>
         <source>Vulpecula</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorra</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,12 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
 2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
 &lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
         <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con el programa vienen tres lecciones; un enlace abre una en la ventana
+principal, como lo haría el archivo de lección de un profesor:
+&lt;a href=&quot;lesson:default-opposition&quot;&gt;Mars en oposición&lt;/a&gt; (el inicio habitual del
+programa), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;dos oposiciones reales, 2027 y
+2035&lt;/a&gt; (Mars lejos del Sol y cerca de él, junto al modelo) y
+&lt;a href=&quot;lesson:inner-planet&quot;&gt;un planeta interior, Venus&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1156,19 +1161,21 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>Activities</source>
         <extracomment>the activities&apos; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actividades</translation>
     </message>
     <message>
         <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
 worked out from the parameters applied, so they stay right when the
 parameters change. Each task&apos;s link opens its lesson.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tres actividades breves para una clase. Los números de abajo son los del propio
+programa, calculados a partir de los parámetros aplicados, así que siguen siendo
+correctos cuando cambian los parámetros. El enlace de cada actividad abre su lección.</translation>
     </message>
     <message>
         <source>1. Step to the first station: what is Earth doing now?</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. Avanza hasta el primer punto estacionario: ¿qué hace la Tierra en ese momento?</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
@@ -1176,7 +1183,10 @@ parameters change. Each task&apos;s link opens its lesson.</source>
 the bubble stops there and turns back to the left. Now look at the orbit
 view.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué hacer:&lt;/b&gt; mueve el deslizador hasta que &lt;b&gt;tiempo=&lt;/b&gt; muestre unos %1
+(posición %2 del deslizador; las flechas lo mueven un paso). En la gráfica,
+la burbuja se detiene ahí y vuelve hacia la izquierda. Mira ahora la vista
+de las órbitas.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
@@ -1185,17 +1195,21 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué observar:&lt;/b&gt; faltan %3 días para la oposición y la Tierra va alcanzando
+a Mars por la órbita interior. La línea de visión de la Tierra a Mars deja de
+girar hacia el este: el propio movimiento de la Tierra la hace girar ahora hacia el oeste
+tan deprisa como el movimiento de Mars la hace girar hacia el este. Mars retrocede durante
+%4 días, hasta el segundo punto estacionario en tiempo= %5, con la oposición en medio, en tiempo= %6.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Abrir la lección: la oposición predeterminada&lt;/a&gt;</translation>
     </message>
     <message>
         <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. Compara el arco retrógrado del modelo con el cielo real de 2027 y de 2035</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
@@ -1203,7 +1217,10 @@ the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows
 of Mars on the sky below the model&apos;s. Then do the same for the opposition of
 2035.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué hacer:&lt;/b&gt; en el modo supervisor, elige la oposición de 2027 en
+la lista &quot;Cielo real&quot; y pulsa &quot;Mostrar&quot;: la ventana de las órbitas muestra el camino real
+de Mars en el cielo, debajo del camino del modelo. Después haz lo mismo con la oposición de
+2035.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
@@ -1214,17 +1231,23 @@ around %14, when it is near the Sun and Earth (perihelic) and looks larger:
 every opposition. The real orbits are ellipses: near the Sun Mars goes round
 faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué observar:&lt;/b&gt; el Mars del modelo retrocede %7 grados en %8
+días. El Mars real retrocede %9 grados en %10 días alrededor de su oposición
+del %11, cuando está lejos del Sol (oposición afélica), y %12 grados en %13 días
+alrededor del %14, cuando está cerca del Sol y de la Tierra (oposición perihélica) y se ve más grande:
+%15 frente a %16 segundos de arco. Los círculos del modelo dan el mismo bucle en
+cada oposición. Las órbitas reales son elipses: cerca del Sol Mars se mueve
+más deprisa, así que la Tierra lo adelanta en menos tiempo y el bucle es más corto.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Abrir la lección: una oposición afélica (2027) y una perihélica (2035)&lt;/a&gt;</translation>
     </message>
     <message>
         <source>3. Find the synodic period from two loops</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. Halla el período sinódico a partir de dos bucles</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
@@ -1234,7 +1257,12 @@ the bubble goes back fastest: that is the opposition. The difference of the
 two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
 next.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué hacer:&lt;/b&gt; en el modo supervisor, pon t_Max en %17 y n_div en
+el mismo número (un día por paso), pulsa &quot;Cambiar&quot; y después &quot;Animar&quot;. El deslizador
+recorre ahora dos bucles. En cada bucle, lee &lt;b&gt;tiempo=&lt;/b&gt; en su centro, donde
+la burbuja retrocede más deprisa: esa es la oposición. La diferencia entre los
+dos tiempos es el &lt;b&gt;período sinódico&lt;/b&gt;, el tiempo que va de una oposición a la
+siguiente.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
@@ -1242,7 +1270,10 @@ time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
 each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
 2 pi / (w1 - w2) = %19 days.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Qué observar:&lt;/b&gt; las oposiciones caen en tiempo= %6 y hacia
+tiempo= %18: con %19 días de diferencia. En ese tiempo la Tierra le saca una vuelta entera a Mars:
+cada día gana w1 - w2 radianes (su velocidad angular menos la de Mars), y
+2 pi / (w1 - w2) = %19 días.</translation>
     </message>
 </context>
 <context>
@@ -1356,62 +1387,62 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished">Idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The error box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished">Exportando la serie…</translation>
+        <translation>Exportando la serie…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished">Mars: las órbitas</translation>
+        <translation>Mars: las órbitas</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished">vista de las órbitas</translation>
+        <translation>vista de las órbitas</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished">leyenda</translation>
+        <translation>leyenda</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished">Mars: ayuda</translation>
+        <translation>Mars: ayuda</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished">Texto de la ayuda</translation>
+        <translation>Texto de la ayuda</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
         <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se ve Mars desde la Tierra alrededor de la oposición: su bucle retrógrado, hasta la última cifra.</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The installed app&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars en oposición</translation>
     </message>
 </context>
 <context>
@@ -1436,7 +1467,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Settings</name>
     <message>
         <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer el archivo de configuración; se deja como está y el programa arranca con su propia configuración</translation>
     </message>
 </context>
 <context>
@@ -1451,40 +1482,40 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>As a map: east on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Como en un mapa: este a la derecha</translation>
     </message>
     <message>
         <source>Facing south, northern hemisphere: east on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirando al sur, hemisferio norte: este a la izquierda</translation>
     </message>
     <message>
         <source>Facing north, southern hemisphere: east on the right, north down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirando al norte, hemisferio sur: este a la derecha, norte abajo</translation>
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirando al sur (hemisferio norte): real (naranja), modelo circular (rojo); este, movimiento directo, ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirando al norte (hemisferio sur): real (naranja), modelo circular (rojo); este, movimiento directo, →; norte abajo</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dibujado como se ve mirando al sur desde el hemisferio norte: este a la izquierda, norte arriba.</translation>
     </message>
     <message>
         <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dibujado como se ve mirando al norte desde el hemisferio sur: este a la derecha, norte abajo.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 está en la constelación de %2; las estrellas hasta la magnitud 5 se dibujan detrás de los caminos.</translation>
     </message>
 </context>
 <context>
@@ -1709,17 +1740,17 @@ tamaños y estrellas no</translation>
     <message>
         <source>The orbits</source>
         <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las órbitas</translation>
     </message>
     <message>
         <source>The path on the sky</source>
         <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El camino en el cielo</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
         <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ficha…</translation>
     </message>
 </context>
 <context>
@@ -1831,57 +1862,57 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open lesson…</source>
         <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lección…</translation>
     </message>
     <message>
         <source>Save lesson…</source>
         <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lección…</translation>
     </message>
     <message>
         <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
         <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo de lección y lo aplica (Ctrl+Mayús+O)</translation>
     </message>
     <message>
         <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
         <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la configuración de esta página como archivo de lección (Ctrl+S)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Save the lesson</source>
         <extracomment>The title of the file dialog that saves a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la lección</translation>
     </message>
     <message>
         <source>Lesson files (*.mars)</source>
         <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de lección (*.mars)</translation>
     </message>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una lección</translation>
     </message>
     <message>
         <source>Keep the trace of the animation</source>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el rastro de la animación</translation>
     </message>
     <message>
         <source>Print worksheet</source>
         <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la ficha de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1931,97 +1962,97 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1 d</source>
         <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars en oposición</translation>
     </message>
     <message>
         <source>Printed %1</source>
         <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impresa el %1</translation>
     </message>
     <message>
         <source>Real sky from %1</source>
         <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cielo real del %1</translation>
     </message>
     <message>
         <source>Moment shown: %1</source>
         <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Momento mostrado: %1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>The retrograde loop</source>
-        <translation type="unfinished"></translation>
+        <translation>El bucle retrógrado</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished">modelo circular</translation>
+        <translation>modelo circular</translation>
     </message>
     <message>
         <source>real sky</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo real</translation>
     </message>
     <message>
         <source>first station (days from opposition)</source>
         <extracomment>Rows of the worksheet&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>primer punto estacionario (días desde la oposición)</translation>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished">segundo punto estacionario</translation>
+        <translation>segundo punto estacionario</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished">retrógrado, días</translation>
+        <translation>retrógrado, días</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1″ {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>retrograde arc</source>
-        <translation type="unfinished"></translation>
+        <translation>arco retrógrado</translation>
     </message>
 </context>
 <context>
     <name>tk::Picture</name>
     <message>
         <source>this build writes no SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>esta versión no escribe SVG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>The title of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
 </context>
 <context>

@@ -5,22 +5,22 @@
     <name>Chart</name>
     <message>
         <source> (as a map: east on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (comme sur une carte&#xa0;: est à droite)</translation>
     </message>
 </context>
 <context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished">jour %1</translation>
+        <translation>jour %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opposition, %1</translation>
     </message>
     <message>
         <source>station, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>station, %1</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: un fichier de leçon s&apos;ouvre dans la fenêtre, pas avec --table ni --summary.</translation>
     </message>
 </context>
 <context>
@@ -168,355 +168,355 @@
     <name>Constellation</name>
     <message>
         <source>Andromeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Andromède</translation>
     </message>
     <message>
         <source>Antlia</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine pneumatique</translation>
     </message>
     <message>
         <source>Apus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oiseau de paradis</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Verseau</translation>
     </message>
     <message>
         <source>Aquila</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigle</translation>
     </message>
     <message>
         <source>Ara</source>
-        <translation type="unfinished"></translation>
+        <translation>Autel</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélier</translation>
     </message>
     <message>
         <source>Auriga</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Boötes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouvier</translation>
     </message>
     <message>
         <source>Caelum</source>
-        <translation type="unfinished"></translation>
+        <translation>Burin</translation>
     </message>
     <message>
         <source>Camelopardalis</source>
-        <translation type="unfinished"></translation>
+        <translation>Girafe</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancer</translation>
     </message>
     <message>
         <source>Canes Venatici</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiens de chasse</translation>
     </message>
     <message>
         <source>Canis Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand Chien</translation>
     </message>
     <message>
         <source>Canis Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit Chien</translation>
     </message>
     <message>
         <source>Capricornus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorne</translation>
     </message>
     <message>
         <source>Carina</source>
-        <translation type="unfinished"></translation>
+        <translation>Carène</translation>
     </message>
     <message>
         <source>Cassiopeia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassiopée</translation>
     </message>
     <message>
         <source>Centaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Centaure</translation>
     </message>
     <message>
         <source>Cepheus</source>
-        <translation type="unfinished"></translation>
+        <translation>Céphée</translation>
     </message>
     <message>
         <source>Cetus</source>
-        <translation type="unfinished"></translation>
+        <translation>Baleine</translation>
     </message>
     <message>
         <source>Chamaeleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon</translation>
     </message>
     <message>
         <source>Circinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compas</translation>
     </message>
     <message>
         <source>Columba</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombe</translation>
     </message>
     <message>
         <source>Coma Berenices</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevelure de Bérénice</translation>
     </message>
     <message>
         <source>Corona Austrina</source>
-        <translation type="unfinished"></translation>
+        <translation>Couronne australe</translation>
     </message>
     <message>
         <source>Corona Borealis</source>
-        <translation type="unfinished"></translation>
+        <translation>Couronne boréale</translation>
     </message>
     <message>
         <source>Corvus</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeau</translation>
     </message>
     <message>
         <source>Crater</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>Crux</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix du Sud</translation>
     </message>
     <message>
         <source>Cygnus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cygne</translation>
     </message>
     <message>
         <source>Delphinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauphin</translation>
     </message>
     <message>
         <source>Dorado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorade</translation>
     </message>
     <message>
         <source>Draco</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragon</translation>
     </message>
     <message>
         <source>Equuleus</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit Cheval</translation>
     </message>
     <message>
         <source>Eridanus</source>
-        <translation type="unfinished"></translation>
+        <translation>Éridan</translation>
     </message>
     <message>
         <source>Fornax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fourneau</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Gémeaux</translation>
     </message>
     <message>
         <source>Grus</source>
-        <translation type="unfinished"></translation>
+        <translation>Grue</translation>
     </message>
     <message>
         <source>Hercules</source>
-        <translation type="unfinished"></translation>
+        <translation>Hercule</translation>
     </message>
     <message>
         <source>Horologium</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Hydra</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydre</translation>
     </message>
     <message>
         <source>Hydrus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydre mâle</translation>
     </message>
     <message>
         <source>Indus</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien</translation>
     </message>
     <message>
         <source>Lacerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Lézard</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lion</translation>
     </message>
     <message>
         <source>Leo Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit Lion</translation>
     </message>
     <message>
         <source>Lepus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lièvre</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Lupus</source>
-        <translation type="unfinished"></translation>
+        <translation>Loup</translation>
     </message>
     <message>
         <source>Lynx</source>
-        <translation type="unfinished"></translation>
+        <translation>Lynx</translation>
     </message>
     <message>
         <source>Lyra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyre</translation>
     </message>
     <message>
         <source>Mensa</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Microscopium</source>
-        <translation type="unfinished"></translation>
+        <translation>Microscope</translation>
     </message>
     <message>
         <source>Monoceros</source>
-        <translation type="unfinished"></translation>
+        <translation>Licorne</translation>
     </message>
     <message>
         <source>Musca</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouche</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <source>Octans</source>
-        <translation type="unfinished"></translation>
+        <translation>Octant</translation>
     </message>
     <message>
         <source>Ophiuchus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophiuchus</translation>
     </message>
     <message>
         <source>Orion</source>
-        <translation type="unfinished"></translation>
+        <translation>Orion</translation>
     </message>
     <message>
         <source>Pavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Paon</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pégase</translation>
     </message>
     <message>
         <source>Perseus</source>
-        <translation type="unfinished"></translation>
+        <translation>Persée</translation>
     </message>
     <message>
         <source>Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phénix</translation>
     </message>
     <message>
         <source>Pictor</source>
-        <translation type="unfinished"></translation>
+        <translation>Peintre</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons</translation>
     </message>
     <message>
         <source>Piscis Austrinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson austral</translation>
     </message>
     <message>
         <source>Puppis</source>
-        <translation type="unfinished"></translation>
+        <translation>Poupe</translation>
     </message>
     <message>
         <source>Pyxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Boussole</translation>
     </message>
     <message>
         <source>Reticulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Réticule</translation>
     </message>
     <message>
         <source>Sagitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittaire</translation>
     </message>
     <message>
         <source>Scorpius</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorpion</translation>
     </message>
     <message>
         <source>Sculptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpteur</translation>
     </message>
     <message>
         <source>Scutum</source>
-        <translation type="unfinished"></translation>
+        <translation>Écu de Sobieski</translation>
     </message>
     <message>
         <source>Serpens</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent</translation>
     </message>
     <message>
         <source>Sextans</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Taureau</translation>
     </message>
     <message>
         <source>Telescopium</source>
-        <translation type="unfinished"></translation>
+        <translation>Télescope</translation>
     </message>
     <message>
         <source>Triangulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Triangulum Australe</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle austral</translation>
     </message>
     <message>
         <source>Tucana</source>
-        <translation type="unfinished"></translation>
+        <translation>Toucan</translation>
     </message>
     <message>
         <source>Ursa Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande Ourse</translation>
     </message>
     <message>
         <source>Ursa Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite Ourse</translation>
     </message>
     <message>
         <source>Vela</source>
-        <translation type="unfinished"></translation>
+        <translation>Voiles</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierge</translation>
     </message>
     <message>
         <source>Volans</source>
-        <translation type="unfinished"></translation>
+        <translation>Poisson volant</translation>
     </message>
     <message>
         <source>Vulpecula</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit Renard</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,12 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
 2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
 &lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
         <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trois leçons sont fournies avec le programme&#xa0;; un lien en ouvre une dans la fenêtre
+principale, comme le ferait le fichier de leçon d&apos;un professeur&#xa0;:
+&lt;a href=&quot;lesson:default-opposition&quot;&gt;Mars à l&apos;opposition&lt;/a&gt; (le démarrage habituel
+du programme), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;deux oppositions réelles, 2027 et
+2035&lt;/a&gt; (Mars loin du Soleil et près de lui, à côté du modèle), et
+&lt;a href=&quot;lesson:inner-planet&quot;&gt;une planète intérieure, Venus&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1157,19 +1162,21 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>Activities</source>
         <extracomment>the activities&apos; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activités</translation>
     </message>
     <message>
         <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
 worked out from the parameters applied, so they stay right when the
 parameters change. Each task&apos;s link opens its lesson.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trois petites activités pour une leçon. Les nombres ci-dessous sont ceux du programme,
+calculés à partir des paramètres appliqués&#xa0;: ils restent justes quand les
+paramètres changent. Le lien de chaque activité ouvre sa leçon.</translation>
     </message>
     <message>
         <source>1. Step to the first station: what is Earth doing now?</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. Avance jusqu&apos;à la première station&#xa0;: que fait la Terre à ce moment-là&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
@@ -1177,7 +1184,10 @@ parameters change. Each task&apos;s link opens its lesson.</source>
 the bubble stops there and turns back to the left. Now look at the orbit
 view.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut faire&#xa0;:&lt;/b&gt; déplace le curseur jusqu&apos;à ce que &lt;b&gt;temps=&lt;/b&gt; affiche environ %1
+(position %2 du curseur&#xa0;; les flèches le déplacent d&apos;un pas). Sur le graphique,
+la bulle s&apos;arrête là et repart vers la gauche. Regarde maintenant la vue
+des orbites.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
@@ -1186,17 +1196,21 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut observer&#xa0;:&lt;/b&gt; on est %3 jours avant l&apos;opposition, et la Terre rattrape
+Mars sur l&apos;orbite intérieure. La ligne de visée de la Terre vers Mars cesse de
+tourner vers l&apos;est&#xa0;: le mouvement propre de la Terre la fait maintenant tourner vers l&apos;ouest
+aussi vite que le mouvement de Mars la fait tourner vers l&apos;est. Mars recule pendant %4 jours,
+jusqu&apos;à la seconde station à temps= %5, avec l&apos;opposition au milieu, à temps= %6.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Ouvrir la leçon&#xa0;: l&apos;opposition par défaut&lt;/a&gt;</translation>
     </message>
     <message>
         <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. Compare l&apos;arc rétrograde du modèle avec le ciel réel de 2027 et de 2035</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
@@ -1204,7 +1218,10 @@ the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows
 of Mars on the sky below the model&apos;s. Then do the same for the opposition of
 2035.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut faire&#xa0;:&lt;/b&gt; en mode superviseur, choisis l&apos;opposition de 2027 dans
+la liste «&#xa0;Ciel réel&#xa0;» et appuie sur «&#xa0;Afficher&#xa0;»&#xa0;: la fenêtre des orbites montre le chemin
+réel de Mars dans le ciel, sous celui du modèle. Fais ensuite de même pour l&apos;opposition de
+2035.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
@@ -1215,17 +1232,23 @@ around %14, when it is near the Sun and Earth (perihelic) and looks larger:
 every opposition. The real orbits are ellipses: near the Sun Mars goes round
 faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut observer&#xa0;:&lt;/b&gt; le Mars du modèle recule de %7 degrés en %8
+jours. Le Mars réel recule de %9 degrés en %10 jours autour de son opposition
+du %11, quand il est loin du Soleil (opposition aphélique), et de %12 degrés en %13 jours
+autour du %14, quand il est près du Soleil et de la Terre (opposition périhélique) et paraît plus grand&#xa0;:
+%15 contre %16 secondes d&apos;arc. Les cercles du modèle donnent la même boucle à
+chaque opposition. Les orbites réelles sont des ellipses&#xa0;: près du Soleil, Mars va
+plus vite, donc la Terre le dépasse en moins de temps et la boucle est plus courte.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Ouvrir la leçon&#xa0;: une opposition aphélique (2027) et une périhélique (2035)&lt;/a&gt;</translation>
     </message>
     <message>
         <source>3. Find the synodic period from two loops</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. Trouve la période synodique à partir de deux boucles</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
@@ -1235,7 +1258,12 @@ the bubble goes back fastest: that is the opposition. The difference of the
 two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
 next.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut faire&#xa0;:&lt;/b&gt; en mode superviseur, mets t_Max à %17 et n_div au
+même nombre (un jour par pas), appuie sur «&#xa0;Modifier&#xa0;», puis sur «&#xa0;Animer&#xa0;». Le curseur
+parcourt maintenant deux boucles. Pour chaque boucle, lis &lt;b&gt;temps=&lt;/b&gt; en son milieu, là où
+la bulle recule le plus vite&#xa0;: c&apos;est l&apos;opposition. La différence des
+deux temps est la &lt;b&gt;période synodique&lt;/b&gt;, la durée entre une opposition et la
+suivante.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
@@ -1243,7 +1271,10 @@ time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
 each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
 2 pi / (w1 - w2) = %19 days.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ce qu&apos;il faut observer&#xa0;:&lt;/b&gt; les oppositions tombent à temps= %6 et vers
+temps= %18&#xa0;: à %19 jours d&apos;intervalle. Pendant ce temps, la Terre gagne un tour complet sur Mars&#xa0;:
+chaque jour, elle gagne w1 - w2 radians (sa vitesse angulaire moins celle de Mars), et
+2 pi / (w1 - w2) = %19 jours.</translation>
     </message>
 </context>
 <context>
@@ -1357,62 +1388,62 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The error box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished">Exportation de la série…</translation>
+        <translation>Exportation de la série…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished">Mars&#xa0;: les orbites</translation>
+        <translation>Mars&#xa0;: les orbites</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished">vue des orbites</translation>
+        <translation>vue des orbites</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished">légende</translation>
+        <translation>légende</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished">Mars&#xa0;: aide</translation>
+        <translation>Mars&#xa0;: aide</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished">Texte de l&apos;aide</translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
         <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comment Mars est vu depuis la Terre autour de l&apos;opposition&#xa0;: sa boucle rétrograde, jusqu&apos;à la dernière décimale.</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The installed app&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars à l&apos;opposition</translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1468,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Settings</name>
     <message>
         <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: le fichier de réglages ne peut pas être lu&#xa0;; il est laissé tel quel, et le programme démarre avec ses propres réglages</translation>
     </message>
 </context>
 <context>
@@ -1452,40 +1483,40 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>As a map: east on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme sur une carte&#xa0;: est à droite</translation>
     </message>
     <message>
         <source>Facing south, northern hemisphere: east on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Face au sud, hémisphère Nord&#xa0;: est à gauche</translation>
     </message>
     <message>
         <source>Facing north, southern hemisphere: east on the right, north down</source>
-        <translation type="unfinished"></translation>
+        <translation>Face au nord, hémisphère Sud&#xa0;: est à droite, nord en bas</translation>
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Face au sud (hémisphère Nord)&#xa0;: réel (orange), modèle circulaire (rouge)&#xa0;; est, mouvement direct, ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation type="unfinished"></translation>
+        <translation>Face au nord (hémisphère Sud)&#xa0;: réel (orange), modèle circulaire (rouge)&#xa0;; est, mouvement direct, →&#xa0;; nord en bas</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dessiné tel qu&apos;on le voit face au sud depuis l&apos;hémisphère Nord&#xa0;: est à gauche, nord en haut.</translation>
     </message>
     <message>
         <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dessiné tel qu&apos;on le voit face au nord depuis l&apos;hémisphère Sud&#xa0;: est à droite, nord en bas.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, constellation %2</translation>
     </message>
     <message>
         <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 est dans la constellation %2&#xa0;; les étoiles jusqu&apos;à la magnitude 5 sont dessinées derrière les chemins.</translation>
     </message>
 </context>
 <context>
@@ -1710,17 +1741,17 @@ tailles, étoiles non</translation>
     <message>
         <source>The orbits</source>
         <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les orbites</translation>
     </message>
     <message>
         <source>The path on the sky</source>
         <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin dans le ciel</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
         <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche…</translation>
     </message>
 </context>
 <context>
@@ -1832,57 +1863,57 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open lesson…</source>
         <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir leçon…</translation>
     </message>
     <message>
         <source>Save lesson…</source>
         <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enreg. leçon…</translation>
     </message>
     <message>
         <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
         <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un fichier de leçon et l&apos;applique (Ctrl+Maj+O)</translation>
     </message>
     <message>
         <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
         <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les réglages de cette page dans un fichier de leçon (Ctrl+S)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Save the lesson</source>
         <extracomment>The title of the file dialog that saves a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la leçon</translation>
     </message>
     <message>
         <source>Lesson files (*.mars)</source>
         <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de leçon (*.mars)</translation>
     </message>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une leçon</translation>
     </message>
     <message>
         <source>Keep the trace of the animation</source>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garder la trace de l&apos;animation</translation>
     </message>
     <message>
         <source>Print worksheet</source>
         <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche de travail</translation>
     </message>
 </context>
 <context>
@@ -1932,97 +1963,97 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1 d</source>
         <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars à l&apos;opposition</translation>
     </message>
     <message>
         <source>Printed %1</source>
         <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimée le %1</translation>
     </message>
     <message>
         <source>Real sky from %1</source>
         <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ciel réel du %1</translation>
     </message>
     <message>
         <source>Moment shown: %1</source>
         <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instant affiché&#xa0;: %1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>The retrograde loop</source>
-        <translation type="unfinished"></translation>
+        <translation>La boucle rétrograde</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished">modèle circulaire</translation>
+        <translation>modèle circulaire</translation>
     </message>
     <message>
         <source>real sky</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel réel</translation>
     </message>
     <message>
         <source>first station (days from opposition)</source>
         <extracomment>Rows of the worksheet&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>première station (jours depuis l&apos;opposition)</translation>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished">seconde station</translation>
+        <translation>seconde station</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished">rétrograde, jours</translation>
+        <translation>rétrograde, jours</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1″ {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>retrograde arc</source>
-        <translation type="unfinished"></translation>
+        <translation>arc rétrograde</translation>
     </message>
 </context>
 <context>
     <name>tk::Picture</name>
     <message>
         <source>this build writes no SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>cette version n&apos;écrit pas de SVG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>The title of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;image</translation>
     </message>
 </context>
 <context>
