@@ -1,6 +1,7 @@
 // The program: its command line, the application object, the main window,
 // the message loop.
 #include <QCoreApplication>
+#include <cstdio>
 #include <optional>
 
 #include "app/command_line.h"
@@ -64,6 +65,14 @@ int main(int argc, char** argv) {
       form->OpenLesson(*lesson);
     } catch (const mars::Exception& e) {
       return lesson_error(e);
+    }
+  } else if (const std::optional<QString> last = form->RememberedLesson()) {
+    // Supervisor mode reopens the lesson the teacher had last (one that
+    // no longer opens is left, with a warning).
+    try {
+      form->OpenLesson(*last);
+    } catch (const mars::Exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
     }
   }
   if (real_date) form->ShowRealSky(*real_date);

@@ -82,6 +82,7 @@ void TForm1::OpenLesson(const TLesson& lesson) {
 
 void TForm1::ApplyLesson(const TLesson& lesson, std::optional<double> real_day) {
   lesson_ = lesson;
+  WorksheetText = {Utf8(lesson.title), Utf8(lesson.task)};  // the worksheet's head
   for (const TParamRow& row : ParamRows()) {
     if (row.field->kind != TFieldKind::kDerived) EditOf(row)->SetText(LessonText(lesson, row));
   }
@@ -107,7 +108,9 @@ void TForm1::SaveLessonClick(QObject*) {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save the lesson"), QStringLiteral("lesson.mars"),
                                                     //: The file dialog's filter for lesson files.
                                                     tr("Lesson files (*.mars)"));
-  if (!path.isEmpty()) SaveLesson(path);
+  if (path.isEmpty()) return;
+  SaveLesson(path);
+  RememberLesson(path);
 }
 
 void TForm1::OpenLessonClick(QObject*) {
@@ -115,7 +118,9 @@ void TForm1::OpenLessonClick(QObject*) {
   const QString path = QFileDialog::getOpenFileName(this, tr("Open a lesson"), QString(),
                                                     //: The file dialog's filter for lesson files.
                                                     tr("Lesson files (*.mars)"));
-  if (!path.isEmpty()) OpenLesson(path);
+  if (path.isEmpty()) return;
+  OpenLesson(path);
+  RememberLesson(path);
 }
 
 }  // namespace mars

@@ -198,6 +198,16 @@ TEST_F(LessonWindowTest, TheLessonsThatComeWithTheProgramOpenFromTheHelp) {
 
 // As the command line opens one: no supervisor mode, the page stays hidden,
 // the class gets the lesson's setting and no way to save or open another.
+// A lesson's title and task head the worksheet printed after it.
+TEST_F(LessonWindowTest, ALessonsTitleAndTaskHeadTheWorksheet) {
+  EXPECT_TRUE(f->WorksheetText.title.isEmpty());
+  f->OpenLesson(QStringLiteral(":/lessons/inner-planet.mars"));
+  EXPECT_EQ(f->WorksheetText.title, QStringLiteral("An inner planet: Venus"));
+  EXPECT_TRUE(f->WorksheetText.task.startsWith(QStringLiteral("Venus runs inside Earth's orbit")));
+  EXPECT_TRUE(f->WorksheetText.task.contains(QLatin1Char('\n'))) << "its lines kept";
+  EXPECT_EQ(f->Worksheet().text.title, f->WorksheetText.title);
+}
+
 TEST_F(LessonWindowTest, WithoutSupervisorModeALessonLeavesThePageHidden) {
   f->OpenLesson(QStringLiteral(":/lessons/inner-planet.mars"));
   EXPECT_FALSE(f->TabSheet3->TabVisible());
