@@ -5,22 +5,22 @@
     <name>Chart</name>
     <message>
         <source> (as a map: east on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (كخريطة: الشرق على اليمين)</translation>
     </message>
 </context>
 <context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished">اليوم %1</translation>
+        <translation>اليوم %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التقابل، %1</translation>
     </message>
     <message>
         <source>station, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة توقف، %1</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ملف الدرس يُفتح في النافذة، لا مع --table أو --summary.</translation>
     </message>
 </context>
 <context>
@@ -168,355 +168,355 @@
     <name>Constellation</name>
     <message>
         <source>Andromeda</source>
-        <translation type="unfinished"></translation>
+        <translation>المرأة المسلسلة</translation>
     </message>
     <message>
         <source>Antlia</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرغة الهواء</translation>
     </message>
     <message>
         <source>Apus</source>
-        <translation type="unfinished"></translation>
+        <translation>طائر الفردوس</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو</translation>
     </message>
     <message>
         <source>Aquila</source>
-        <translation type="unfinished"></translation>
+        <translation>العقاب</translation>
     </message>
     <message>
         <source>Ara</source>
-        <translation type="unfinished"></translation>
+        <translation>المجمرة</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل</translation>
     </message>
     <message>
         <source>Auriga</source>
-        <translation type="unfinished"></translation>
+        <translation>ممسك الأعنة</translation>
     </message>
     <message>
         <source>Boötes</source>
-        <translation type="unfinished"></translation>
+        <translation>العوّاء</translation>
     </message>
     <message>
         <source>Caelum</source>
-        <translation type="unfinished"></translation>
+        <translation>آلة النقش</translation>
     </message>
     <message>
         <source>Camelopardalis</source>
-        <translation type="unfinished"></translation>
+        <translation>الزرافة</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان</translation>
     </message>
     <message>
         <source>Canes Venatici</source>
-        <translation type="unfinished"></translation>
+        <translation>كلبا الصيد</translation>
     </message>
     <message>
         <source>Canis Major</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلب الأكبر</translation>
     </message>
     <message>
         <source>Canis Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلب الأصغر</translation>
     </message>
     <message>
         <source>Capricornus</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي</translation>
     </message>
     <message>
         <source>Carina</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعدة</translation>
     </message>
     <message>
         <source>Cassiopeia</source>
-        <translation type="unfinished"></translation>
+        <translation>ذات الكرسي</translation>
     </message>
     <message>
         <source>Centaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>قنطورس</translation>
     </message>
     <message>
         <source>Cepheus</source>
-        <translation type="unfinished"></translation>
+        <translation>قيفاوس</translation>
     </message>
     <message>
         <source>Cetus</source>
-        <translation type="unfinished"></translation>
+        <translation>قيطس</translation>
     </message>
     <message>
         <source>Chamaeleon</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرباء</translation>
     </message>
     <message>
         <source>Circinus</source>
-        <translation type="unfinished"></translation>
+        <translation>البيكار</translation>
     </message>
     <message>
         <source>Columba</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمامة</translation>
     </message>
     <message>
         <source>Coma Berenices</source>
-        <translation type="unfinished"></translation>
+        <translation>الهلبة</translation>
     </message>
     <message>
         <source>Corona Austrina</source>
-        <translation type="unfinished"></translation>
+        <translation>الإكليل الجنوبي</translation>
     </message>
     <message>
         <source>Corona Borealis</source>
-        <translation type="unfinished"></translation>
+        <translation>الإكليل الشمالي</translation>
     </message>
     <message>
         <source>Corvus</source>
-        <translation type="unfinished"></translation>
+        <translation>الغراب</translation>
     </message>
     <message>
         <source>Crater</source>
-        <translation type="unfinished"></translation>
+        <translation>الباطية</translation>
     </message>
     <message>
         <source>Crux</source>
-        <translation type="unfinished"></translation>
+        <translation>الصليب الجنوبي</translation>
     </message>
     <message>
         <source>Cygnus</source>
-        <translation type="unfinished"></translation>
+        <translation>الدجاجة</translation>
     </message>
     <message>
         <source>Delphinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلفين</translation>
     </message>
     <message>
         <source>Dorado</source>
-        <translation type="unfinished"></translation>
+        <translation>أبو سيف</translation>
     </message>
     <message>
         <source>Draco</source>
-        <translation type="unfinished"></translation>
+        <translation>التنين</translation>
     </message>
     <message>
         <source>Equuleus</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة الفرس</translation>
     </message>
     <message>
         <source>Eridanus</source>
-        <translation type="unfinished"></translation>
+        <translation>النهر</translation>
     </message>
     <message>
         <source>Fornax</source>
-        <translation type="unfinished"></translation>
+        <translation>الكور</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>التوأمان</translation>
     </message>
     <message>
         <source>Grus</source>
-        <translation type="unfinished"></translation>
+        <translation>الكركي</translation>
     </message>
     <message>
         <source>Hercules</source>
-        <translation type="unfinished"></translation>
+        <translation>الجاثي</translation>
     </message>
     <message>
         <source>Horologium</source>
-        <translation type="unfinished"></translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source>Hydra</source>
-        <translation type="unfinished"></translation>
+        <translation>الشجاع</translation>
     </message>
     <message>
         <source>Hydrus</source>
-        <translation type="unfinished"></translation>
+        <translation>الحية المائية</translation>
     </message>
     <message>
         <source>Indus</source>
-        <translation type="unfinished"></translation>
+        <translation>الهندي</translation>
     </message>
     <message>
         <source>Lacerta</source>
-        <translation type="unfinished"></translation>
+        <translation>السحلية</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد</translation>
     </message>
     <message>
         <source>Leo Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد الأصغر</translation>
     </message>
     <message>
         <source>Lepus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرنب</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزان</translation>
     </message>
     <message>
         <source>Lupus</source>
-        <translation type="unfinished"></translation>
+        <translation>الذئب</translation>
     </message>
     <message>
         <source>Lynx</source>
-        <translation type="unfinished"></translation>
+        <translation>الوشق</translation>
     </message>
     <message>
         <source>Lyra</source>
-        <translation type="unfinished"></translation>
+        <translation>القيثارة</translation>
     </message>
     <message>
         <source>Mensa</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبل</translation>
     </message>
     <message>
         <source>Microscopium</source>
-        <translation type="unfinished"></translation>
+        <translation>المجهر</translation>
     </message>
     <message>
         <source>Monoceros</source>
-        <translation type="unfinished"></translation>
+        <translation>وحيد القرن</translation>
     </message>
     <message>
         <source>Musca</source>
-        <translation type="unfinished"></translation>
+        <translation>الذبابة</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Octans</source>
-        <translation type="unfinished"></translation>
+        <translation>الثُّمن</translation>
     </message>
     <message>
         <source>Ophiuchus</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوّاء</translation>
     </message>
     <message>
         <source>Orion</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبار</translation>
     </message>
     <message>
         <source>Pavo</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاووس</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرس الأعظم</translation>
     </message>
     <message>
         <source>Perseus</source>
-        <translation type="unfinished"></translation>
+        <translation>برشاوش</translation>
     </message>
     <message>
         <source>Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>العنقاء</translation>
     </message>
     <message>
         <source>Pictor</source>
-        <translation type="unfinished"></translation>
+        <translation>المصوّر</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت</translation>
     </message>
     <message>
         <source>Piscis Austrinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت الجنوبي</translation>
     </message>
     <message>
         <source>Puppis</source>
-        <translation type="unfinished"></translation>
+        <translation>الكوثل</translation>
     </message>
     <message>
         <source>Pyxis</source>
-        <translation type="unfinished"></translation>
+        <translation>البوصلة</translation>
     </message>
     <message>
         <source>Reticulum</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Sagitta</source>
-        <translation type="unfinished"></translation>
+        <translation>السهم</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس</translation>
     </message>
     <message>
         <source>Scorpius</source>
-        <translation type="unfinished"></translation>
+        <translation>العقرب</translation>
     </message>
     <message>
         <source>Sculptor</source>
-        <translation type="unfinished"></translation>
+        <translation>النحّات</translation>
     </message>
     <message>
         <source>Scutum</source>
-        <translation type="unfinished"></translation>
+        <translation>الترس</translation>
     </message>
     <message>
         <source>Serpens</source>
-        <translation type="unfinished"></translation>
+        <translation>الحية</translation>
     </message>
     <message>
         <source>Sextans</source>
-        <translation type="unfinished"></translation>
+        <translation>السدس</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>الثور</translation>
     </message>
     <message>
         <source>Telescopium</source>
-        <translation type="unfinished"></translation>
+        <translation>المقراب</translation>
     </message>
     <message>
         <source>Triangulum</source>
-        <translation type="unfinished"></translation>
+        <translation>المثلث</translation>
     </message>
     <message>
         <source>Triangulum Australe</source>
-        <translation type="unfinished"></translation>
+        <translation>المثلث الجنوبي</translation>
     </message>
     <message>
         <source>Tucana</source>
-        <translation type="unfinished"></translation>
+        <translation>الطوقان</translation>
     </message>
     <message>
         <source>Ursa Major</source>
-        <translation type="unfinished"></translation>
+        <translation>الدب الأكبر</translation>
     </message>
     <message>
         <source>Ursa Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>الدب الأصغر</translation>
     </message>
     <message>
         <source>Vela</source>
-        <translation type="unfinished"></translation>
+        <translation>الشراع</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>العذراء</translation>
     </message>
     <message>
         <source>Volans</source>
-        <translation type="unfinished"></translation>
+        <translation>السمكة الطائرة</translation>
     </message>
     <message>
         <source>Vulpecula</source>
-        <translation type="unfinished"></translation>
+        <translation>الثعلب</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,12 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
 2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
 &lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
         <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مع البرنامج ثلاثة دروس؛ يفتح الرابط أحدها في النافذة الرئيسية،
+كما يفعل ملف درس يعدّه المعلم:
+&lt;a href=&quot;lesson:default-opposition&quot;&gt;Mars في التقابل&lt;/a&gt; (بداية البرنامج
+نفسها)، و&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;تقابلان حقيقيان، 2027
+و2035&lt;/a&gt; (Mars بعيد عن الشمس وقريب منها، بجانب النموذج)، و
+&lt;a href=&quot;lesson:inner-planet&quot;&gt;كوكب داخلي، Venus&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1149,19 +1154,21 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>Activities</source>
         <extracomment>the activities&apos; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنشطة</translation>
     </message>
     <message>
         <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
 worked out from the parameters applied, so they stay right when the
 parameters change. Each task&apos;s link opens its lesson.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ثلاث مهام قصيرة لحصة دراسية. الأعداد أدناه من البرنامج نفسه،
+محسوبة من المعاملات المطبّقة، فتبقى صحيحة عند
+تغيير المعاملات. ورابط كل مهمة يفتح درسها.</translation>
     </message>
     <message>
         <source>1. Step to the first station: what is Earth doing now?</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. تقدّم حتى نقطة التوقف الأولى: ماذا تفعل الأرض الآن؟</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
@@ -1169,7 +1176,10 @@ parameters change. Each task&apos;s link opens its lesson.</source>
 the bubble stops there and turns back to the left. Now look at the orbit
 view.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما العمل:&lt;/b&gt; حرّك المنزلق حتى يُظهر &lt;b&gt;الزمن=&lt;/b&gt; نحو %1
+(الموضع %2 من المنزلق؛ مفاتيح الأسهم تحرّكه خطوة واحدة). على الرسم البياني
+تتوقف الفقاعة هناك وترتد إلى اليسار. انظر الآن إلى منظر
+المدارات.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
@@ -1178,17 +1188,21 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما الذي تلاحظه:&lt;/b&gt; الأرض قبل التقابل بـ%3 يومًا، تلحق
+بـMars على المسار الداخلي. يكفّ خط النظر من الأرض إلى Mars عن
+الدوران نحو الشرق: فحركة الأرض نفسها تديره الآن نحو الغرب بالسرعة التي تديره بها
+حركة Mars نحو الشرق. يرتد Mars %4 يومًا، حتى نقطة التوقف الثانية عند
+الزمن= %5، والتقابل في المنتصف، عند الزمن= %6.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:default-opposition&quot;&gt;افتح الدرس: التقابل الافتراضي&lt;/a&gt;</translation>
     </message>
     <message>
         <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. قارن قوس التراجع في النموذج بالسماء الحقيقية في 2027 و2035</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
@@ -1196,7 +1210,10 @@ the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows
 of Mars on the sky below the model&apos;s. Then do the same for the opposition of
 2035.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما العمل:&lt;/b&gt; في وضع المشرف، اختر تقابل 2027 في
+قائمة &quot;السماء&quot; واضغط &quot;عرض&quot;: تُظهر نافذة المدارات المسار الحقيقي
+لـMars في السماء تحت مسار النموذج. ثم افعل الشيء نفسه لتقابل
+2035.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
@@ -1207,17 +1224,23 @@ around %14, when it is near the Sun and Earth (perihelic) and looks larger:
 every opposition. The real orbits are ellipses: near the Sun Mars goes round
 faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما الذي تلاحظه:&lt;/b&gt; يرتد Mars في النموذج %7 درجة في %8
+يومًا. ويرتد Mars الحقيقي %9 درجة في %10 يومًا حول تقابله
+في %11، حين يكون بعيدًا عن الشمس (قرب الأوج)، و%12 درجة في %13 يومًا
+حول %14، حين يكون قريبًا من الشمس والأرض (قرب الحضيض) ويبدو أكبر:
+%15 مقابل %16 ثانية قوسية. دوائر النموذج تعطي العروة نفسها عند
+كل تقابل. أما المدارات الحقيقية فقطوع ناقصة: قرب الشمس يدور Mars
+أسرع، فتسبقه الأرض في وقت أقل وتكون العروة أقصر.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;افتح الدرس: تقابل قرب الأوج (2027) وتقابل قرب الحضيض (2035)&lt;/a&gt;</translation>
     </message>
     <message>
         <source>3. Find the synodic period from two loops</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. أوجد الدورة الاقترانية من عروتين</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
@@ -1227,7 +1250,12 @@ the bubble goes back fastest: that is the opposition. The difference of the
 two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
 next.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما العمل:&lt;/b&gt; في وضع المشرف، اجعل t_Max يساوي %17 وn_div
+العدد نفسه (يوم لكل خطوة)، واضغط &quot;تغيير&quot; ثم &quot;تحريك&quot;. يمرّ المنزلق
+الآن بعروتين. في كل عروة اقرأ &lt;b&gt;الزمن=&lt;/b&gt; عند منتصفها، حيث
+ترتد الفقاعة أسرع ما يكون: ذلك هو التقابل. والفرق بين
+الزمنين هو &lt;b&gt;الدورة الاقترانية&lt;/b&gt;، أي المدة من تقابل إلى
+التقابل التالي.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
@@ -1235,7 +1263,10 @@ time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
 each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
 2 pi / (w1 - w2) = %19 days.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ما الذي تلاحظه:&lt;/b&gt; يقع التقابلان عند الزمن= %6 ونحو
+الزمن= %18: بينهما %19 يومًا. في هذه المدة تسبق الأرض Mars بدورة كاملة:
+ففي كل يوم تكسب w1 - w2 راديان (سرعتها الزاوية ناقص سرعة Mars)، و
+2 pi / (w1 - w2) = %19 يومًا.</translation>
     </message>
 </context>
 <context>
@@ -1349,62 +1380,62 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished">اللغة</translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The error box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished">جارٍ تصدير السلسلة…</translation>
+        <translation>جارٍ تصدير السلسلة…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished">Mars: المدارات</translation>
+        <translation>Mars: المدارات</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished">منظر المدارات</translation>
+        <translation>منظر المدارات</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished">مفتاح الرسم</translation>
+        <translation>مفتاح الرسم</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished">Mars: المساعدة</translation>
+        <translation>Mars: المساعدة</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished">نص المساعدة</translation>
+        <translation>نص المساعدة</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
         <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كيف يُرى Mars من الأرض حول التقابل: عروة حركته التراجعية، بدقة حتى آخر رقم.</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The installed app&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars في التقابل</translation>
     </message>
 </context>
 <context>
@@ -1429,7 +1460,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Settings</name>
     <message>
         <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تتعذّر قراءة ملف الإعدادات؛ يُترك كما هو، ويبدأ البرنامج بإعداداته الخاصة</translation>
     </message>
 </context>
 <context>
@@ -1444,40 +1475,40 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>As a map: east on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>كخريطة: الشرق على اليمين</translation>
     </message>
     <message>
         <source>Facing south, northern hemisphere: east on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الجنوب، نصف الكرة الشمالي: الشرق على اليسار</translation>
     </message>
     <message>
         <source>Facing north, southern hemisphere: east on the right, north down</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الشمال، نصف الكرة الجنوبي: الشرق على اليمين، والشمال إلى الأسفل</translation>
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الجنوب (نصف الكرة الشمالي): الحقيقي (برتقالي)، النموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الشمال (نصف الكرة الجنوبي): الحقيقي (برتقالي)، النموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، →؛ الشمال إلى الأسفل</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
-        <translation type="unfinished"></translation>
+        <translation> مرسوم كما يُرى نحو الجنوب من نصف الكرة الشمالي: الشرق على اليسار، والشمال إلى الأعلى.</translation>
     </message>
     <message>
         <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
-        <translation type="unfinished"></translation>
+        <translation> مرسوم كما يُرى نحو الشمال من نصف الكرة الجنوبي: الشرق على اليمين، والشمال إلى الأسفل.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2</translation>
     </message>
     <message>
         <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 في كوكبة %2؛ والنجوم حتى القدر 5 مرسومة خلف المسارات.</translation>
     </message>
 </context>
 <context>
@@ -1706,17 +1737,17 @@ sizes and stars not</source>
     <message>
         <source>The orbits</source>
         <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المدارات</translation>
     </message>
     <message>
         <source>The path on the sky</source>
         <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المسار في السماء</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
         <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طباعة ورقة العمل…</translation>
     </message>
 </context>
 <context>
@@ -1828,57 +1859,57 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open lesson…</source>
         <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح درس…</translation>
     </message>
     <message>
         <source>Save lesson…</source>
         <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدرس…</translation>
     </message>
     <message>
         <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
         <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يفتح ملف درس ويطبّقه (Ctrl+Shift+O)</translation>
     </message>
     <message>
         <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
         <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ إعدادات هذه الصفحة ملفَّ درس (Ctrl+S)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Save the lesson</source>
         <extracomment>The title of the file dialog that saves a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الدرس</translation>
     </message>
     <message>
         <source>Lesson files (*.mars)</source>
         <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الدروس (*.mars)</translation>
     </message>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح درس</translation>
     </message>
     <message>
         <source>Keep the trace of the animation</source>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء أثر التحريك</translation>
     </message>
     <message>
         <source>Print worksheet</source>
         <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طباعة ورقة العمل</translation>
     </message>
 </context>
 <context>
@@ -1928,97 +1959,97 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1 d</source>
         <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يوم</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars في التقابل</translation>
     </message>
     <message>
         <source>Printed %1</source>
         <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طُبعت في %1</translation>
     </message>
     <message>
         <source>Real sky from %1</source>
         <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السماء الحقيقية من %1</translation>
     </message>
     <message>
         <source>Moment shown: %1</source>
         <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللحظة المعروضة: %1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملات</translation>
     </message>
     <message>
         <source>The retrograde loop</source>
-        <translation type="unfinished"></translation>
+        <translation>عروة التراجع</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished">النموذج الدائري</translation>
+        <translation>النموذج الدائري</translation>
     </message>
     <message>
         <source>real sky</source>
-        <translation type="unfinished"></translation>
+        <translation>السماء الحقيقية</translation>
     </message>
     <message>
         <source>first station (days from opposition)</source>
         <extracomment>Rows of the worksheet&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقطة التوقف الأولى (أيام من التقابل)</translation>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished">نقطة التوقف الثانية</translation>
+        <translation>نقطة التوقف الثانية</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished">التراجع، بالأيام</translation>
+        <translation>التراجع، بالأيام</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1″ {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>retrograde arc</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس التراجع</translation>
     </message>
 </context>
 <context>
     <name>tk::Picture</name>
     <message>
         <source>this build writes no SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه النسخة لا تكتب SVG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صور PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صور SVG (*.svg)</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>The title of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة…</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة</translation>
     </message>
 </context>
 <context>

@@ -5,22 +5,22 @@
     <name>Chart</name>
     <message>
         <source> (as a map: east on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation> (मानचित्र की तरह: पूर्व दाईं ओर)</translation>
     </message>
 </context>
 <context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished">दिन %1</translation>
+        <translation>दिन %1</translation>
     </message>
     <message>
         <source>opposition, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>वियुति, %1</translation>
     </message>
     <message>
         <source>station, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिर बिंदु, %1</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: पाठ फ़ाइल विंडो में खुलती है, --table या --summary के साथ नहीं।</translation>
     </message>
 </context>
 <context>
@@ -168,355 +168,355 @@
     <name>Constellation</name>
     <message>
         <source>Andromeda</source>
-        <translation type="unfinished"></translation>
+        <translation>एंड्रोमेडा</translation>
     </message>
     <message>
         <source>Antlia</source>
-        <translation type="unfinished"></translation>
+        <translation>एंटलिया</translation>
     </message>
     <message>
         <source>Apus</source>
-        <translation type="unfinished"></translation>
+        <translation>एपस</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंभ</translation>
     </message>
     <message>
         <source>Aquila</source>
-        <translation type="unfinished"></translation>
+        <translation>गरुड़</translation>
     </message>
     <message>
         <source>Ara</source>
-        <translation type="unfinished"></translation>
+        <translation>आरा</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>मेष</translation>
     </message>
     <message>
         <source>Auriga</source>
-        <translation type="unfinished"></translation>
+        <translation>सारथी</translation>
     </message>
     <message>
         <source>Boötes</source>
-        <translation type="unfinished"></translation>
+        <translation>भूतेश</translation>
     </message>
     <message>
         <source>Caelum</source>
-        <translation type="unfinished"></translation>
+        <translation>सीलम</translation>
     </message>
     <message>
         <source>Camelopardalis</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमेलोपार्डलिस</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>कर्क</translation>
     </message>
     <message>
         <source>Canes Venatici</source>
-        <translation type="unfinished"></translation>
+        <translation>केनीज़ वेनाटिसी</translation>
     </message>
     <message>
         <source>Canis Major</source>
-        <translation type="unfinished"></translation>
+        <translation>बृहल्लुब्धक</translation>
     </message>
     <message>
         <source>Canis Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>लघुलुब्धक</translation>
     </message>
     <message>
         <source>Capricornus</source>
-        <translation type="unfinished"></translation>
+        <translation>मकर</translation>
     </message>
     <message>
         <source>Carina</source>
-        <translation type="unfinished"></translation>
+        <translation>कराइना</translation>
     </message>
     <message>
         <source>Cassiopeia</source>
-        <translation type="unfinished"></translation>
+        <translation>कैसिओपिया</translation>
     </message>
     <message>
         <source>Centaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंटॉरस</translation>
     </message>
     <message>
         <source>Cepheus</source>
-        <translation type="unfinished"></translation>
+        <translation>सीफ़ियस</translation>
     </message>
     <message>
         <source>Cetus</source>
-        <translation type="unfinished"></translation>
+        <translation>सीटस</translation>
     </message>
     <message>
         <source>Chamaeleon</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमिलियन</translation>
     </message>
     <message>
         <source>Circinus</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्सिनस</translation>
     </message>
     <message>
         <source>Columba</source>
-        <translation type="unfinished"></translation>
+        <translation>कोलंबा</translation>
     </message>
     <message>
         <source>Coma Berenices</source>
-        <translation type="unfinished"></translation>
+        <translation>कोमा बेरेनिसेस</translation>
     </message>
     <message>
         <source>Corona Austrina</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण किरीट</translation>
     </message>
     <message>
         <source>Corona Borealis</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर किरीट</translation>
     </message>
     <message>
         <source>Corvus</source>
-        <translation type="unfinished"></translation>
+        <translation>हस्त</translation>
     </message>
     <message>
         <source>Crater</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रेटर</translation>
     </message>
     <message>
         <source>Crux</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रिशंकु</translation>
     </message>
     <message>
         <source>Cygnus</source>
-        <translation type="unfinished"></translation>
+        <translation>हंस</translation>
     </message>
     <message>
         <source>Delphinus</source>
-        <translation type="unfinished"></translation>
+        <translation>डेल्फ़ाइनस</translation>
     </message>
     <message>
         <source>Dorado</source>
-        <translation type="unfinished"></translation>
+        <translation>डोरैडो</translation>
     </message>
     <message>
         <source>Draco</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्रेको</translation>
     </message>
     <message>
         <source>Equuleus</source>
-        <translation type="unfinished"></translation>
+        <translation>इक्वुलियस</translation>
     </message>
     <message>
         <source>Eridanus</source>
-        <translation type="unfinished"></translation>
+        <translation>एरिडेनस</translation>
     </message>
     <message>
         <source>Fornax</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोर्नैक्स</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>मिथुन</translation>
     </message>
     <message>
         <source>Grus</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रस</translation>
     </message>
     <message>
         <source>Hercules</source>
-        <translation type="unfinished"></translation>
+        <translation>हरक्यूलिस</translation>
     </message>
     <message>
         <source>Horologium</source>
-        <translation type="unfinished"></translation>
+        <translation>होरोलोजियम</translation>
     </message>
     <message>
         <source>Hydra</source>
-        <translation type="unfinished"></translation>
+        <translation>हाइड्रा</translation>
     </message>
     <message>
         <source>Hydrus</source>
-        <translation type="unfinished"></translation>
+        <translation>हाइड्रस</translation>
     </message>
     <message>
         <source>Indus</source>
-        <translation type="unfinished"></translation>
+        <translation>इंडस</translation>
     </message>
     <message>
         <source>Lacerta</source>
-        <translation type="unfinished"></translation>
+        <translation>लैसर्टा</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंह</translation>
     </message>
     <message>
         <source>Leo Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>लघु सिंह</translation>
     </message>
     <message>
         <source>Lepus</source>
-        <translation type="unfinished"></translation>
+        <translation>शशक</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>तुला</translation>
     </message>
     <message>
         <source>Lupus</source>
-        <translation type="unfinished"></translation>
+        <translation>वृक</translation>
     </message>
     <message>
         <source>Lynx</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक्स</translation>
     </message>
     <message>
         <source>Lyra</source>
-        <translation type="unfinished"></translation>
+        <translation>वीणा</translation>
     </message>
     <message>
         <source>Mensa</source>
-        <translation type="unfinished"></translation>
+        <translation>मेन्सा</translation>
     </message>
     <message>
         <source>Microscopium</source>
-        <translation type="unfinished"></translation>
+        <translation>माइक्रोस्कोपियम</translation>
     </message>
     <message>
         <source>Monoceros</source>
-        <translation type="unfinished"></translation>
+        <translation>मोनोसेरोस</translation>
     </message>
     <message>
         <source>Musca</source>
-        <translation type="unfinished"></translation>
+        <translation>मुस्का</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>नॉर्मा</translation>
     </message>
     <message>
         <source>Octans</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑक्टैंस</translation>
     </message>
     <message>
         <source>Ophiuchus</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्पधर</translation>
     </message>
     <message>
         <source>Orion</source>
-        <translation type="unfinished"></translation>
+        <translation>मृग</translation>
     </message>
     <message>
         <source>Pavo</source>
-        <translation type="unfinished"></translation>
+        <translation>मयूर</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>पेगासस</translation>
     </message>
     <message>
         <source>Perseus</source>
-        <translation type="unfinished"></translation>
+        <translation>पर्सियस</translation>
     </message>
     <message>
         <source>Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ीनिक्स</translation>
     </message>
     <message>
         <source>Pictor</source>
-        <translation type="unfinished"></translation>
+        <translation>पिक्टर</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>मीन</translation>
     </message>
     <message>
         <source>Piscis Austrinus</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण मीन</translation>
     </message>
     <message>
         <source>Puppis</source>
-        <translation type="unfinished"></translation>
+        <translation>पपिस</translation>
     </message>
     <message>
         <source>Pyxis</source>
-        <translation type="unfinished"></translation>
+        <translation>पिक्सिस</translation>
     </message>
     <message>
         <source>Reticulum</source>
-        <translation type="unfinished"></translation>
+        <translation>रेटिकुलम</translation>
     </message>
     <message>
         <source>Sagitta</source>
-        <translation type="unfinished"></translation>
+        <translation>शर</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>धनु</translation>
     </message>
     <message>
         <source>Scorpius</source>
-        <translation type="unfinished"></translation>
+        <translation>वृश्चिक</translation>
     </message>
     <message>
         <source>Sculptor</source>
-        <translation type="unfinished"></translation>
+        <translation>स्कल्प्टर</translation>
     </message>
     <message>
         <source>Scutum</source>
-        <translation type="unfinished"></translation>
+        <translation>स्कूटम</translation>
     </message>
     <message>
         <source>Serpens</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्प</translation>
     </message>
     <message>
         <source>Sextans</source>
-        <translation type="unfinished"></translation>
+        <translation>सेक्सटैंस</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>वृषभ</translation>
     </message>
     <message>
         <source>Telescopium</source>
-        <translation type="unfinished"></translation>
+        <translation>टेलिस्कोपियम</translation>
     </message>
     <message>
         <source>Triangulum</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रिकोण</translation>
     </message>
     <message>
         <source>Triangulum Australe</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण त्रिकोण</translation>
     </message>
     <message>
         <source>Tucana</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्यूकाना</translation>
     </message>
     <message>
         <source>Ursa Major</source>
-        <translation type="unfinished"></translation>
+        <translation>सप्तर्षि</translation>
     </message>
     <message>
         <source>Ursa Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>लघु सप्तर्षि</translation>
     </message>
     <message>
         <source>Vela</source>
-        <translation type="unfinished"></translation>
+        <translation>वेला</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>कन्या</translation>
     </message>
     <message>
         <source>Volans</source>
-        <translation type="unfinished"></translation>
+        <translation>वोलान्स</translation>
     </message>
     <message>
         <source>Vulpecula</source>
-        <translation type="unfinished"></translation>
+        <translation>वल्पेकुला</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1142,12 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
 2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
 &lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
         <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम के साथ तीन पाठ आते हैं; लिंक किसी एक को मुख्य विंडो में खोलता है,
+जैसे शिक्षक की पाठ फ़ाइल खोलती:
+&lt;a href=&quot;lesson:default-opposition&quot;&gt;वियुति पर Mars&lt;/a&gt; (प्रोग्राम का अपना
+आरंभ), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;दो वास्तविक वियुतियाँ, 2027 और
+2035&lt;/a&gt; (सूर्य से दूर और उसके निकट Mars, मॉडल के साथ), और
+&lt;a href=&quot;lesson:inner-planet&quot;&gt;एक आंतरिक ग्रह, Venus&lt;/a&gt;।</translation>
     </message>
 </context>
 <context>
@@ -1150,19 +1155,21 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>Activities</source>
         <extracomment>the activities&apos; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>गतिविधियाँ</translation>
     </message>
     <message>
         <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
 worked out from the parameters applied, so they stay right when the
 parameters change. Each task&apos;s link opens its lesson.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा के पाठ के लिए तीन छोटे कार्य। नीचे की संख्याएँ प्रोग्राम की अपनी हैं,
+लागू प्राचलों से निकाली गई, इसलिए प्राचल बदलने पर भी
+सही रहती हैं। हर कार्य का लिंक उसका पाठ खोलता है।</translation>
     </message>
     <message>
         <source>1. Step to the first station: what is Earth doing now?</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. पहले स्थिर बिंदु तक चलें: अब पृथ्वी क्या कर रही है?</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
@@ -1170,7 +1177,10 @@ parameters change. Each task&apos;s link opens its lesson.</source>
 the bubble stops there and turns back to the left. Now look at the orbit
 view.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या करें:&lt;/b&gt; स्लाइडर को तब तक खिसकाएँ जब तक &lt;b&gt;समय=&lt;/b&gt; लगभग %1 न दिखाए
+(स्लाइडर की स्थिति %2; तीर कुंजियाँ उसे एक कदम खिसकाती हैं)। चार्ट पर
+बुलबुला वहाँ रुकता है और बाईं ओर पीछे मुड़ता है। अब कक्षा
+दृश्य देखें।</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
@@ -1179,17 +1189,21 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या देखें:&lt;/b&gt; पृथ्वी वियुति से %3 दिन पहले है, भीतरी पथ पर Mars के
+निकट पहुँच रही है। पृथ्वी से Mars तक की दृष्टि-रेखा पूर्व की ओर घूमना
+बंद कर देती है: पृथ्वी की अपनी गति अब उसे पश्चिम की ओर उतनी ही तेज़ी से घुमाती है
+जितनी तेज़ी से Mars की गति उसे पूर्व की ओर घुमाती है। Mars %4 दिन पीछे चलता है,
+समय= %5 पर दूसरे स्थिर बिंदु तक, और बीच में, समय= %6 पर, वियुति है।</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:default-opposition&quot;&gt;पाठ खोलें: सामान्य वियुति&lt;/a&gt;</translation>
     </message>
     <message>
         <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. मॉडल के वक्री चाप की तुलना 2027 और 2035 के वास्तविक आकाश से करें</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
@@ -1197,7 +1211,10 @@ the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows
 of Mars on the sky below the model&apos;s. Then do the same for the opposition of
 2035.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या करें:&lt;/b&gt; पर्यवेक्षक मोड में, &quot;आकाश&quot; सूची में 2027 की वियुति चुनें
+और &quot;दिखाएँ&quot; दबाएँ: कक्षा विंडो मॉडल के पथ के नीचे आकाश में Mars का
+वास्तविक पथ दिखाती है। फिर यही 2035 की वियुति के लिए
+करें।</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
@@ -1208,17 +1225,23 @@ around %14, when it is near the Sun and Earth (perihelic) and looks larger:
 every opposition. The real orbits are ellipses: near the Sun Mars goes round
 faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या देखें:&lt;/b&gt; मॉडल का Mars %8 दिनों में %7 डिग्री पीछे चलता है।
+वास्तविक Mars %11 की अपनी वियुति के आसपास %10 दिनों में %9 डिग्री पीछे चलता है,
+जब वह सूर्य से दूर (अपसौर के निकट) होता है, और %14 के आसपास %13 दिनों में %12 डिग्री,
+जब वह सूर्य और पृथ्वी के निकट (उपसौर के निकट) होता है और बड़ा दिखता है:
+%15 बनाम %16 चाप-सेकंड। मॉडल के वृत्त हर वियुति पर वही लूप देते हैं।
+वास्तविक कक्षाएँ दीर्घवृत्त हैं: सूर्य के निकट Mars अधिक तेज़ चलता है,
+इसलिए पृथ्वी उसे कम समय में पीछे छोड़ देती है और लूप छोटा होता है।</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;पाठ खोलें: अपसौर के निकट (2027) और उपसौर के निकट (2035) वियुति&lt;/a&gt;</translation>
     </message>
     <message>
         <source>3. Find the synodic period from two loops</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. दो लूपों से संयुति काल ज्ञात करें</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
@@ -1228,7 +1251,12 @@ the bubble goes back fastest: that is the opposition. The difference of the
 two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
 next.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या करें:&lt;/b&gt; पर्यवेक्षक मोड में, t_Max को %17 और n_div को
+वही संख्या (एक कदम में एक दिन) पर रखें, &quot;बदलें&quot; दबाएँ, फिर &quot;चलाएँ&quot;। स्लाइडर
+अब दो लूपों से गुज़रता है। हर लूप के बीच में &lt;b&gt;समय=&lt;/b&gt; पढ़ें, जहाँ
+बुलबुला सबसे तेज़ पीछे चलता है: वही वियुति है। दोनों समयों का
+अंतर &lt;b&gt;संयुति काल&lt;/b&gt; है, एक वियुति से अगली वियुति तक का
+समय।</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
@@ -1236,7 +1264,10 @@ time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
 each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
 2 pi / (w1 - w2) = %19 days.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;क्या देखें:&lt;/b&gt; वियुतियाँ समय= %6 पर और लगभग
+समय= %18 पर पड़ती हैं: %19 दिनों के अंतर पर। इस समय में पृथ्वी Mars से एक पूरा चक्कर आगे निकल जाती है:
+हर दिन वह w1 - w2 रेडियन आगे बढ़ती है (उसकी कोणीय चाल में से Mars की घटाकर), और
+2 pi / (w1 - w2) = %19 दिन।</translation>
     </message>
 </context>
 <context>
@@ -1350,62 +1381,62 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished">भाषा</translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The error box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished">शृंखला निर्यात हो रही है…</translation>
+        <translation>शृंखला निर्यात हो रही है…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished">रद्द करें</translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished">Mars: कक्षाएँ</translation>
+        <translation>Mars: कक्षाएँ</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished">कक्षा दृश्य</translation>
+        <translation>कक्षा दृश्य</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished">संकेत-सूची</translation>
+        <translation>संकेत-सूची</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished">Mars: सहायता</translation>
+        <translation>Mars: सहायता</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished">सहायता पाठ</translation>
+        <translation>सहायता पाठ</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
         <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति के आसपास पृथ्वी से Mars कैसा दिखता है: उसकी वक्री गति का लूप, अंतिम अंक तक सटीक।</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The installed app&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति पर Mars</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1461,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Settings</name>
     <message>
         <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: सेटिंग फ़ाइल पढ़ी नहीं जा सकती; उसे वैसे ही छोड़ दिया गया है, और प्रोग्राम अपनी सेटिंग के साथ शुरू होता है</translation>
     </message>
 </context>
 <context>
@@ -1445,40 +1476,40 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>As a map: east on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>मानचित्र की तरह: पूर्व दाईं ओर</translation>
     </message>
     <message>
         <source>Facing south, northern hemisphere: east on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण की ओर मुख, उत्तरी गोलार्ध: पूर्व बाईं ओर</translation>
     </message>
     <message>
         <source>Facing north, southern hemisphere: east on the right, north down</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर की ओर मुख, दक्षिणी गोलार्ध: पूर्व दाईं ओर, उत्तर नीचे</translation>
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण की ओर मुख (उत्तरी गोलार्ध): वास्तविक (नारंगी), वृत्तीय मॉडल (लाल); पूर्व, सीधी गति, ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर की ओर मुख (दक्षिणी गोलार्ध): वास्तविक (नारंगी), वृत्तीय मॉडल (लाल); पूर्व, सीधी गति, →; उत्तर नीचे</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
-        <translation type="unfinished"></translation>
+        <translation> उत्तरी गोलार्ध से दक्षिण की ओर मुख करके जैसा दिखता है वैसा बनाया गया: पूर्व बाईं ओर, उत्तर ऊपर।</translation>
     </message>
     <message>
         <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
-        <translation type="unfinished"></translation>
+        <translation> दक्षिणी गोलार्ध से उत्तर की ओर मुख करके जैसा दिखता है वैसा बनाया गया: पूर्व दाईं ओर, उत्तर नीचे।</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 में %1</translation>
     </message>
     <message>
         <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 तारामंडल %2 में है; कांतिमान 5 तक के तारे पथों के पीछे बनाए गए हैं।</translation>
     </message>
 </context>
 <context>
@@ -1703,17 +1734,17 @@ sizes and stars not</source>
     <message>
         <source>The orbits</source>
         <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कक्षाएँ</translation>
     </message>
     <message>
         <source>The path on the sky</source>
         <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आकाश में पथ</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
         <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कार्यपत्रक छापें…</translation>
     </message>
 </context>
 <context>
@@ -1825,57 +1856,57 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open lesson…</source>
         <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ खोलें…</translation>
     </message>
     <message>
         <source>Save lesson…</source>
         <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ सहेजें…</translation>
     </message>
     <message>
         <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
         <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ फ़ाइल खोलता है और उसे लागू करता है (Ctrl+Shift+O)</translation>
     </message>
     <message>
         <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
         <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>इस पृष्ठ की सेटिंग को पाठ फ़ाइल के रूप में सहेजता है (Ctrl+S)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Save the lesson</source>
         <extracomment>The title of the file dialog that saves a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ सहेजें</translation>
     </message>
     <message>
         <source>Lesson files (*.mars)</source>
         <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ फ़ाइलें (*.mars)</translation>
     </message>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पाठ खोलें</translation>
     </message>
     <message>
         <source>Keep the trace of the animation</source>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेशन का निशान रखें</translation>
     </message>
     <message>
         <source>Print worksheet</source>
         <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कार्यपत्रक छापें</translation>
     </message>
 </context>
 <context>
@@ -1925,97 +1956,97 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1 d</source>
         <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 दिन</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वियुति पर Mars</translation>
     </message>
     <message>
         <source>Printed %1</source>
         <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रण %1</translation>
     </message>
     <message>
         <source>Real sky from %1</source>
         <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक आकाश %1 से</translation>
     </message>
     <message>
         <source>Moment shown: %1</source>
         <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाया गया क्षण: %1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राचल</translation>
     </message>
     <message>
         <source>The retrograde loop</source>
-        <translation type="unfinished"></translation>
+        <translation>वक्री लूप</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished">वृत्तीय मॉडल</translation>
+        <translation>वृत्तीय मॉडल</translation>
     </message>
     <message>
         <source>real sky</source>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक आकाश</translation>
     </message>
     <message>
         <source>first station (days from opposition)</source>
         <extracomment>Rows of the worksheet&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पहला स्थिर बिंदु (वियुति से दिन)</translation>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished">दूसरा स्थिर बिंदु</translation>
+        <translation>दूसरा स्थिर बिंदु</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished">वक्री गति, दिन</translation>
+        <translation>वक्री गति, दिन</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1″ {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>retrograde arc</source>
-        <translation type="unfinished"></translation>
+        <translation>वक्री चाप</translation>
     </message>
 </context>
 <context>
     <name>tk::Picture</name>
     <message>
         <source>this build writes no SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बिल्ड SVG नहीं लिखता</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG चित्र (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG चित्र (*.svg)</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>The title of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चित्र सहेजें</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चित्र सहेजें…</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चित्र कॉपी करें</translation>
     </message>
 </context>
 <context>
