@@ -5,22 +5,22 @@
     <name>Chart</name>
     <message>
         <source> (as a map: east on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation> （地图方向：东在右）</translation>
     </message>
 </context>
 <context>
     <name>Chart trace</name>
     <message>
         <source>day %1</source>
-        <translation type="unfinished">第 %1 天</translation>
+        <translation>第 %1 天</translation>
     </message>
     <message>
         <source>opposition, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>冲日，%1</translation>
     </message>
     <message>
         <source>station, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>留，%1</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     <message>
         <source>%1: a lesson file opens in the window, not with --table or --summary.</source>
         <extracomment>one line of error on the command line (%1: the program&apos;s name; keep the option names)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：课程文件只能在窗口中打开，不能与 --table 或 --summary 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -168,355 +168,355 @@
     <name>Constellation</name>
     <message>
         <source>Andromeda</source>
-        <translation type="unfinished"></translation>
+        <translation>仙女座</translation>
     </message>
     <message>
         <source>Antlia</source>
-        <translation type="unfinished"></translation>
+        <translation>唧筒座</translation>
     </message>
     <message>
         <source>Apus</source>
-        <translation type="unfinished"></translation>
+        <translation>天燕座</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>宝瓶座</translation>
     </message>
     <message>
         <source>Aquila</source>
-        <translation type="unfinished"></translation>
+        <translation>天鹰座</translation>
     </message>
     <message>
         <source>Ara</source>
-        <translation type="unfinished"></translation>
+        <translation>天坛座</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>白羊座</translation>
     </message>
     <message>
         <source>Auriga</source>
-        <translation type="unfinished"></translation>
+        <translation>御夫座</translation>
     </message>
     <message>
         <source>Boötes</source>
-        <translation type="unfinished"></translation>
+        <translation>牧夫座</translation>
     </message>
     <message>
         <source>Caelum</source>
-        <translation type="unfinished"></translation>
+        <translation>雕具座</translation>
     </message>
     <message>
         <source>Camelopardalis</source>
-        <translation type="unfinished"></translation>
+        <translation>鹿豹座</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>巨蟹座</translation>
     </message>
     <message>
         <source>Canes Venatici</source>
-        <translation type="unfinished"></translation>
+        <translation>猎犬座</translation>
     </message>
     <message>
         <source>Canis Major</source>
-        <translation type="unfinished"></translation>
+        <translation>大犬座</translation>
     </message>
     <message>
         <source>Canis Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>小犬座</translation>
     </message>
     <message>
         <source>Capricornus</source>
-        <translation type="unfinished"></translation>
+        <translation>摩羯座</translation>
     </message>
     <message>
         <source>Carina</source>
-        <translation type="unfinished"></translation>
+        <translation>船底座</translation>
     </message>
     <message>
         <source>Cassiopeia</source>
-        <translation type="unfinished"></translation>
+        <translation>仙后座</translation>
     </message>
     <message>
         <source>Centaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>半人马座</translation>
     </message>
     <message>
         <source>Cepheus</source>
-        <translation type="unfinished"></translation>
+        <translation>仙王座</translation>
     </message>
     <message>
         <source>Cetus</source>
-        <translation type="unfinished"></translation>
+        <translation>鲸鱼座</translation>
     </message>
     <message>
         <source>Chamaeleon</source>
-        <translation type="unfinished"></translation>
+        <translation>蝘蜓座</translation>
     </message>
     <message>
         <source>Circinus</source>
-        <translation type="unfinished"></translation>
+        <translation>圆规座</translation>
     </message>
     <message>
         <source>Columba</source>
-        <translation type="unfinished"></translation>
+        <translation>天鸽座</translation>
     </message>
     <message>
         <source>Coma Berenices</source>
-        <translation type="unfinished"></translation>
+        <translation>后发座</translation>
     </message>
     <message>
         <source>Corona Austrina</source>
-        <translation type="unfinished"></translation>
+        <translation>南冕座</translation>
     </message>
     <message>
         <source>Corona Borealis</source>
-        <translation type="unfinished"></translation>
+        <translation>北冕座</translation>
     </message>
     <message>
         <source>Corvus</source>
-        <translation type="unfinished"></translation>
+        <translation>乌鸦座</translation>
     </message>
     <message>
         <source>Crater</source>
-        <translation type="unfinished"></translation>
+        <translation>巨爵座</translation>
     </message>
     <message>
         <source>Crux</source>
-        <translation type="unfinished"></translation>
+        <translation>南十字座</translation>
     </message>
     <message>
         <source>Cygnus</source>
-        <translation type="unfinished"></translation>
+        <translation>天鹅座</translation>
     </message>
     <message>
         <source>Delphinus</source>
-        <translation type="unfinished"></translation>
+        <translation>海豚座</translation>
     </message>
     <message>
         <source>Dorado</source>
-        <translation type="unfinished"></translation>
+        <translation>剑鱼座</translation>
     </message>
     <message>
         <source>Draco</source>
-        <translation type="unfinished"></translation>
+        <translation>天龙座</translation>
     </message>
     <message>
         <source>Equuleus</source>
-        <translation type="unfinished"></translation>
+        <translation>小马座</translation>
     </message>
     <message>
         <source>Eridanus</source>
-        <translation type="unfinished"></translation>
+        <translation>波江座</translation>
     </message>
     <message>
         <source>Fornax</source>
-        <translation type="unfinished"></translation>
+        <translation>天炉座</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>双子座</translation>
     </message>
     <message>
         <source>Grus</source>
-        <translation type="unfinished"></translation>
+        <translation>天鹤座</translation>
     </message>
     <message>
         <source>Hercules</source>
-        <translation type="unfinished"></translation>
+        <translation>武仙座</translation>
     </message>
     <message>
         <source>Horologium</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟座</translation>
     </message>
     <message>
         <source>Hydra</source>
-        <translation type="unfinished"></translation>
+        <translation>长蛇座</translation>
     </message>
     <message>
         <source>Hydrus</source>
-        <translation type="unfinished"></translation>
+        <translation>水蛇座</translation>
     </message>
     <message>
         <source>Indus</source>
-        <translation type="unfinished"></translation>
+        <translation>印第安座</translation>
     </message>
     <message>
         <source>Lacerta</source>
-        <translation type="unfinished"></translation>
+        <translation>蝎虎座</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>狮子座</translation>
     </message>
     <message>
         <source>Leo Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>小狮座</translation>
     </message>
     <message>
         <source>Lepus</source>
-        <translation type="unfinished"></translation>
+        <translation>天兔座</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>天秤座</translation>
     </message>
     <message>
         <source>Lupus</source>
-        <translation type="unfinished"></translation>
+        <translation>豺狼座</translation>
     </message>
     <message>
         <source>Lynx</source>
-        <translation type="unfinished"></translation>
+        <translation>天猫座</translation>
     </message>
     <message>
         <source>Lyra</source>
-        <translation type="unfinished"></translation>
+        <translation>天琴座</translation>
     </message>
     <message>
         <source>Mensa</source>
-        <translation type="unfinished"></translation>
+        <translation>山案座</translation>
     </message>
     <message>
         <source>Microscopium</source>
-        <translation type="unfinished"></translation>
+        <translation>显微镜座</translation>
     </message>
     <message>
         <source>Monoceros</source>
-        <translation type="unfinished"></translation>
+        <translation>麒麟座</translation>
     </message>
     <message>
         <source>Musca</source>
-        <translation type="unfinished"></translation>
+        <translation>苍蝇座</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>矩尺座</translation>
     </message>
     <message>
         <source>Octans</source>
-        <translation type="unfinished"></translation>
+        <translation>南极座</translation>
     </message>
     <message>
         <source>Ophiuchus</source>
-        <translation type="unfinished"></translation>
+        <translation>蛇夫座</translation>
     </message>
     <message>
         <source>Orion</source>
-        <translation type="unfinished"></translation>
+        <translation>猎户座</translation>
     </message>
     <message>
         <source>Pavo</source>
-        <translation type="unfinished"></translation>
+        <translation>孔雀座</translation>
     </message>
     <message>
         <source>Pegasus</source>
-        <translation type="unfinished"></translation>
+        <translation>飞马座</translation>
     </message>
     <message>
         <source>Perseus</source>
-        <translation type="unfinished"></translation>
+        <translation>英仙座</translation>
     </message>
     <message>
         <source>Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>凤凰座</translation>
     </message>
     <message>
         <source>Pictor</source>
-        <translation type="unfinished"></translation>
+        <translation>绘架座</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>双鱼座</translation>
     </message>
     <message>
         <source>Piscis Austrinus</source>
-        <translation type="unfinished"></translation>
+        <translation>南鱼座</translation>
     </message>
     <message>
         <source>Puppis</source>
-        <translation type="unfinished"></translation>
+        <translation>船尾座</translation>
     </message>
     <message>
         <source>Pyxis</source>
-        <translation type="unfinished"></translation>
+        <translation>罗盘座</translation>
     </message>
     <message>
         <source>Reticulum</source>
-        <translation type="unfinished"></translation>
+        <translation>网罟座</translation>
     </message>
     <message>
         <source>Sagitta</source>
-        <translation type="unfinished"></translation>
+        <translation>天箭座</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>人马座</translation>
     </message>
     <message>
         <source>Scorpius</source>
-        <translation type="unfinished"></translation>
+        <translation>天蝎座</translation>
     </message>
     <message>
         <source>Sculptor</source>
-        <translation type="unfinished"></translation>
+        <translation>玉夫座</translation>
     </message>
     <message>
         <source>Scutum</source>
-        <translation type="unfinished"></translation>
+        <translation>盾牌座</translation>
     </message>
     <message>
         <source>Serpens</source>
-        <translation type="unfinished"></translation>
+        <translation>巨蛇座</translation>
     </message>
     <message>
         <source>Sextans</source>
-        <translation type="unfinished"></translation>
+        <translation>六分仪座</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>金牛座</translation>
     </message>
     <message>
         <source>Telescopium</source>
-        <translation type="unfinished"></translation>
+        <translation>望远镜座</translation>
     </message>
     <message>
         <source>Triangulum</source>
-        <translation type="unfinished"></translation>
+        <translation>三角座</translation>
     </message>
     <message>
         <source>Triangulum Australe</source>
-        <translation type="unfinished"></translation>
+        <translation>南三角座</translation>
     </message>
     <message>
         <source>Tucana</source>
-        <translation type="unfinished"></translation>
+        <translation>杜鹃座</translation>
     </message>
     <message>
         <source>Ursa Major</source>
-        <translation type="unfinished"></translation>
+        <translation>大熊座</translation>
     </message>
     <message>
         <source>Ursa Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>小熊座</translation>
     </message>
     <message>
         <source>Vela</source>
-        <translation type="unfinished"></translation>
+        <translation>船帆座</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>室女座</translation>
     </message>
     <message>
         <source>Volans</source>
-        <translation type="unfinished"></translation>
+        <translation>飞鱼座</translation>
     </message>
     <message>
         <source>Vulpecula</source>
-        <translation type="unfinished"></translation>
+        <translation>狐狸座</translation>
     </message>
 </context>
 <context>
@@ -1110,7 +1110,7 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
 2035&lt;/a&gt; (Mars far from the Sun and near it, beside the model), and
 &lt;a href=&quot;lesson:inner-planet&quot;&gt;an inner planet, Venus&lt;/a&gt;.</source>
         <extracomment>a paragraph of the help with links to the lessons that come with the program (HTML: keep each &lt;a href&gt; and its lesson: address as they are; translate the links&apos; words); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>程序自带三节课；点击链接会在主窗口中打开一节课，就像打开教师的课程文件一样：&lt;a href=&quot;lesson:default-opposition&quot;&gt;冲日时的 Mars&lt;/a&gt;（程序自己的开场），&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;两次真实的冲日：2027 年和 2035 年&lt;/a&gt;（Mars 离太阳远和离太阳近的时候，与模型并列），以及&lt;a href=&quot;lesson:inner-planet&quot;&gt;一颗内行星：Venus&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
@@ -1118,19 +1118,19 @@ start), &lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;two real oppositi
     <message>
         <source>Activities</source>
         <extracomment>the activities&apos; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>课堂活动</translation>
     </message>
     <message>
         <source>Three short tasks for a lesson. The numbers below are the program&apos;s own,
 worked out from the parameters applied, so they stay right when the
 parameters change. Each task&apos;s link opens its lesson.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>三个供课堂使用的小任务。下面的数值是程序根据所应用的参数自己算出来的，所以参数改变后它们仍然正确。每个任务的链接会打开它的课程。</translation>
     </message>
     <message>
         <source>1. Step to the first station: what is Earth doing now?</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. 走到第一次留：这时地球在做什么？</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; move the slider until &lt;b&gt;time=&lt;/b&gt; shows about %1
@@ -1138,7 +1138,7 @@ parameters change. Each task&apos;s link opens its lesson.</source>
 the bubble stops there and turns back to the left. Now look at the orbit
 view.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;做法：&lt;/b&gt;移动滑块，直到 &lt;b&gt;时间=&lt;/b&gt; 显示约 %1（滑块的第 %2 个位置；方向键每次移动一步）。在图表上，气泡在那里停下，然后向左返回。现在看轨道视图。</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; Earth is %3 days before opposition, catching up
@@ -1147,17 +1147,17 @@ turning east: Earth&apos;s own motion now turns it west as fast as Mars&apos;s m
 turns it east. Mars goes back for %4 days, to the second station at
 time= %5, with opposition in the middle, at time= %6.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;观察：&lt;/b&gt;地球在冲日前 %3 天，正在内圈追赶 Mars。从地球到 Mars 的视线不再向东转：现在地球自身的运动使视线向西转，与 Mars 的运动使它向东转一样快。Mars 逆行 %4 天，到 时间= %5 时的第二次留，冲日在中间，即 时间= %6 时。</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:default-opposition&quot;&gt;Open the lesson: the default opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:default-opposition&quot;&gt;打开课程：默认的冲日&lt;/a&gt;</translation>
     </message>
     <message>
         <source>2. Compare the retrograde arc of the model with the real sky of 2027 and 2035</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. 比较模型的逆行弧与 2027 年和 2035 年的真实天空</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, pick the opposition of 2027 in
@@ -1165,7 +1165,7 @@ the &quot;Real sky&quot; list and press &quot;Show&quot;: the orbit window shows
 of Mars on the sky below the model&apos;s. Then do the same for the opposition of
 2035.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;做法：&lt;/b&gt;在教师模式中，在“真实天空”列表里选择 2027 年的冲日，然后按“显示”：轨道窗口会在模型的路径下方显示 Mars 在天空中的真实路径。然后对 2035 年的冲日做同样的操作。</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the model&apos;s Mars goes back %7 degrees in %8
@@ -1176,17 +1176,17 @@ around %14, when it is near the Sun and Earth (perihelic) and looks larger:
 every opposition. The real orbits are ellipses: near the Sun Mars goes round
 faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;观察：&lt;/b&gt;模型中的 Mars 在 %8 天内逆行 %7 度。真实的 Mars 在 %11 的冲日前后 %10 天内逆行 %9 度，这时它离太阳远（远日点冲）；在 %14 前后 %13 天内逆行 %12 度，这时它离太阳和地球都近（近日点冲，即“大冲”），看起来更大：%15 角秒对 %16 角秒。模型的圆形轨道在每次冲日都给出同样的逆行圈。真实的轨道是椭圆：在太阳附近 Mars 运行得更快，所以地球超过它所用的时间更短，逆行圈也更短。</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;Open the lesson: an aphelic (2027) and a perihelic (2035) opposition&lt;/a&gt;</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;lesson:aphelic-and-perihelic&quot;&gt;打开课程：远日点冲（2027 年）和近日点冲（2035 年）&lt;/a&gt;</translation>
     </message>
     <message>
         <source>3. Find the synodic period from two loops</source>
         <extracomment>an activity&apos;s heading (%N: numbers the program fills in)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. 从两个逆行圈求会合周期</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to do:&lt;/b&gt; in supervisor mode, set t_Max to %17 and n_div to
@@ -1196,7 +1196,7 @@ the bubble goes back fastest: that is the opposition. The difference of the
 two times is the &lt;b&gt;synodic period&lt;/b&gt;, the time from one opposition to the
 next.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;做法：&lt;/b&gt;在教师模式中，把 t_Max 设为 %17，把 n_div 设为同一个数（每步一天），按“应用”，再按“动画”。现在滑块经过两个逆行圈。对每个逆行圈，在它的中间（气泡后退最快的地方）读出 &lt;b&gt;时间=&lt;/b&gt;：那就是冲日。两个时间之差就是&lt;b&gt;会合周期&lt;/b&gt;，即从一次冲日到下一次冲日的时间。</translation>
     </message>
     <message>
         <source>&lt;b&gt;What to look for:&lt;/b&gt; the oppositions fall at time= %6 and about
@@ -1204,7 +1204,7 @@ time= %18: %19 days apart. Earth gains a whole turn on Mars in that time:
 each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
 2 pi / (w1 - w2) = %19 days.</source>
         <extracomment>a paragraph of the activities (HTML: keep the tags, the &lt;a href&gt; lesson: addresses and every %N, which the program fills with its numbers); the window wraps the lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;观察：&lt;/b&gt;两次冲日分别在 时间= %6 和大约 时间= %18：相隔 %19 天。在这段时间里，地球比 Mars 多转了整整一圈：每天它多转 w1 - w2 弧度（它的角速度减去 Mars 的角速度），而 2 pi / (w1 - w2) = %19 天。</translation>
     </message>
 </context>
 <context>
@@ -1318,62 +1318,62 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>Language</source>
         <extracomment>The label of the page&apos;s choice of language, beside the form (a few words).</extracomment>
-        <translation type="unfinished">语言</translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The error box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Exporting the series…</source>
         <extracomment>The box shown while the series is exported (one line).</extracomment>
-        <translation type="unfinished">正在导出数据序列…</translation>
+        <translation>正在导出数据序列…</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The export box&apos;s button that stops it.</extracomment>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The button that closes the orbits&apos; window and the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Mars: the orbits</source>
         <extracomment>What a screen reader says of the orbits&apos; window.</extracomment>
-        <translation type="unfinished">Mars：轨道</translation>
+        <translation>Mars：轨道</translation>
     </message>
     <message>
         <source>orbit view</source>
         <extracomment>What a screen reader says of the orbits&apos; drawing in its window.</extracomment>
-        <translation type="unfinished">轨道视图</translation>
+        <translation>轨道视图</translation>
     </message>
     <message>
         <source>legend</source>
         <extracomment>What a screen reader says of the list of what the drawing shows.</extracomment>
-        <translation type="unfinished">图例</translation>
+        <translation>图例</translation>
     </message>
     <message>
         <source>Mars: help</source>
         <extracomment>What a screen reader says of the help window.</extracomment>
-        <translation type="unfinished">Mars：帮助</translation>
+        <translation>Mars：帮助</translation>
     </message>
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader says of the help&apos;s text.</extracomment>
-        <translation type="unfinished">帮助文本</translation>
+        <translation>帮助文本</translation>
     </message>
     <message>
         <source>How Mars is seen from Earth around opposition: its retrograde loop, to the last digit.</source>
         <extracomment>The page&apos;s description for search engines and the installed app (one sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从地球上看冲日前后的 Mars：它的逆行圈，精确到最后一位数字。</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The installed app&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冲日时的 Mars</translation>
     </message>
 </context>
 <context>
@@ -1398,7 +1398,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Settings</name>
     <message>
         <source>%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取设置文件；文件保持原样，程序使用自己的默认设置启动</translation>
     </message>
 </context>
 <context>
@@ -1413,40 +1413,40 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     </message>
     <message>
         <source>As a map: east on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>地图方向：东在右</translation>
     </message>
     <message>
         <source>Facing south, northern hemisphere: east on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>面向南方（北半球）：东在左</translation>
     </message>
     <message>
         <source>Facing north, southern hemisphere: east on the right, north down</source>
-        <translation type="unfinished"></translation>
+        <translation>面向北方（南半球）：东在右，北在下</translation>
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation type="unfinished"></translation>
+        <translation>面向南方（北半球）：真实（橙色），圆形模型（红色）；东，顺行，←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation type="unfinished"></translation>
+        <translation>面向北方（南半球）：真实（橙色），圆形模型（红色）；东，顺行，→；北在下</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
-        <translation type="unfinished"></translation>
+        <translation> 按在北半球面向南方所见绘制：东在左，北在上。</translation>
     </message>
     <message>
         <source> Drawn as seen facing north from the southern hemisphere: east on the right, north down.</source>
-        <translation type="unfinished"></translation>
+        <translation> 按在南半球面向北方所见绘制：东在右，北在下。</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <comment>the sky view&apos;s corner: the planet, the constellation it is in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 在%2</translation>
     </message>
     <message>
         <source> %1 is in %2; the stars to magnitude 5 are drawn behind the paths.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 位于%2；路径后面画出了 5 等及更亮的恒星。</translation>
     </message>
 </context>
 <context>
@@ -1670,17 +1670,17 @@ sizes and stars not</source>
     <message>
         <source>The orbits</source>
         <extracomment>The title of the orbit view&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>The path on the sky</source>
         <extracomment>The title of the real sky&apos;s picture (an SVG file&apos;s title).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天空中的路径</translation>
     </message>
     <message>
         <source>Print worksheet…</source>
         <extracomment>A view&apos;s context menu (supervisor mode): print the worksheet, with a preview first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印练习单…</translation>
     </message>
 </context>
 <context>
@@ -1792,57 +1792,57 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>Open lesson…</source>
         <extracomment>Supervisor page button (95 px wide): opens a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开课程…</translation>
     </message>
     <message>
         <source>Save lesson…</source>
         <extracomment>Supervisor page button (95 px wide): saves the page&apos;s settings as a lesson file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存课程…</translation>
     </message>
     <message>
         <source>Opens a lesson file and applies it (Ctrl+Shift+O)</source>
         <extracomment>What a screen reader hears of &quot;Open lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开课程文件并应用（Ctrl+Shift+O）</translation>
     </message>
     <message>
         <source>Saves this page&apos;s settings as a lesson file (Ctrl+S)</source>
         <extracomment>What a screen reader hears of &quot;Save lesson…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>把此页的设置保存为课程文件（Ctrl+S）</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The error when a lesson file cannot be opened: %1 the file&apos;s name, %2 what is wrong (with its line and field).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The main window&apos;s title with a lesson open: %1 the program&apos;s name, %2 the lesson&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Save the lesson</source>
         <extracomment>The title of the file dialog that saves a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存课程</translation>
     </message>
     <message>
         <source>Lesson files (*.mars)</source>
         <extracomment>The file dialog&apos;s filter for lesson files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>课程文件 (*.mars)</translation>
     </message>
     <message>
         <source>Open a lesson</source>
         <extracomment>The title of the file dialog that opens a lesson.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开课程</translation>
     </message>
     <message>
         <source>Keep the trace of the animation</source>
         <extracomment>The chart&apos;s menu (a right click on it), a check item: the bubbles of the last animation stay on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留动画的轨迹</translation>
     </message>
     <message>
         <source>Print worksheet</source>
         <extracomment>The title of the worksheet&apos;s print preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印练习单</translation>
     </message>
 </context>
 <context>
@@ -1892,97 +1892,97 @@ the accessible name of the menu of languages; no room limit</extracomment>
     <message>
         <source>%1 d</source>
         <extracomment>Days on the worksheet&apos;s table: %1 a number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 天</translation>
     </message>
     <message>
         <source>Mars at opposition</source>
         <extracomment>The worksheet&apos;s title when the lesson gives none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冲日时的 Mars</translation>
     </message>
     <message>
         <source>Printed %1</source>
         <extracomment>The worksheet&apos;s date line: %1 the date it is printed on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印于 %1</translation>
     </message>
     <message>
         <source>Real sky from %1</source>
         <extracomment>After the printed date: %1 the real sky&apos;s date (day t_0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>真实天空：%1</translation>
     </message>
     <message>
         <source>Moment shown: %1</source>
         <extracomment>The worksheet&apos;s line on the moment the views show: %1 time, angle and diameter as the fields say them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示的时刻：%1</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>The retrograde loop</source>
-        <translation type="unfinished"></translation>
+        <translation>逆行圈</translation>
     </message>
     <message>
         <source>circular model</source>
         <extracomment>Column heads of the worksheet&apos;s table: the model&apos;s figures, and the real sky&apos;s.</extracomment>
-        <translation type="unfinished">圆形模型</translation>
+        <translation>圆形模型</translation>
     </message>
     <message>
         <source>real sky</source>
-        <translation type="unfinished"></translation>
+        <translation>真实天空</translation>
     </message>
     <message>
         <source>first station (days from opposition)</source>
         <extracomment>Rows of the worksheet&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第一次留（距冲日的天数）</translation>
     </message>
     <message>
         <source>second station</source>
-        <translation type="unfinished">第二次留</translation>
+        <translation>第二次留</translation>
     </message>
     <message>
         <source>retrograde, days</source>
-        <translation type="unfinished">逆行，天</translation>
+        <translation>逆行，天</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished">%1″ {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>retrograde arc</source>
-        <translation type="unfinished"></translation>
+        <translation>逆行弧长</translation>
     </message>
 </context>
 <context>
     <name>tk::Picture</name>
     <message>
         <source>this build writes no SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不能写入 SVG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
         <extracomment>The file filters of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图片 (*.svg)</translation>
     </message>
     <message>
         <source>Save picture</source>
         <extracomment>The title of the Save picture dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存图片</translation>
     </message>
     <message>
         <source>Save picture…</source>
         <extracomment>A view&apos;s context menu: save the view as a PNG or SVG file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存图片…</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>A view&apos;s context menu: put the view&apos;s picture on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>复制图片</translation>
     </message>
 </context>
 <context>
