@@ -1230,7 +1230,7 @@ faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <translation>&lt;b&gt;Na co zwrócić uwagę:&lt;/b&gt; w modelu Mars cofa się o %7 stopnia w ciągu %8
 dni. Prawdziwy Mars cofa się o %9 stopnia w ciągu %10 dni wokół swojej opozycji
 %11, gdy jest daleko od Słońca (opozycja afeliczna), i o %12 stopnia w ciągu %13 dni
-wokół %14, gdy jest blisko Słońca i Ziemi (opozycja peryheliczna) i wydaje się większy:
+wokół opozycji %14, gdy jest blisko Słońca i Ziemi (opozycja peryheliczna) i wydaje się większy:
 %15 wobec %16 sekund łuku. Okręgi modelu dają tę samą pętlę przy
 każdej opozycji. Prawdziwe orbity to elipsy: blisko Słońca Mars krąży
 szybciej, więc Ziemia wyprzedza go w krótszym czasie i pętla jest krótsza.</translation>
@@ -1490,11 +1490,11 @@ każdego dnia zyskuje w1 - w2 radianów (jej prędkość kątowa minus prędkoś
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation>Widok na południe (półkula północna): prawdziwa droga (pomarańczowa), model kołowy (czerwony); wschód, ruch prosty, ←</translation>
+        <translation>Na południe, półkula płn.: prawdziwa droga (pomarańczowa), model (czerwony); wschód ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation>Widok na północ (półkula południowa): prawdziwa droga (pomarańczowa), model kołowy (czerwony); wschód, ruch prosty, →; północ na dole</translation>
+        <translation>Na północ, półkula płd.: prawdziwa droga (pomarańczowa), model (czerwony); wschód →; północ na dole</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>

@@ -1230,7 +1230,7 @@ faster, so Earth overtakes it in less time and the loop is shorter.</source>
         <translation>&lt;b&gt;На что обратить внимание:&lt;/b&gt; в модели Mars смещается назад на %7 градуса за %8
 суток. Настоящий Mars смещается назад на %9 градуса за %10 суток около своего противостояния
 %11, когда он далеко от Солнца (афелийное противостояние), и на %12 градуса за %13 суток
-около %14, когда он близко к Солнцу и Земле (перигелийное противостояние) и кажется крупнее:
+около противостояния %14, когда он близко к Солнцу и Земле (перигелийное противостояние) и кажется крупнее:
 %15 против %16 угловых секунд. Окружности модели дают одну и ту же петлю при
 каждом противостоянии. Настоящие орбиты — эллипсы: вблизи Солнца Mars движется
 быстрее, поэтому Земля обгоняет его за меньшее время, и петля короче.</translation>
@@ -1490,11 +1490,11 @@ t= %18, с промежутком %19 суток. За это время Зем�
     </message>
     <message>
         <source>Facing south (northern hemisphere): real (orange), circular model (red); east, direct motion, ←</source>
-        <translation>Вид на юг (северное полушарие): настоящий путь (оранжевый), круговая модель (красный); восток, прямое движение, ←</translation>
+        <translation>Вид на юг, сев. полушарие: настоящий путь (оранжевый), модель (красный); восток ←</translation>
     </message>
     <message>
         <source>Facing north (southern hemisphere): real (orange), circular model (red); east, direct motion, →; north down</source>
-        <translation>Вид на север (южное полушарие): настоящий путь (оранжевый), круговая модель (красный); восток, прямое движение, →; север внизу</translation>
+        <translation>Вид на север, юж. полушарие: настоящий путь (оранжевый), модель (красный); восток →; север внизу</translation>
     </message>
     <message>
         <source> Drawn as seen facing south from the northern hemisphere: east on the left, north up.</source>
