@@ -446,13 +446,18 @@ test("the help's links open the lessons that come with the program", async () =>
     await page.locator("#help a", { hasText: name }).click();
     await page.locator("#help").waitFor({ state: "hidden" });
   };
+  // (The lesson is read and applied once its code has loaded.)
+  const applied = async (selector, value) => {
+    for (let i = 0; i < 100 && (await page.locator(selector).inputValue()) !== value; ++i) await page.waitForTimeout(50);
+    assert.equal(await page.locator(selector).inputValue(), value, selector);
+  };
   await follow("an inner planet, Venus");
-  assert.equal(await page.locator("#Edit2").inputValue(), "108200");
+  await applied("#Edit2", "108200");
   assert.equal(await page.locator("#ComboBox1").inputValue(), "Venus");
   assert.equal(await page.title(), "Mars - An inner planet: Venus");
   await page.locator("#orbit-window button").click();
   await follow("two real oppositions");
-  assert.equal(await page.locator("#Edit19").inputValue(), "2027-02-19");
+  await applied("#Edit19", "2027-02-19");
   assert.equal(await page.locator("#Edit2").inputValue(), "227939.1");
   await page.locator("#orbit-window canvas.sky").waitFor({ state: "visible" });
   await page.close();
@@ -1847,7 +1852,10 @@ test("?lang= for each of the page's languages: its texts from its catalog, <html
     if (page1("Cancel")) assert.equal(shown["export-cancel text"], page1("Cancel"), code);
     if (page1("Help text")) assert.equal(shown["help aria-label"], page1("Mars: help"), code);
     if (data.layout) {
-      const left = Object.entries(english).filter(([where, text]) => shown[where] === text && !namesAndNumbers(text));
+      // (A text the catalog translates as it is, "OK" in French, is the catalog's.)
+      const same = new Set(data.entries.filter((e) => e[3].includes(e[1])).map((e) => e[1]));
+      const left = Object.entries(english).filter(([where, text]) => shown[where] === text && !namesAndNumbers(text) &&
+                                                                   !same.has(text));
       assert.deepEqual(left, [], `${code}: English left`);
       // Each caption in its room, as the desktop fits it, on both pages.
       const rooms = Object.fromEntries(data.layout.components.filter((c) => c.class === "TLabel" && c.room > 0).map((c) => [c.name, c.room]));
