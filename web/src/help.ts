@@ -41,15 +41,38 @@ export function fillActivities(html: string, texts: string[]): string {
   return filled;
 }
 
+// The links to the lessons that come with the program ("lesson:NAME") in
+// `root` open them on the page; a link that acts on the page has no address
+// of its own and is reached by Tab and Enter like any link.
+function bindLessonLinks(root: ParentNode, box: HTMLDialogElement): void {
+  for (const link of root.querySelectorAll<HTMLAnchorElement>('a[href^="lesson:"]')) {
+    const name = link.getAttribute("href")!.slice("lesson:".length);
+    link.removeAttribute("href");
+    Object.assign(link, { tabIndex: 0 });
+    link.setAttribute("role", "link");
+    const openIt = () => {
+      box.close();
+      void import("./lesson").then((lessons) => lessons.openShippedLesson(name));
+    };
+    link.addEventListener("click", (e) => {
+      e.preventDefault();
+      openIt();
+    });
+    link.addEventListener("keydown", (e) => {
+      if (e.key !== "Enter") return;
+      e.preventDefault();
+      openIt();
+    });
+  }
+}
+
 function showActivities(model: Model, article: Element): void {
   article.querySelector("section.activities")?.remove();
   const section = document.createElement("section");
   section.className = "activities";
   const page = new DOMParser().parseFromString(fillActivities(activitiesHtml, model.sky.activityTexts()), "text/html");
   section.append(...page.body.childNodes);
-  for (const link of section.querySelectorAll<HTMLAnchorElement>('a[href^="lesson:"]')) {
-    link.addEventListener("click", (e) => e.preventDefault());
-  }
+  bindLessonLinks(section, document.getElementById("help") as HTMLDialogElement);
   article.append(section);
 }
 
@@ -68,15 +91,7 @@ export function openHelp(model: Model, font: string, fontHeight: number): void {
       Object.assign(img, { width: size, height: size });
     }
     // A link to a lesson that comes with the program opens it on the page.
-    for (const link of page.querySelectorAll<HTMLAnchorElement>('a[href^="lesson:"]')) {
-      const name = link.getAttribute("href")!.slice("lesson:".length);
-      link.href = `#lesson:${name}`;
-      link.addEventListener("click", (e) => {
-        e.preventDefault();
-        box.close();
-        void import("./lesson").then((lessons) => lessons.openShippedLesson(name));
-      });
-    }
+    bindLessonLinks(page.body, box);
     article.append(...page.body.childNodes);
   }
   if (model.hasSky) showActivities(model, article);
