@@ -22,6 +22,7 @@
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "toolkit/application.h"
+#include "toolkit/dock.h"
 #include "toolkit/errors.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
@@ -42,6 +43,10 @@ QString PlanetText(const char* text, const QString& planet) {
   return QString::fromStdString(FillLowest(Form1Text(text).toStdString(), planet.toStdString()));
 }
 
+// Qt's own widgets (and through them the form's places and tab order) right
+// to left in a language written so.
+void FollowLanguageDirection() { QGuiApplication::setLayoutDirection(LanguageDirection(CurrentLanguage())); }
+
 }  // namespace
 
 TForm1::TForm1(const char* font_family)
@@ -49,6 +54,7 @@ TForm1::TForm1(const char* font_family)
                 QString::fromUtf8(font_family)),
       components_(tk::BuildComponents(this, QStringLiteral("Form1"), Form1Layout())) {
   setObjectName(QStringLiteral("Form1"));
+  FollowLanguageDirection();
   const auto& c = components_;
   PageControl1 = c.Get<tk::TPageControl>("PageControl1");
   TabSheet1 = c.Get<tk::TTabSheet>("TabSheet1");
@@ -71,6 +77,7 @@ TForm1::TForm1(const char* font_family)
   OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
   OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+  tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
           &TForm1::OpenOrbitWindow);
@@ -153,7 +160,15 @@ void TForm1::ChooseLanguage(const QString& code) {
 
 void TForm1::changeEvent(QEvent* event) {
   tk::TForm::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    FollowLanguageDirection();
+    Retranslate();
+  }
+  // Mirrored at once, or back (the orbit view's place too, not its drawing).
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    tk::PlaceComponents(this, components_);
+    if (OrbitView1 != nullptr) tk::PlaceHorizontally(OrbitView1);
+  }
 }
 
 void TForm1::DescribeChart() {
@@ -362,6 +377,7 @@ void TForm1::SetZoom(int percent) {
     SetScale(ScreenScale().Zoomed(zoom_));
     tk::PlaceComponents(this, components_);
     OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+    tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
     TrackBar1->ThumbLength = kTrackBar1ThumbLength * zoom_ / 100;
     TrackBar1->updateGeometry();
     TrackBar1->update();

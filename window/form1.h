@@ -70,7 +70,7 @@ class TForm1 : public tk::TForm {
   // Julian day given.
   void ShowRealSky(double julian_day);
   TSkyPathView* SkyPathView() const { return orbit_->SkyPathView(); }
-  TOrbitView* OrbitView1;                  // the inset on the Chart page
+  TOrbitView* OrbitView1 = nullptr;        // the inset on the Chart page
   TOrbitView* OrbitWindowView() const { return orbit_->WindowView(); }
   TOrbitWindows* OrbitWindows() const { return orbit_; }
 

@@ -47,6 +47,9 @@ void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r, st
 }
 
 TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(parent), state_(state) {
+  // East is a property of the sky: the drawing is never mirrored, in a
+  // right-to-left language too (its place in the window is).
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetNames();
@@ -92,6 +95,7 @@ QString TOrbitView::Description() const {
 
 void TOrbitView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   Paint(p);
 }
 
@@ -105,6 +109,7 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
   const std::vector<TOrbitSample>& samples = s.trail.Samples();
   if (c.samples >= samples.size()) return layer_;
   QPainter p(&layer_);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.setRenderHint(QPainter::Antialiasing);
   const QPen ring_pen(style_.trail, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   const QPen loop_pen(style_.mars_orbit, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -147,6 +152,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
   layer_ = QPixmap(size() * ratio);
   layer_.setDevicePixelRatio(ratio);
   QPainter p(&layer_);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));

@@ -14,6 +14,9 @@
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
+  // East is a property of the sky: never mirrored, in a right-to-left
+  // language too.
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   setMinimumHeight(fontMetrics().height() * 8);
   PathChanged();
@@ -73,6 +76,7 @@ class TFontWidths : public core::TextWidths {
 void TSkyPathView::paintEvent(QPaintEvent*) {
   const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   QPainter p(this);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), style.sky);
   const QFontMetricsF fm(font());

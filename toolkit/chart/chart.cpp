@@ -33,6 +33,8 @@ bool CircleContains(const QRectF& bounds, const QRectF& rect) {
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
+  // Its axes run as their numbers do, in a right-to-left layout too.
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto rescaled = [this] {
@@ -100,6 +102,7 @@ const QPixmap& TChart::Background() {
   background_ = QPixmap(size() * ratio);
   background_.setDevicePixelRatio(ratio);
   QPainter p(&background_);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.fillRect(rect(), style_.panel);
   const QRectF plot = PlotRect();
   p.fillRect(plot, style_.background);
@@ -173,6 +176,7 @@ void TChart::SetRanges(const ChartRanges& r) {
 void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.drawPixmap(0, 0, background);
   if (!trace_bubbles_.empty() || !trace_marks_.empty()) PaintTrace(p);
   PaintSeries(p);
