@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScopeGuard>
@@ -43,10 +44,6 @@ QString PlanetText(const char* text, const QString& planet) {
   return QString::fromStdString(FillLowest(Form1Text(text).toStdString(), planet.toStdString()));
 }
 
-// Qt's own widgets (and through them the form's places and tab order) right
-// to left in a language written so.
-void FollowLanguageDirection() { QGuiApplication::setLayoutDirection(LanguageDirection(CurrentLanguage())); }
-
 }  // namespace
 
 TForm1::TForm1(const char* font_family)
@@ -54,7 +51,7 @@ TForm1::TForm1(const char* font_family)
                 QString::fromUtf8(font_family)),
       components_(tk::BuildComponents(this, QStringLiteral("Form1"), Form1Layout())) {
   setObjectName(QStringLiteral("Form1"));
-  FollowLanguageDirection();
+  FollowLanguage();
   const auto& c = components_;
   PageControl1 = c.Get<tk::TPageControl>("PageControl1");
   TabSheet1 = c.Get<tk::TTabSheet>("TabSheet1");
@@ -115,6 +112,22 @@ void TForm1::SetAccessibleTexts() {
   }
 }
 
+void TForm1::FollowLanguage() {
+  // Qt's own widgets (and through them the form's places and tab order)
+  // right to left in a language written so.
+  QGuiApplication::setLayoutDirection(LanguageDirection(CurrentLanguage()));
+  // Every script drawn with its glyphs: the designed family, then the fonts
+  // of the scripts it lacks. A stand-in for a missing family keeps the
+  // system's own fallbacks.
+  QFont f = font();
+  const QString designed = f.families().value(0);
+  if (QFontInfo(QFont(designed)).family().compare(designed, Qt::CaseInsensitive) != 0) return;
+  const QStringList families = QStringList{designed} + Form1FontFallbacks(CurrentLanguage());
+  if (f.families() == families) return;
+  f.setFamilies(families);
+  setFont(f);
+}
+
 void TForm1::Retranslate() {
   tk::SetCaptions(components_, Form1Layout());
   SetAccessibleTexts();
@@ -161,7 +174,7 @@ void TForm1::ChooseLanguage(const QString& code) {
 void TForm1::changeEvent(QEvent* event) {
   tk::TForm::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
-    FollowLanguageDirection();
+    FollowLanguage();
     Retranslate();
   }
   // Mirrored at once, or back (the orbit view's place too, not its drawing).

@@ -230,6 +230,9 @@ class TForm1 : public tk::TForm {
   void SetSupervisorModeTexts();
   // The list of events' accessible name (by its planet) and its columns' headers.
   void SetOppositionListTexts();
+  // The layout direction and the font's fallbacks for the language of the
+  // moment.
+  void FollowLanguage();
   void Retranslate();
   void changeEvent(QEvent* event) override;
   void PopUpLanguageMenu(const QPoint& global);
