@@ -55,7 +55,7 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent, const QString& conte
     }
     case TComponentClass::TBitBtn: {
       auto* button = new TBitBtn(parent);
-      button->setText(caption);
+      button->SetCaption(caption);
       button->SetKind((row.options & kOkKind) ? TBitBtnKind::bkOK : TBitBtnKind::bkCustom);
       return button;
     }
@@ -156,7 +156,7 @@ void SetCaptions(const TComponents& components, std::span<const TComponentSpec> 
     } else if (auto* box = qobject_cast<TGroupBox*>(component)) {
       box->setTitle(caption);
     } else if (auto* button = qobject_cast<TBitBtn*>(component)) {
-      button->setText(caption);
+      button->SetCaption(caption);
     }
   }
 }

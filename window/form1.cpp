@@ -73,8 +73,7 @@ TForm1::TForm1(const char* font_family)
   orbit_ = new TOrbitWindows(&OrbitParams, this, Scale().Scale(QSize(680, 480)));
   OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
-  OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
-  tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
+  PlaceOrbitInset();
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, this,
           &TForm1::OpenOrbitWindow);
@@ -109,6 +108,20 @@ void TForm1::SetAccessibleTexts() {
     auto* widget = components_.Get<QWidget>(QString::fromUtf8(text.component));
     widget->setAccessibleName(Form1Text(text.name));
     widget->setAccessibleDescription(Form1Text(text.description));
+  }
+}
+
+void TForm1::PlaceOrbitInset() {
+  const QRect inset = OrbitInsetRect();
+  OrbitView1->setGeometry(Scale().Scale(inset));
+  tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
+  // A caption with no control after it on its row has the room up to the
+  // inset (a longer language's is fitted to it, not drawn under the view).
+  for (const tk::TComponentSpec& row : Form1Layout()) {
+    if (row.component_class != tk::TComponentClass::TLabel || std::string_view(row.parent) != "TabSheet1") continue;
+    auto* label = components_.Get<tk::TLabel>(QString::fromUtf8(row.name));
+    const bool shares_height = row.top <= inset.bottom() && inset.top() < row.top + row.height;
+    if (label->Room() == 0 && shares_height) label->SetRoom(Scale().Scale(inset.left() - row.left));
   }
 }
 
@@ -180,7 +193,7 @@ void TForm1::changeEvent(QEvent* event) {
   // Mirrored at once, or back (the orbit view's place too, not its drawing).
   if (event->type() == QEvent::LayoutDirectionChange) {
     tk::PlaceComponents(this, components_);
-    if (OrbitView1 != nullptr) tk::PlaceHorizontally(OrbitView1);
+    if (OrbitView1 != nullptr) PlaceOrbitInset();
   }
 }
 
@@ -389,8 +402,7 @@ void TForm1::SetZoom(int percent) {
     zoom_ = taken;
     SetScale(ScreenScale().Zoomed(zoom_));
     tk::PlaceComponents(this, components_);
-    OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
-    tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
+    PlaceOrbitInset();
     TrackBar1->ThumbLength = kTrackBar1ThumbLength * zoom_ / 100;
     TrackBar1->updateGeometry();
     TrackBar1->update();
@@ -546,9 +558,9 @@ void TForm1::SetSupervisorModeTexts() {
   BitBtn4->setAccessibleDescription(tr("Opens the real sky beside the model, day t_0 on the date"));
   if (BitBtn5 == nullptr) return;
   //: Supervisor page button (95 px wide): opens a lesson file.
-  BitBtn5->setText(tr("Open lesson\u2026"));
+  BitBtn5->SetCaption(tr("Open lesson\u2026"));
   //: Supervisor page button (95 px wide): saves the page's settings as a lesson file.
-  BitBtn6->setText(tr("Save lesson\u2026"));
+  BitBtn6->SetCaption(tr("Save lesson\u2026"));
   //: What a screen reader hears of "Open lesson…".
   BitBtn5->setAccessibleDescription(tr("Opens a lesson file and applies it (Ctrl+Shift+O)"));
   //: What a screen reader hears of "Save lesson…".

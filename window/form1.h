@@ -233,6 +233,9 @@ class TForm1 : public tk::TForm {
   // The layout direction and the font's fallbacks for the language of the
   // moment.
   void FollowLanguage();
+  // The orbit view's inset on the Chart page, at the form's scale and for
+  // its layout direction.
+  void PlaceOrbitInset();
   void Retranslate();
   void changeEvent(QEvent* event) override;
   void PopUpLanguageMenu(const QPoint& global);
