@@ -119,6 +119,8 @@ TSkyLayout LayOutSky(double width, double height, double em, const core::TextWid
     layout.caption = SkyFacingCaption(scene.facing);
   } else if (scene.real_planet != "Mars") {
     // Another planet's own real sky (%1), as kCaption's for Mars.
+    //: caption above the sky view for another planet's real sky (%1: its name), one line of about 80 characters;
+    //: the arrow marks east, to the right: the sky view is NOT mirrored in a right-to-left language
     layout.caption =
         Filled(Translate("Sky", "On the sky: %1's real path (orange) and circular model (red); east, direct motion, \u2192"),
                scene.real_planet);

@@ -34,7 +34,8 @@ struct TSkyWords {
       "TSkyWords",
       "The real path of Mars on the sky, longitude across and latitude up, beside the circular model's path on "
       "the ecliptic; %1 real and %2 model positions%3.");
-  //: caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)
+  //: caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east, to the
+  //: right: the sky view is NOT mirrored in a right-to-left language, east is a property of the sky)
   static constexpr const char* kCaption =
       MARS_TRANSLATE_NOOP("TSkyWords", "On the sky: real (orange) and circular model (red); east, direct motion, →");
   // Added to the caption when latitude is drawn stretched (%1: how many times).
@@ -42,7 +43,8 @@ struct TSkyWords {
   static constexpr const char* kStretched = MARS_TRANSLATE_NOOP("TSkyWords", "; latitude at %1× the longitude scale");
   // When the model is another planet's (%1): the caption instead, and added
   // to the description. The real path stays Mars's.
-  //: caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters
+  //: caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters;
+  //: the arrow marks east, to the right: the sky view is NOT mirrored in a right-to-left language
   static constexpr const char* kCaptionMarsOnly = MARS_TRANSLATE_NOOP(
       "TSkyWords",
       "On the sky: Mars's real path (orange; the real sky covers Mars only) and %1's circular model (red); "

@@ -54,6 +54,11 @@ bool IsLanguage(const QString& code) {
   return false;
 }
 
+Qt::LayoutDirection LanguageDirection(const QString& code) {
+  if (!IsLanguage(code) || code == QLatin1String(kPseudoLanguage)) return Qt::LeftToRight;
+  return QLocale(code).textDirection();
+}
+
 QString MatchLanguage(const QStringList& ui_languages) {
   for (const QString& name : ui_languages) {
     const QLocale locale(name);

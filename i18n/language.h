@@ -28,6 +28,9 @@ inline constexpr const char* kEnglish = "en";
 inline constexpr const char* kPseudoLanguage = "en_XA";
 
 bool IsLanguage(const QString& code);
+// How `code`'s script is written: right to left for Arabic, else left to
+// right (the pseudo-language and an unknown code too).
+Qt::LayoutDirection LanguageDirection(const QString& code);
 
 // The first of `ui_languages` (BCP 47 names, as QLocale::uiLanguages gives
 // them: "de-AT", "zh-Hans-CN", "pt") the program has, matched whole, then

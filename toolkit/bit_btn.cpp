@@ -1,7 +1,10 @@
 #include "toolkit/bit_btn.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "core/controls/caption_fit.h"
 
 #include "toolkit/application.h"
 #include "toolkit/focus_rect.h"
@@ -47,10 +50,43 @@ void TBitBtn::paintEvent(QPaintEvent* event) {
   PaintFocusRect(p, this, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
+void TBitBtn::SetCaption(const QString& caption) {
+  setText(caption);
+  Fit();
+}
+
+void TBitBtn::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Fit();
+}
+
+void TBitBtn::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  Fit();
+}
+
+void TBitBtn::Fit() {
+  if (fitting_) return;
+  fitting_ = true;
+  setFont(QFont());  // the font it inherits, wholly
+  const auto needed = [this] {
+    return fontMetrics().horizontalAdvance(text()) + (icon().isNull() ? 0 : iconSize().width());
+  };
+  const int inherited = font().stretch() == QFont::AnyStretch ? 100 : font().stretch();
+  constexpr int kNarrowest = static_cast<int>(mars::kNarrowestCaption * 100);  // per cent
+  for (int stretch = inherited - 1; !mars::CaptionFits(needed(), width()) && stretch >= kNarrowest; --stretch) {
+    QFont narrower;  // only the width is its own
+    narrower.setStretch(stretch);
+    setFont(narrower);
+  }
+  fitting_ = false;
+}
+
 void TBitBtn::SetKind(TBitBtnKind kind) {
   Default = kind == TBitBtnKind::bkOK;
   setDefault(Default);
   setIcon(Default ? OkGlyph() : QIcon());
+  Fit();
 }
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 #pragma once
 // A push button with a stock glyph. The OK kind shows the stock OK glyph and
-// makes the button a default button (see TForm for Enter).
+// makes the button a default button (see TForm for Enter). A caption that
+// with its glyph is as wide as the button or wider (a longer language) is
+// drawn narrower, down to half its width at most, as a label's is.
 
 #include <QPushButton>
 
@@ -17,6 +19,8 @@ class TBitBtn : public QPushButton {
   explicit TBitBtn(QWidget* parent);
 
   void SetKind(TBitBtnKind kind);
+  // The caption (its text), fitted to the button.
+  void SetCaption(const QString& caption);
   bool Default = false;
 
   // Runs guarded when the user clicks the button (mouse, Space, Enter).
@@ -27,6 +31,12 @@ class TBitBtn : public QPushButton {
   // inside it while it has the focus (the style alone shows none until the
   // keyboard was used, and draws default and focused buttons alike).
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Fit();
+  bool fitting_ = false;
 };
 
 }  // namespace tk

@@ -55,7 +55,7 @@ QWidget* Create(const TComponentSpec& row, QWidget* parent, const QString& conte
     }
     case TComponentClass::TBitBtn: {
       auto* button = new TBitBtn(parent);
-      button->setText(caption);
+      button->SetCaption(caption);
       button->SetKind((row.options & kOkKind) ? TBitBtnKind::bkOK : TBitBtnKind::bkCustom);
       return button;
     }
@@ -104,6 +104,39 @@ void NarrowStandInFont(TForm* form, const QString& context, std::span<const TCom
   form->setFont(font);
 }
 
+// Each parent's tab stops of `table`, chained in their order. Right to left
+// (the form's layout direction), a run of stops that follow one another
+// along a row from left to right is taken from right to left, as the row
+// is mirrored.
+void ChainTabStops(const TForm* form, TComponents& components, std::span<const TComponentSpec> table) {
+  components.SetChainedDirection(form->layoutDirection());
+  std::vector<const TComponentSpec*> stops;
+  for (const TComponentSpec& row : table) {
+    if (row.tab_order >= 0) stops.push_back(&row);
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const TComponentSpec* a, const TComponentSpec* b) {
+    const int by_parent = std::strcmp(a->parent, b->parent);
+    return by_parent != 0 ? by_parent < 0 : a->tab_order < b->tab_order;
+  });
+  if (form->layoutDirection() == Qt::RightToLeft) {
+    const auto along_row = [](const TComponentSpec* a, const TComponentSpec* b) {
+      return std::strcmp(a->parent, b->parent) == 0 && a->top < b->top + b->height && b->top < a->top + a->height &&
+             a->left < b->left;
+    };
+    for (auto run = stops.begin(); run != stops.end();) {
+      auto end = run + 1;
+      while (end != stops.end() && along_row(*(end - 1), *end)) ++end;
+      std::reverse(run, end);
+      run = end;
+    }
+  }
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    if (std::strcmp(stops[i - 1]->parent, stops[i]->parent) != 0) continue;
+    QWidget::setTabOrder(components.Get<QWidget>(QString::fromUtf8(stops[i - 1]->name)),
+                         components.Get<QWidget>(QString::fromUtf8(stops[i]->name)));
+  }
+}
+
 }  // namespace
 
 QString Caption(const TComponentSpec& row, const QString& context) {
@@ -123,7 +156,7 @@ void SetCaptions(const TComponents& components, std::span<const TComponentSpec> 
     } else if (auto* box = qobject_cast<TGroupBox*>(component)) {
       box->setTitle(caption);
     } else if (auto* button = qobject_cast<TBitBtn*>(component)) {
-      button->setText(caption);
+      button->SetCaption(caption);
     }
   }
 }
@@ -146,7 +179,9 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
     QWidget* widget = Create(row, parent, components.Context());
     widget->setObjectName(QString::fromUtf8(row.name));
     if (row.component_class != TComponentClass::TTabSheet) {
-      widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
+      const QRect place = scale.Scale(QRect(row.left, row.top, row.width, row.height));
+      widget->setGeometry(place);
+      if (row.align == TAlign::alNone) SetDesignedLeft(widget, place.left());
     }
     if (row.align != TAlign::alNone) SetAlign(widget, row.align);
     if (auto* label = qobject_cast<TLabel*>(widget)) {
@@ -157,23 +192,10 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
     components.Placed(widget, row, table);
   }
 
-  // Each parent's tab stops, chained in their order.
-  std::vector<const TComponentSpec*> stops;
-  for (const TComponentSpec& row : table) {
-    if (row.tab_order >= 0) stops.push_back(&row);
-  }
-  std::stable_sort(stops.begin(), stops.end(), [](const TComponentSpec* a, const TComponentSpec* b) {
-    const int by_parent = std::strcmp(a->parent, b->parent);
-    return by_parent != 0 ? by_parent < 0 : a->tab_order < b->tab_order;
-  });
-  for (std::size_t i = 1; i < stops.size(); ++i) {
-    if (std::strcmp(stops[i - 1]->parent, stops[i]->parent) != 0) continue;
-    QWidget::setTabOrder(components.Get<QWidget>(QString::fromUtf8(stops[i - 1]->name)),
-                         components.Get<QWidget>(QString::fromUtf8(stops[i]->name)));
-  }
+  ChainTabStops(form, components, table);
 }
 
-void PlaceComponents(const TForm* form, const TComponents& components) {
+void PlaceComponents(const TForm* form, TComponents& components) {
   const DesignScale& scale = form->Scale();
   std::vector<QWidget*> parents;
   for (const TComponents::Placement& placed : components.Placements()) {
@@ -183,7 +205,9 @@ void PlaceComponents(const TForm* form, const TComponents& components) {
       parents.push_back(placed.widget->parentWidget());
     }
     if (row.component_class != TComponentClass::TTabSheet) {
-      placed.widget->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
+      const QRect place = scale.Scale(QRect(row.left, row.top, row.width, row.height));
+      placed.widget->setGeometry(place);
+      if (row.align == TAlign::alNone) SetDesignedLeft(placed.widget, place.left());
     }
     if (auto* label = qobject_cast<TLabel*>(placed.widget.data())) {
       // Sized to its caption again, in its room.
@@ -192,6 +216,14 @@ void PlaceComponents(const TForm* form, const TComponents& components) {
     }
   }
   for (QWidget* parent : parents) ArrangeDocked(parent);
+  // The tab order for a new layout direction, table by table.
+  if (components.ChainedDirection() == form->layoutDirection()) return;
+  std::span<const TComponentSpec> chained;
+  for (const TComponents::Placement& placed : components.Placements()) {
+    if (placed.table.data() == chained.data()) continue;
+    chained = placed.table;
+    ChainTabStops(form, components, chained);
+  }
 }
 
 }  // namespace tk

@@ -77,11 +77,15 @@ class TComponents {
     placed_.push_back({widget, &row, table});
   }
   const std::vector<Placement>& Placements() const { return placed_; }
+  // The layout direction the tab stops were last chained for.
+  Qt::LayoutDirection ChainedDirection() const { return chained_direction_; }
+  void SetChainedDirection(Qt::LayoutDirection direction) { chained_direction_ = direction; }
 
  private:
   std::map<QString, QObject*> by_name_;
   QString context_;
   std::vector<Placement> placed_;
+  Qt::LayoutDirection chained_direction_ = Qt::LeftToRight;
 };
 
 // A row's caption in the language of the moment: the table holds it in
@@ -90,7 +94,8 @@ class TComponents {
 QString Caption(const TComponentSpec& row, const QString& context);
 
 // Creates every row's component, owned by `form`, in table order (a parent's
-// row comes before its children's), and chains each parent's tab order.
+// row comes before its children's), placed for the form's layout direction
+// (as PlaceComponents), and chains each parent's tab order.
 // Where the system lacks the form's font family, the font that stands in is
 // narrowed just enough that every label's caption fits its designed width,
 // so the designed places still hold.
@@ -103,8 +108,11 @@ void AddComponents(TForm* form, TComponents& components, std::span<const TCompon
 // moment (after a change of language).
 void SetCaptions(const TComponents& components, std::span<const TComponentSpec> table);
 // Every component built from a table placed again at the form's scale as it
-// is now (after TForm::SetScale): its designed rectangle scaled, a label's
-// room for its caption too.
-void PlaceComponents(const TForm* form, const TComponents& components);
+// is now (after TForm::SetScale) and for the form's layout direction (after
+// its change): its designed rectangle scaled, a label's room for its caption
+// too, mirrored within its parent right to left (dock.h), and the tab order
+// chained again (right to left, a run of tab stops along a row taken from
+// right to left).
+void PlaceComponents(const TForm* form, TComponents& components);
 
 }  // namespace tk

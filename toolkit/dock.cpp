@@ -11,6 +11,8 @@ constexpr const char* kAlignProperty = "tkAlign";
 // The designed top when the control was docked: docked controls stack in the
 // order of their designed positions, whatever docking has made of them since.
 constexpr const char* kDockKeyProperty = "tkDockKey";
+// The designed left edge of a control that is not docked.
+constexpr const char* kLeftProperty = "tkDesignedLeft";
 
 int DockKey(const QWidget* w) { return w->property(kDockKeyProperty).toInt(); }
 }  // namespace
@@ -35,7 +37,7 @@ void ArrangeDocked(QWidget* parent) {
       case TAlign::alTop: top.push_back(w); break;
       case TAlign::alBottom: bottom.push_back(w); break;
       case TAlign::alClient: client.push_back(w); break;
-      case TAlign::alNone: break;
+      case TAlign::alNone: PlaceHorizontally(w); break;
     }
   }
   // Top: the one designed highest first. Bottom: the one designed lowest
@@ -55,6 +57,20 @@ void ArrangeDocked(QWidget* parent) {
     area.setBottom(area.bottom() - w->height());
   }
   for (QWidget* w : client) w->setGeometry(area);
+}
+
+void SetDesignedLeft(QWidget* control, int left) {
+  control->setProperty(kLeftProperty, left);
+  PlaceHorizontally(control);
+}
+
+void PlaceHorizontally(QWidget* control) {
+  const QVariant left = control->property(kLeftProperty);
+  const QWidget* parent = control->parentWidget();
+  if (!left.isValid() || parent == nullptr) return;
+  const int x = parent->layoutDirection() == Qt::RightToLeft ? parent->width() - left.toInt() - control->width()
+                                                              : left.toInt();
+  if (x != control->x()) control->move(x, control->y());
 }
 
 }  // namespace tk

@@ -1,7 +1,10 @@
 #pragma once
-// A framed group of controls with a caption.
+// A framed group of controls with a caption. Its controls keep their
+// designed places as its width changes (mirrored right to left: see dock.h).
 
 #include <QGroupBox>
+
+#include "toolkit/dock.h"
 
 namespace tk {
 
@@ -10,6 +13,12 @@ class TGroupBox : public QGroupBox {
 
  public:
   explicit TGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QGroupBox::resizeEvent(event);
+    ArrangeDocked(this);
+  }
 };
 
 }  // namespace tk

@@ -5,12 +5,14 @@
 // has (up to the next control on its row), a caption wider than that (a
 // longer text, or a system that draws the letters wider) is drawn narrower,
 // down to half its width at most, so it ends a pixel clear of the control.
+// Right to left, it grows from its designed right edge instead (dock.h).
 
 #include <QEvent>
 #include <QLabel>
 #include <algorithm>
 
 #include "core/controls/caption_fit.h"
+#include "toolkit/dock.h"
 
 namespace tk {
 
@@ -55,6 +57,7 @@ class TLabel : public QLabel {
     }
     const QSize hint = sizeHint();
     resize(hint.width(), std::max(height(), hint.height()));
+    PlaceHorizontally(this);  // right to left, its right edge stays
   }
 
   int room_ = 0;

@@ -64,6 +64,9 @@ class TrackBarStyle : public QProxyStyle {
 }  // namespace
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+  // Its ticks and thumb are placed by TrackBarGeometry from the left, and
+  // its keys step as they do: the same in a right-to-left layout.
+  setLayoutDirection(Qt::LeftToRight);
   auto* thumb_style = new TrackBarStyle(this);
   thumb_style->setParent(this);
   setStyle(thumb_style);

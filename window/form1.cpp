@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScopeGuard>
@@ -23,6 +24,7 @@
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
 #include "toolkit/application.h"
+#include "toolkit/dock.h"
 #include "toolkit/errors.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
@@ -50,6 +52,7 @@ TForm1::TForm1(const char* font_family)
                 QString::fromUtf8(font_family)),
       components_(tk::BuildComponents(this, QStringLiteral("Form1"), Form1Layout())) {
   setObjectName(QStringLiteral("Form1"));
+  FollowLanguage();
   const auto& c = components_;
   PageControl1 = c.Get<tk::TPageControl>("PageControl1");
   TabSheet1 = c.Get<tk::TTabSheet>("TabSheet1");
@@ -71,7 +74,7 @@ TForm1::TForm1(const char* font_family)
   orbit_ = new TOrbitWindows(&OrbitParams, this, Scale().Scale(QSize(680, 480)));
   OrbitView1 = orbit_->CreateInset(TabSheet1);
   OrbitView1->setObjectName(QStringLiteral("OrbitView1"));
-  OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+  PlaceOrbitInset();
   connect(OrbitView1, &TOrbitView::OpenRequested, this, &TForm1::OpenOrbitWindow);
   // While the sky view is turned outdoors, the chart's title says the chart
   // stays a map.
@@ -116,6 +119,36 @@ void TForm1::SetAccessibleTexts() {
     widget->setAccessibleName(Form1Text(text.name));
     widget->setAccessibleDescription(Form1Text(text.description));
   }
+}
+
+void TForm1::PlaceOrbitInset() {
+  const QRect inset = OrbitInsetRect();
+  OrbitView1->setGeometry(Scale().Scale(inset));
+  tk::SetDesignedLeft(OrbitView1, OrbitView1->x());
+  // A caption with no control after it on its row has the room up to the
+  // inset (a longer language's is fitted to it, not drawn under the view).
+  for (const tk::TComponentSpec& row : Form1Layout()) {
+    if (row.component_class != tk::TComponentClass::TLabel || std::string_view(row.parent) != "TabSheet1") continue;
+    auto* label = components_.Get<tk::TLabel>(QString::fromUtf8(row.name));
+    const bool shares_height = row.top <= inset.bottom() && inset.top() < row.top + row.height;
+    if (label->Room() == 0 && shares_height) label->SetRoom(Scale().Scale(inset.left() - row.left));
+  }
+}
+
+void TForm1::FollowLanguage() {
+  // Qt's own widgets (and through them the form's places and tab order)
+  // right to left in a language written so.
+  QGuiApplication::setLayoutDirection(LanguageDirection(CurrentLanguage()));
+  // Every script drawn with its glyphs: the designed family, then the fonts
+  // of the scripts it lacks. A stand-in for a missing family keeps the
+  // system's own fallbacks.
+  QFont f = font();
+  const QString designed = f.families().value(0);
+  if (QFontInfo(QFont(designed)).family().compare(designed, Qt::CaseInsensitive) != 0) return;
+  const QStringList families = QStringList{designed} + Form1FontFallbacks(CurrentLanguage());
+  if (f.families() == families) return;
+  f.setFamilies(families);
+  setFont(f);
 }
 
 void TForm1::Retranslate() {
@@ -163,7 +196,15 @@ void TForm1::ChooseLanguage(const QString& code) {
 
 void TForm1::changeEvent(QEvent* event) {
   tk::TForm::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    FollowLanguage();
+    Retranslate();
+  }
+  // Mirrored at once, or back (the orbit view's place too, not its drawing).
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    tk::PlaceComponents(this, components_);
+    if (OrbitView1 != nullptr) PlaceOrbitInset();
+  }
 }
 
 void TForm1::DescribeChart() {
@@ -371,7 +412,7 @@ void TForm1::SetZoom(int percent) {
     zoom_ = taken;
     SetScale(ScreenScale().Zoomed(zoom_));
     tk::PlaceComponents(this, components_);
-    OrbitView1->setGeometry(Scale().Scale(OrbitInsetRect()));
+    PlaceOrbitInset();
     TrackBar1->ThumbLength = kTrackBar1ThumbLength * zoom_ / 100;
     TrackBar1->updateGeometry();
     TrackBar1->update();
@@ -531,9 +572,9 @@ void TForm1::SetSupervisorModeTexts() {
   }
   if (BitBtn5 == nullptr) return;
   //: Supervisor page button (95 px wide): opens a lesson file.
-  BitBtn5->setText(tr("Open lesson\u2026"));
+  BitBtn5->SetCaption(tr("Open lesson\u2026"));
   //: Supervisor page button (95 px wide): saves the page's settings as a lesson file.
-  BitBtn6->setText(tr("Save lesson\u2026"));
+  BitBtn6->SetCaption(tr("Save lesson\u2026"));
   //: What a screen reader hears of "Open lesson…".
   BitBtn5->setAccessibleDescription(tr("Opens a lesson file and applies it (Ctrl+Shift+O)"));
   //: What a screen reader hears of "Save lesson…".

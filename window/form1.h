@@ -72,7 +72,7 @@ class TForm1 : public tk::TForm {
   // Julian day given.
   void ShowRealSky(double julian_day);
   TSkyPathView* SkyPathView() const { return orbit_->SkyPathView(); }
-  TOrbitView* OrbitView1;                  // the inset on the Chart page
+  TOrbitView* OrbitView1 = nullptr;        // the inset on the Chart page
   TOrbitView* OrbitWindowView() const { return orbit_->WindowView(); }
   TOrbitWindows* OrbitWindows() const { return orbit_; }
 
@@ -246,6 +246,12 @@ class TForm1 : public tk::TForm {
   void SetSupervisorModeTexts();
   // The list of events' accessible name (by its planet) and its columns' headers.
   void SetOppositionListTexts();
+  // The layout direction and the font's fallbacks for the language of the
+  // moment.
+  void FollowLanguage();
+  // The orbit view's inset on the Chart page, at the form's scale and for
+  // its layout direction.
+  void PlaceOrbitInset();
   void Retranslate();
   void changeEvent(QEvent* event) override;
   void PopUpLanguageMenu(const QPoint& global);

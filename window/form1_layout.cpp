@@ -238,6 +238,30 @@ constexpr TAccessibleText kAccessible[] = {
 
 }  // namespace
 
+QStringList Form1FontFallbacks(const QString& language) {
+  struct TScriptFonts {
+    const char* language;  // the language written in it first
+    QStringList families;  // Debian's, then Windows's
+  };
+  const TScriptFonts scripts[] = {
+      {"ar", {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Segoe UI")}},
+      {"hi", {QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Nirmala UI")}},
+      {"zh_CN", {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")}},
+      {"ja", {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Meiryo")}},
+      // Latin letters with the accents the designed family lacks.
+      {"", {QStringLiteral("Noto Sans"), QStringLiteral("Segoe UI")}},
+  };
+  QStringList families;
+  for (const TScriptFonts& script : scripts) {
+    if (language == QLatin1String(script.language)) families << script.families;
+  }
+  for (const TScriptFonts& script : scripts) {
+    if (language != QLatin1String(script.language)) families << script.families;
+  }
+  families.removeDuplicates();
+  return families;
+}
+
 std::span<const tk::TComponentSpec> Form1Layout() { return kLayout; }
 
 QString Form1Text(const char* text) {

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <span>
 
 #include "core/change_walk.h"
@@ -18,6 +19,14 @@ inline constexpr int kTrackBar1ThumbLength = 20;
 // degrees across (bottom and top), up (left and right).
 inline constexpr TAxisRange kChart1HorizontalRange{-100, 100};
 inline constexpr TAxisRange kChart1VerticalRange{-5, 5};
+
+// The families the window's text is drawn in for `language`: after the
+// designed one (which has no Arabic, Devanagari, Chinese or Japanese), for
+// each script the font that has it, Debian's Noto fonts (fonts-noto-core,
+// fonts-noto-cjk) or Windows's own (Segoe UI, Nirmala UI, Microsoft YaHei,
+// Meiryo), whichever the system has. The language's own script comes
+// first: Chinese and Japanese share characters each draws its own way.
+QStringList Form1FontFallbacks(const QString& language);
 
 std::span<const tk::TComponentSpec> Form1Layout();
 // A text of these tables in the language of the moment (the catalogs hold

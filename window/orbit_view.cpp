@@ -47,6 +47,9 @@ void TOrbitState::Add(const TOrbitParams& params, const TApparentPosition& r, st
 }
 
 TOrbitView::TOrbitView(QWidget* parent, const TOrbitState* state) : QWidget(parent), state_(state) {
+  // East is a property of the sky: the drawing is never mirrored, in a
+  // right-to-left language too (its place in the window is).
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetNames();
@@ -92,6 +95,7 @@ QString TOrbitView::Description() const {
 
 void TOrbitView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   Paint(p);
 }
 
@@ -109,6 +113,7 @@ const QPixmap& TOrbitView::TrailLayer(const TOrbitMapping& m) {
 }
 
 void TOrbitView::PaintTrail(QPainter& p, TrailCache& c) const {
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   const TOrbitState& s = *state_;
   const std::vector<TOrbitSample>& samples = s.trail.Samples();
   p.setRenderHint(QPainter::Antialiasing);
@@ -156,6 +161,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
 }
 
 void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));

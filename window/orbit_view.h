@@ -38,7 +38,8 @@ struct TOrbitWords {
   static constexpr const char* kScale = QT_TRANSLATE_NOOP("TOrbitWords", "orbits to scale;\nsizes and stars not");
   // Beside the arrow where the line of sight meets the ring: which way
   // direct motion runs.
-  //: one short word beside an arrow on the ring of stars of the orbit view: the direction east
+  //: one short word beside an arrow on the ring of stars of the orbit view: the direction east. The drawing is
+  //: NOT mirrored in a right-to-left language (east is a property of the sky): the arrow still points right
   static constexpr const char* kEast = QT_TRANSLATE_NOOP("TOrbitWords", "east");
   // The description, with no position shown yet (%1: the planet's name),
   // or with one (%1: the angle field's text, %2: the number of directions

@@ -20,6 +20,9 @@
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
+  // East is a property of the sky: never mirrored, in a right-to-left
+  // language too.
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   setMinimumHeight(fontMetrics().height() * 8);
   PathChanged();
@@ -83,6 +86,7 @@ void TSkyPathView::paintEvent(QPaintEvent*) {
 }
 
 void TSkyPathView::PaintPicture(QPainter& p) const {
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   const TOrbitStyle style;  // the real path in the trail's colour, the model in Mars's
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), style.sky);

@@ -34,6 +34,8 @@ bool CircleContains(const QRectF& bounds, const QRectF& rect) {
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent), series_(std::make_unique<TBubbleSeries>()) {
+  // Its axes run as their numbers do, in a right-to-left layout too.
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::NoFocus);
   // The right button scrolls; a right click that does not move asks for
   // the context menu on its release (customContextMenuRequested).
@@ -110,6 +112,7 @@ const QPixmap& TChart::Background() {
 }
 
 void TChart::PaintBackground(QPainter& p) const {
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.fillRect(rect(), style_.panel);
   const QRectF plot = PlotRect();
   p.fillRect(plot, style_.background);
@@ -181,6 +184,7 @@ void TChart::SetRanges(const ChartRanges& r) {
 void TChart::paintEvent(QPaintEvent*) {
   const QPixmap& background = Background();
   QPainter p(this);
+  p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
   p.drawPixmap(0, 0, background);
   PaintForeground(p);
 
