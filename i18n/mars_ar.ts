@@ -520,6 +520,54 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Mars</source>
+        <extracomment>the program&apos;s name in the menu of applications (the desktop entry&apos;s Name); keep it unless your language writes the name otherwise</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrograde Motion of Mars</source>
+        <extracomment>what the program is, in the menu of applications (the desktop entry&apos;s GenericName); a few words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See how Mars moves on the sky around opposition, and why it turns back</source>
+        <extracomment>the menu of applications&apos; tool tip for the program (the desktop entry&apos;s Comment); one line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars;opposition;retrograde;orbit;planet;astronomy;</source>
+        <extracomment>words the menu of applications finds the program by, each followed by a semicolon (keep the semicolons, the last one too; the English words may stay beside yours)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supervisor Mode</source>
+        <extracomment>the desktop entry&apos;s action that opens the program in supervisor mode, in the menu of applications</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Opposition in the Real Sky</source>
+        <extracomment>the desktop entry&apos;s action that opens the real sky at the next opposition, in the menu of applications</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See how Mars moves on the sky around opposition</source>
+        <extracomment>the software centre&apos;s one-line summary of the program (AppStream summary); no full stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars shows how Mars is seen from Earth over the days around opposition. Earth and Mars move on circular, coplanar orbits round the Sun; for every moment the program computes the direction in which Mars is seen and its angular diameter, exactly to the last digit shown.</source>
+        <extracomment>the software centre&apos;s description of the program, first paragraph (AppStream description)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A slider picks the moment and a chart shows Mars as a red bubble on a scale of degrees. Animate runs the slider so that the bubble traces the retrograde loop: forwards, backwards through opposition, and forwards again. Teachers can open every parameter of the model with the --supervisor option.</source>
+        <extracomment>the software centre&apos;s description of the program, second paragraph (AppStream description); keep the option --supervisor as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Axis Minimum Value must be &lt;= Maximum</source>
@@ -1467,6 +1515,7 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <name>Sky</name>
     <message>
         <source>On the sky: %1&apos;s real path (orange) and circular model (red); east, direct motion, →</source>
+        <extracomment>caption above the sky view for another planet&apos;s real sky (%1: its name), one line of about 80 characters; the arrow marks east, to the right: the sky view is NOT mirrored in a right-to-left language</extracomment>
         <translation>في السماء: المسار الحقيقي لـ%1 (برتقالي) والنموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، →</translation>
     </message>
     <message>
@@ -1655,7 +1704,7 @@ sizes and stars not</source>
     </message>
     <message>
         <source>east</source>
-        <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east</extracomment>
+        <extracomment>one short word beside an arrow on the ring of stars of the orbit view: the direction east. The drawing is NOT mirrored in a right-to-left language (east is a property of the sky): the arrow still points right</extracomment>
         <translation>شرق</translation>
     </message>
     <message>
@@ -1705,7 +1754,7 @@ sizes and stars not</source>
     </message>
     <message>
         <source>On the sky: real (orange) and circular model (red); east, direct motion, →</source>
-        <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east)</extracomment>
+        <extracomment>caption above the sky view in the orbit window, one line of about 80 characters (the arrow points east, to the right: the sky view is NOT mirrored in a right-to-left language, east is a property of the sky)</extracomment>
         <translation>في السماء: الحقيقي (برتقالي) والنموذج الدائري (أحمر)؛ الشرق، الحركة المباشرة، →</translation>
     </message>
     <message>
@@ -1715,7 +1764,7 @@ sizes and stars not</source>
     </message>
     <message>
         <source>On the sky: Mars&apos;s real path (orange; the real sky covers Mars only) and %1&apos;s circular model (red); east →</source>
-        <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters</extracomment>
+        <extracomment>caption above the sky view when another planet is applied (%1: its name), one line of about 100 characters; the arrow marks east, to the right: the sky view is NOT mirrored in a right-to-left language</extracomment>
         <translation>في السماء: المسار الحقيقي لـMars (برتقالي؛ السماء الحقيقية لـMars فقط) والنموذج الدائري لـ%1 (أحمر)؛ الشرق →</translation>
     </message>
     <message>
