@@ -126,12 +126,14 @@
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
+        <extracomment>--summary --planet Mercury or Venus: the first line (%1: the planet&apos;s name, %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
         <translation>Koniunkcja dolna %1: %2 UT
 </translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
+        <extracomment>--summary --planet: the first line for an outer planet (%1: the planet&apos;s name, %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
         <translation>Opozycja %1: %2 UT
 </translation>
     </message>
@@ -1592,6 +1594,16 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <source>diameter at opposition, &quot;</source>
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
         <translation>średnica w opozycji, &quot;</translation>
+    </message>
+    <message>
+        <source>%1 (%2 d)</source>
+        <extracomment>--summary: the model&apos;s date of a station and its day counted from opposition (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter at conjunction, &quot;</source>
+        <extracomment>--summary --planet Mercury or Venus: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
