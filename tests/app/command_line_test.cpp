@@ -572,3 +572,16 @@ TEST(LanguageOptionTest, TheSummariesAreTranslated) {
   }
 }
 
+// --help: the list of the parameters --set takes keeps their names and
+// translates their units.
+TEST(LanguageOptionTest, TheParametersUnitsAreTranslated) {
+  const QRegularExpression plain_letter(QStringLiteral("[A-Za-z]"));
+  const QString help =
+      Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help")}).out.simplified();
+  for (const char* name : {"r1", "w1", "t_0", "n_div", "tetax_0", "delay"}) {
+    const QRegularExpressionMatch unit =
+        QRegularExpression(QStringLiteral("[ (]%1 \\(([^)]*)\\)").arg(QLatin1String(name))).match(help);
+    ASSERT_TRUE(unit.hasMatch()) << name << " in " << help.toStdString();
+    EXPECT_FALSE(unit.captured(1).contains(plain_letter)) << name << ": " << unit.captured(1).toStdString();
+  }
+}
