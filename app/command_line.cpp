@@ -51,7 +51,7 @@ QString SettableNames() {
   QStringList names;
   for (const TParamField& field : ParamFields()) {
     if (field.kind == TFieldKind::kDerived) continue;
-    names.append(Latin1(field.name) + QStringLiteral(" (") + Latin1(field.unit) + u')');
+    names.append(Latin1(field.name) + QStringLiteral(" (") + QString::fromStdString(UnitText(field)) + u')');
   }
   return names.join(QStringLiteral(", "));
 }

@@ -1,5 +1,8 @@
 #include "app/console.h"
 
+#include <QChar>
+#include <QList>
+#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +59,24 @@ void AppendSafe(std::string& out, std::string_view character) {
   }
 }
 
+// Whether a terminal gives the character two columns: the East Asian Wide
+// and Fullwidth characters.
+bool IsWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) ||                // Hangul initial consonants
+         c == 0x2329 || c == 0x232A ||                  // angle brackets
+         (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||  // CJK radicals ... Yi
+         (c >= 0xAC00 && c <= 0xD7A3) ||                // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||                // CJK compatibility ideographs
+         (c >= 0xFE10 && c <= 0xFE19) ||                // vertical forms
+         (c >= 0xFE30 && c <= 0xFE6F) ||                // CJK compatibility forms, small forms
+         (c >= 0xFF00 && c <= 0xFF60) ||                // fullwidth forms
+         (c >= 0xFFE0 && c <= 0xFFE6) ||                // fullwidth signs
+         (c >= 0x1F300 && c <= 0x1F64F) ||              // pictographs, emoticons
+         (c >= 0x1F900 && c <= 0x1F9FF) ||              // more pictographs
+         (c >= 0x20000 && c <= 0x2FFFD) ||              // CJK extensions
+         (c >= 0x30000 && c <= 0x3FFFD);
+}
+
 // The first failed write's error number (-1: none given), 0 while none failed.
 int first_error = 0;
 
@@ -84,6 +105,31 @@ std::string SafeValue(std::string_view value) {
   //: stands for the middle of a very long value an error repeats (%1: its length in characters)
   out += FillMessage(Translate("Console", "[... %1 characters ...]"), {std::to_string(characters.size())});
   for (std::size_t i = characters.size() - kValueEnds; i < characters.size(); ++i) AppendSafe(out, characters[i]);
+  return out;
+}
+
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (const char32_t c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
+    switch (QChar::category(c)) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_Enclosing:
+        continue;
+      case QChar::Other_Format:
+        if (c != 0xAD) continue;  // the soft hyphen shows
+        break;
+      default:
+        break;
+    }
+    width += IsWide(c) ? 2u : 1u;
+  }
+  return width;
+}
+
+std::string PadToWidth(std::string_view text, std::size_t columns) {
+  std::string out(text);
+  const std::size_t width = DisplayWidth(text);
+  if (width < columns) out.append(columns - width, ' ');
   return out;
 }
 

@@ -35,6 +35,16 @@ std::string SafeMessage(std::string_view message, std::string_view value);
 // One line on standard error: SafeMessage(message, value) and a line feed.
 void ErrorLine(std::string_view message, std::string_view value = {});
 
+// The columns `text` (UTF-8) takes on a terminal: one per character, two
+// for a wide character of the East Asian scripts (CJK ideographs, kana,
+// Hangul, fullwidth forms), none for a combining mark or an invisible
+// format character.
+std::size_t DisplayWidth(std::string_view text);
+
+// `text` and spaces up to `columns` columns of DisplayWidth; a text as wide
+// or wider is kept whole, as printf's "%-30s" keeps it.
+std::string PadToWidth(std::string_view text, std::size_t columns);
+
 // Standard output: Put hands it text and returns false once a write failed;
 // FinishOut flushes it and returns false, after an error line with the
 // first failure's reason ("<program>: cannot write to standard output:

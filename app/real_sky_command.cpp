@@ -45,6 +45,58 @@ std::optional<double> DateOf(const TCommandLine& options, const std::string& nam
   return jd;
 }
 
+// A number as printf writes it with `format` ("%.1f", "%+.1f").
+std::string Number(const char* format, double value) {
+  char text[400];  // the widest "%+.1f" of a double, with room to spare
+  const int length = std::snprintf(text, sizeof text, format, value);
+  return length > 0 ? std::string(text, std::min(static_cast<std::size_t>(length), sizeof text - 1)) : std::string();
+}
+
+// The lines of --summary below its first line: the column heads, then per
+// line a label in a column 30 characters wide and the real and the model's
+// figures, the real one in a column 18 wide. The widths are the terminal's
+// columns, so that the columns stand straight in every script. `inner`: the
+// loop is around an inferior conjunction.
+std::string FigureLines(const sky::TLoopSummary& real, const sky::TLoopSummary& model, bool inner) {
+  const auto word = [](const char* english) { return QCoreApplication::translate("Summary", english).toStdString(); };
+  const auto row = [](const std::string& label, const std::string& real_text, const std::string& model_text) {
+    return console::PadToWidth(label, 30) + ' ' + console::PadToWidth(real_text, 18) + ' ' + model_text + '\n';
+  };
+  const double o = real.opposition;
+  // A station: the real date, and the model's with its day from opposition.
+  const auto station = [&](const std::string& label, double real_day, double model_day) {
+    //: --summary: the model's date of a station and its day counted from opposition
+    //: (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)
+    const std::string model_text = QCoreApplication::translate("Summary", "%1 (%2 d)")
+                                       .arg(QString::fromStdString(sky::DateText(o + model_day)),
+                                            QString::fromStdString(Number("%+.1f", model_day)))
+                                       .toStdString();
+    return row(label, sky::DateText(real_day), model_text);
+  };
+  const auto figures = [&](const std::string& label, double real_value, double model_value) {
+    return row(label, Number("%.1f", real_value), Number("%.1f", model_value));
+  };
+  //: --summary: the head of the column of the real sky's figures (up to 18 characters)
+  std::string out = row("", word(QT_TRANSLATE_NOOP("Summary", "real")),
+                        //: --summary: the head of the column of the model's figures
+                        word(QT_TRANSLATE_NOOP("Summary", "circular model")));
+  //: --summary: a line's label (up to 30 characters)
+  out += station(word(QT_TRANSLATE_NOOP("Summary", "first station")), real.first_station, model.first_station);
+  //: --summary: a line's label (up to 30 characters)
+  out += station(word(QT_TRANSLATE_NOOP("Summary", "second station")), real.second_station, model.second_station);
+  //: --summary: a line's label (up to 30 characters)
+  out += figures(word(QT_TRANSLATE_NOOP("Summary", "retrograde, days")), real.retrograde_days, model.retrograde_days);
+  //: --summary: a line's label (up to 30 characters)
+  out += figures(word(QT_TRANSLATE_NOOP("Summary", "retrograde arc, degrees")), real.retrograde_arc,
+                 model.retrograde_arc);
+  //: --summary: a line's label (up to 30 characters; " stands for seconds of arc)
+  const char* at_opposition = QT_TRANSLATE_NOOP("Summary", "diameter at opposition, \"");
+  //: --summary --planet Mercury or Venus: a line's label (up to 30 characters; " stands for seconds of arc)
+  const char* at_conjunction = QT_TRANSLATE_NOOP("Summary", "diameter at conjunction, \"");
+  out += figures(word(inner ? at_conjunction : at_opposition), real.diameter, model.diameter);
+  return out;
+}
+
 // The summary of another preset planet's loops: as Mars's, its preset's
 // model beside its real loop around the event nearest the date given.
 int RunPlanetSummary(const TCommandLine& options, const QString& program_name) {
@@ -81,29 +133,16 @@ int RunPlanetSummary(const TCommandLine& options, const QString& program_name) {
     console::ErrorLine(error.ShownText());
     return 1;
   }
-  const double o = real.opposition;
   const bool inner = sky::Facts(*planet).inner;
-  std::string out = FillInOrder(inner ? Translate("CommandLine", "Inferior conjunction of %1: %2 UT\n")
-                                      : Translate("CommandLine", "Opposition of %1: %2 UT\n"),
-                                {planet_name, sky::DateTimeText(o)});
-  char line[160];
-  auto put = [&](int length) {  // a line too long for `line` is cut, never read beyond it
-    if (length > 0) out.append(line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
-  };
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", "real", "circular model"));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "first station",
-                    sky::DateText(real.first_station).c_str(), sky::DateText(o + model.first_station).c_str(),
-                    model.first_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", "second station",
-                    sky::DateText(real.second_station).c_str(), sky::DateText(o + model.second_station).c_str(),
-                    model.second_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde, days", real.retrograde_days,
-                    model.retrograde_days));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", "retrograde arc, degrees", real.retrograde_arc,
-                    model.retrograde_arc));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n",
-                    inner ? "diameter at conjunction, \"" : "diameter at opposition, \"", real.diameter,
-                    model.diameter));
+  //: --summary --planet Mercury or Venus: the first line (%1: the planet's name,
+  //: %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)
+  const char* conjunction = MARS_TRANSLATE_NOOP("CommandLine", "Inferior conjunction of %1: %2 UT\n");
+  //: --summary --planet: the first line for an outer planet (%1: the planet's name,
+  //: %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)
+  const char* opposition = MARS_TRANSLATE_NOOP("CommandLine", "Opposition of %1: %2 UT\n");
+  std::string out = FillInOrder(Translate("CommandLine", inner ? conjunction : opposition),
+                                {planet_name, sky::DateTimeText(real.opposition)});
+  out += FigureLines(real, model, inner);
   console::Put(out);
   return console::FinishOut(name) ? 0 : 1;
 }
@@ -155,44 +194,11 @@ int RunSummaryCommand(const TCommandLine& options, const QString& program_name) 
     console::ErrorLine(error.ShownText());
     return 1;
   }
-  const double o = real.opposition;
-  char line[160];
-  auto put = [&](int length) {  // a line too long for `line` is cut, never read beyond it
-    if (length > 0) console::Put(std::string_view(line, std::min(static_cast<std::size_t>(length), sizeof line - 1)));
-  };
-  // The words of --summary: a line's label in a column of 30 characters, the
-  // column heads of 18.
-  const auto word = [](const char* english) { return QCoreApplication::translate("Summary", english).toStdString(); };
   //: --summary's first line (%1: the moment, YYYY-MM-DD HH:MM; UT is universal time)
   const std::string heading = QCoreApplication::translate("Summary", "Opposition of Mars: %1 UT")
-                                  .arg(QString::fromStdString(sky::DateTimeText(o)))
+                                  .arg(QString::fromStdString(sky::DateTimeText(real.opposition)))
                                   .toStdString();
-  put(std::snprintf(line, sizeof line, "%s\n", heading.c_str()));
-  //: --summary: the head of the column of the real sky's figures (up to 18 characters)
-  const std::string real_head = word(QT_TRANSLATE_NOOP("Summary", "real"));
-  //: --summary: the head of the column of the model's figures
-  const std::string model_head = word(QT_TRANSLATE_NOOP("Summary", "circular model"));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s\n", "", real_head.c_str(), model_head.c_str()));
-  //: --summary: a line's label (up to 30 characters)
-  const std::string first = word(QT_TRANSLATE_NOOP("Summary", "first station"));
-  //: --summary: a line's label (up to 30 characters)
-  const std::string second = word(QT_TRANSLATE_NOOP("Summary", "second station"));
-  //: --summary: a line's label (up to 30 characters)
-  const std::string days = word(QT_TRANSLATE_NOOP("Summary", "retrograde, days"));
-  //: --summary: a line's label (up to 30 characters)
-  const std::string arc = word(QT_TRANSLATE_NOOP("Summary", "retrograde arc, degrees"));
-  //: --summary: a line's label (up to 30 characters; " stands for seconds of arc)
-  const std::string diameter = word(QT_TRANSLATE_NOOP("Summary", "diameter at opposition, \""));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", first.c_str(),
-                    sky::DateText(real.first_station).c_str(), sky::DateText(o + model.first_station).c_str(),
-                    model.first_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18s %s (%+.1f d)\n", second.c_str(),
-                    sky::DateText(real.second_station).c_str(), sky::DateText(o + model.second_station).c_str(),
-                    model.second_station));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", days.c_str(), real.retrograde_days,
-                    model.retrograde_days));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", arc.c_str(), real.retrograde_arc, model.retrograde_arc));
-  put(std::snprintf(line, sizeof line, "%-30s %-18.1f %.1f\n", diameter.c_str(), real.diameter, model.diameter));
+  console::Put(heading + '\n' + FigureLines(real, model, false));
   return console::FinishOut(program_name.toStdString()) ? 0 : 1;
 }
 

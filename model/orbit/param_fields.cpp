@@ -4,6 +4,7 @@
 
 #include "model/numeric/extended.h"
 #include "model/text/number_text.h"
+#include "model/text/translate.h"
 
 namespace mars {
 namespace {
@@ -12,23 +13,29 @@ using P = TOrbitParams;
 constexpr TFieldKind kReal = TFieldKind::kReal;
 constexpr TFieldKind kInteger = TFieldKind::kInteger;
 
-// name, kind, real field, integer field, default, unit
+// name, kind, real field, integer field, default, unit (in English)
 constexpr TParamField kFields[] = {
-    {"r1", kReal, &P::r1, nullptr, 149598.261, "thousand km"},  // Earth's orbit
-    {"r2", kReal, &P::r2, nullptr, 227939.1, "thousand km"},    // Mars's orbit
-    {"w1", kReal, &P::w1, nullptr, 0.0172028, "radians per day"},
-    {"w2", TFieldKind::kDerived, &P::w2, nullptr, 0, "radians per day"},
-    {"d2", kReal, &P::d2, nullptr, 6.779, "thousand km"},  // Mars's diameter
-    {"t_min", kReal, &P::t_min, nullptr, 0, "days"},
-    {"t_Max", kReal, &P::t_Max, nullptr, 200, "days"},
-    {"t_0", kReal, &P::t_0, nullptr, 100, "days"},
-    {"n_div", kInteger, nullptr, &P::n_div, 200, "steps"},
-    {"tetay_min", kReal, &P::tetay_min, nullptr, -5, "degrees"},
-    {"tetay_Max", kReal, &P::tetay_Max, nullptr, 5, "degrees"},
-    {"tetax_min", kReal, &P::tetax_min, nullptr, -14, "degrees"},
-    {"tetax_Max", kReal, &P::tetax_Max, nullptr, 14, "degrees"},
-    {"delay", kInteger, nullptr, &P::delay, 20, "ms"},
-    {"tetax_0", kReal, &P::tetax_0, nullptr, 0, "degrees"},
+    //: a parameter's unit, after its name in --help: "r1 (thousand km)"
+    {"r1", kReal, &P::r1, nullptr, 149598.261, MARS_TRANSLATE_NOOP("Units", "thousand km")},  // Earth's orbit
+    {"r2", kReal, &P::r2, nullptr, 227939.1, MARS_TRANSLATE_NOOP("Units", "thousand km")},    // Mars's orbit
+    //: a parameter's unit, after its name in --help: "w1 (radians per day)"
+    {"w1", kReal, &P::w1, nullptr, 0.0172028, MARS_TRANSLATE_NOOP("Units", "radians per day")},
+    {"w2", TFieldKind::kDerived, &P::w2, nullptr, 0, MARS_TRANSLATE_NOOP("Units", "radians per day")},
+    {"d2", kReal, &P::d2, nullptr, 6.779, MARS_TRANSLATE_NOOP("Units", "thousand km")},  // Mars's diameter
+    //: a parameter's unit, after its name in --help: "t_0 (days)"
+    {"t_min", kReal, &P::t_min, nullptr, 0, MARS_TRANSLATE_NOOP("Units", "days")},
+    {"t_Max", kReal, &P::t_Max, nullptr, 200, MARS_TRANSLATE_NOOP("Units", "days")},
+    {"t_0", kReal, &P::t_0, nullptr, 100, MARS_TRANSLATE_NOOP("Units", "days")},
+    //: a parameter's unit, after its name in --help: "n_div (steps)" (the number of the slider's steps)
+    {"n_div", kInteger, nullptr, &P::n_div, 200, MARS_TRANSLATE_NOOP("Units", "steps")},
+    //: a parameter's unit, after its name in --help: "tetay_min (degrees)"
+    {"tetay_min", kReal, &P::tetay_min, nullptr, -5, MARS_TRANSLATE_NOOP("Units", "degrees")},
+    {"tetay_Max", kReal, &P::tetay_Max, nullptr, 5, MARS_TRANSLATE_NOOP("Units", "degrees")},
+    {"tetax_min", kReal, &P::tetax_min, nullptr, -14, MARS_TRANSLATE_NOOP("Units", "degrees")},
+    {"tetax_Max", kReal, &P::tetax_Max, nullptr, 14, MARS_TRANSLATE_NOOP("Units", "degrees")},
+    //: a parameter's unit, after its name in --help: "delay (ms)" (milliseconds)
+    {"delay", kInteger, nullptr, &P::delay, 20, MARS_TRANSLATE_NOOP("Units", "ms")},
+    {"tetax_0", kReal, &P::tetax_0, nullptr, 0, MARS_TRANSLATE_NOOP("Units", "degrees")},
 };
 
 }  // namespace
@@ -40,6 +47,10 @@ const TParamField* FindParamField(std::string_view name) {
     if (field.name == name) return &field;
   }
   return nullptr;
+}
+
+std::string UnitText(const TParamField& field) {
+  return Translate("Units", std::string(field.unit).c_str());
 }
 
 std::string FieldText(const TOrbitParams& params, const TParamField& field) {

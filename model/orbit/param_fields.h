@@ -29,13 +29,16 @@ struct TParamField {
   double TOrbitParams::*real;          // kReal and kDerived
   std::int32_t TOrbitParams::*integer;  // kInteger
   double default_value;                 // the double nearest to the built-in default
-  std::string_view unit;                // e.g. "thousand km", "days"
+  std::string_view unit;                // e.g. "thousand km", "days": English (see UnitText)
 };
 
 // Every row, in the fill order above.
 std::span<const TParamField> ParamFields();
 // The row of that name, or null.
 const TParamField* FindParamField(std::string_view name);
+
+// The field's unit in the front end's language (Translate, context "Units").
+std::string UnitText(const TParamField& field);
 
 // The field's text as an edit shows it (FormatReal or FormatInt).
 std::string FieldText(const TOrbitParams& params, const TParamField& field);

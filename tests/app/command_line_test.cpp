@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <utility>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <utility>
 
 #include "tests/qstring_printer.h"
 
@@ -497,3 +498,90 @@ TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
   QDir(home).removeRecursively();
 }
 #endif
+
+// The summary's columns stand straight in every script: its labels and heads
+// are padded to the terminal's columns, not to their bytes. In these
+// languages the texts are Latin or Cyrillic letters of one column each, or
+// (Chinese and Japanese) CJK letters and punctuation of two.
+TEST(LanguageOptionTest, TheSummarysColumnsStandStraightInEveryScript) {
+  const struct {
+    const char* code;
+    int letter_columns;  // of a character beyond ASCII
+  } languages[] = {{"en_XA", 1}, {"ru", 1}, {"zh_CN", 2}, {"ja", 2}};
+  const QStringList summaries[] = {
+      {QStringLiteral("--real"), QStringLiteral("2025-01-16"), QStringLiteral("--summary")},
+      {QStringLiteral("--real"), QStringLiteral("2022-09-26"), QStringLiteral("--summary"), QStringLiteral("--planet"),
+       QStringLiteral("Venus")},
+      {QStringLiteral("--real"), QStringLiteral("2022-09-26"), QStringLiteral("--summary"), QStringLiteral("--planet"),
+       QStringLiteral("Jupiter")},
+  };
+  for (const auto& language : languages) {
+    const auto columns = [&](QStringView text) {
+      qsizetype n = 0;
+      for (const QChar c : text) n += c.unicode() < 0x80 ? 1 : language.letter_columns;
+      return n;
+    };
+    for (const QStringList& arguments : summaries) {
+      const QString what = QString::fromLatin1(language.code) + u' ' + arguments.join(u' ');
+      const QStringList english = Mars(arguments).out.split(u'\n', Qt::SkipEmptyParts);
+      const Outcome r = Mars(arguments + QStringList{QStringLiteral("--lang"), QString::fromLatin1(language.code)});
+      ASSERT_EQ(r.status, 0) << what.toStdString() << r.err.toStdString();
+      const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+      ASSERT_EQ(lines.size(), 7) << r.out.toStdString();
+      ASSERT_EQ(english.size(), 7);
+      // The heads: the model's in column 51 (after 30 + 1 + 18 + 1).
+      const QRegularExpressionMatch heads =
+          QRegularExpression(QStringLiteral("^ {31}\\S.*? {2,}(\\S.*)$")).match(lines[1]);
+      ASSERT_TRUE(heads.hasMatch()) << lines[1].toStdString();
+      EXPECT_EQ(columns(lines[1].left(heads.capturedStart(1))), 50)
+          << what.toStdString() << "\n" << r.out.toStdString();
+      // The figures (the same as in English) after the labels: the real
+      // ones in column 32 (or one space after a wider label).
+      for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString figure = english[i].mid(31).section(u' ', 0, 0);
+        const qsizetype at = lines[i].indexOf(u' ' + figure + u' ') + 1;
+        ASSERT_GT(at, 0) << figure.toStdString() << " in " << lines[i].toStdString();
+        const qsizetype label = columns(lines[i].left(at).trimmed());
+        EXPECT_EQ(columns(lines[i].left(at)), std::max<qsizetype>(31, label + 1))
+            << what.toStdString() << "\n" << r.out.toStdString();
+      }
+    }
+  }
+}
+
+// Every text of the summaries comes from the catalogs: in the
+// pseudo-language no plain letter is left but the planet's name.
+TEST(LanguageOptionTest, TheSummariesAreTranslated) {
+  const QRegularExpression plain_letter(QStringLiteral("[A-Za-z]"));
+  const struct {
+    QStringList arguments;
+    QString name;
+  } summaries[] = {
+      {{QStringLiteral("--real"), QStringLiteral("2025-01-16"), QStringLiteral("--summary")}, QStringLiteral("Mars")},
+      {{QStringLiteral("--real"), QStringLiteral("2022-09-26"), QStringLiteral("--summary"), QStringLiteral("--planet"),
+        QStringLiteral("Venus")},
+       QStringLiteral("Venus")},
+      {{QStringLiteral("--real"), QStringLiteral("2022-09-26"), QStringLiteral("--summary"), QStringLiteral("--planet"),
+        QStringLiteral("Jupiter")},
+       QStringLiteral("Jupiter")},
+  };
+  for (const auto& c : summaries) {
+    const Outcome r = Mars(c.arguments + QStringList{QStringLiteral("--lang"), QStringLiteral("en_XA")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QString(r.out).remove(c.name).indexOf(plain_letter), -1) << r.out.toStdString();
+  }
+}
+
+// --help: the list of the parameters --set takes keeps their names and
+// translates their units.
+TEST(LanguageOptionTest, TheParametersUnitsAreTranslated) {
+  const QRegularExpression plain_letter(QStringLiteral("[A-Za-z]"));
+  const QString help =
+      Mars({QStringLiteral("--lang"), QStringLiteral("en_XA"), QStringLiteral("--help")}).out.simplified();
+  for (const char* name : {"r1", "w1", "t_0", "n_div", "tetax_0", "delay"}) {
+    const QRegularExpressionMatch unit =
+        QRegularExpression(QStringLiteral("[ (]%1 \\(([^)]*)\\)").arg(QLatin1String(name))).match(help);
+    ASSERT_TRUE(unit.hasMatch()) << name << " in " << help.toStdString();
+    EXPECT_FALSE(unit.captured(1).contains(plain_letter)) << name << ": " << unit.captured(1).toStdString();
+  }
+}

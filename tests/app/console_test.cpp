@@ -51,5 +51,34 @@ TEST(ConsoleTest, AMessageShowsItsValueSafely) {
   EXPECT_EQ(SafeMessage("empty '' value", ""), "empty '' value");
 }
 
+// A terminal's columns: one per character, two for a wide East Asian
+// character, none for a combining mark or an invisible format character.
+TEST(ConsoleTest, TextIsPaddedToTheTerminalsColumns) {
+  const struct {
+    std::string text;
+    std::size_t columns;
+  } cases[] = {
+      {"", 0},
+      {"first station", 13},
+      {"Durchmesser f\xc3\xbcr", 15},                                          // Durchmesser für
+      {"\xd0\xbf\xd0\xb5\xd1\x80\xd0\xb2\xd0\xbe\xd0\xb5", 6},                  // первое
+      {"\xe7\xac\xac\xe4\xb8\x80\xe6\xac\xa1\xe7\x95\x99", 8},                  // 第一次留
+      {"2 \xe5\x9b\x9e\xe7\x9b\xae\xe3\x81\xae\xe7\x95\x99", 10},               // 2 回目の留 (kana too)
+      {"\xe9\x80\x86\xe8\xa1\x8c\xef\xbc\x8c\xe5\xa4\xa9", 8},                  // 逆行，天 (a fullwidth comma)
+      {"\xed\x95\x9c\xea\xb5\xad", 4},                                      // 한국
+      {"e\xcc\x81", 1},                                                     // e and a combining acute
+      {"\xe0\xa4\xb9\xe0\xa4\xbf\xe0\xa4\x82\xe0\xa4\xa6\xe0\xa5\x80", 4},  // हिंदी: the sign ं takes none
+      {"a\xe2\x80\x8b" "b", 2},                                             // a zero-width space
+      {"\xd8\xa7\xd9\x84\xd9\x82\xd8\xb7\xd8\xb1\xd9\x90", 5},                  // القطرِ, the kasra takes none
+      {"\xf0\xa0\x80\x80", 2},                                              // beyond the BMP: U+20000
+      {"\xff", 1},                                                          // a stray byte
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DisplayWidth(c.text), c.columns) << c.text;
+    EXPECT_EQ(PadToWidth(c.text, 12), c.text + std::string(c.columns < 12 ? 12 - c.columns : 0, ' ')) << c.text;
+  }
+  EXPECT_EQ(PadToWidth("a label wider than its column", 5), "a label wider than its column");
+}
+
 }  // namespace
 }  // namespace mars::console
