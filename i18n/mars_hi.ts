@@ -126,12 +126,14 @@
     <message>
         <source>Inferior conjunction of %1: %2 UT
 </source>
+        <extracomment>--summary --planet Mercury or Venus: the first line (%1: the planet&apos;s name, %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
         <translation>%1 की अवर युति: %2 UT
 </translation>
     </message>
     <message>
         <source>Opposition of %1: %2 UT
 </source>
+        <extracomment>--summary --planet: the first line for an outer planet (%1: the planet&apos;s name, %2: the moment, YYYY-MM-DD HH:MM; UT is universal time)</extracomment>
         <translation>%1 की वियुति: %2 UT
 </translation>
     </message>
@@ -1671,6 +1673,16 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
         <extracomment>--summary: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
         <translation>वियुति पर व्यास, &quot;</translation>
     </message>
+    <message>
+        <source>%1 (%2 d)</source>
+        <extracomment>--summary: the model&apos;s date of a station and its day counted from opposition (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter at conjunction, &quot;</source>
+        <extracomment>--summary --planet Mercury or Venus: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -1776,6 +1788,39 @@ sizes and stars not</source>
         <source>Not enough timers available</source>
         <extracomment>error box text when the system gives the program no timer (the box adds the full stop)</extracomment>
         <translation>पर्याप्त टाइमर उपलब्ध नहीं हैं</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>thousand km</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;r1 (thousand km)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radians per day</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;w1 (radians per day)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;t_0 (days)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;n_div (steps)&quot; (the number of the slider&apos;s steps)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;tetay_min (degrees)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>a parameter&apos;s unit, after its name in --help: &quot;delay (ms)&quot; (milliseconds)</extracomment>
+        <translation type="unfinished">ms</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@ void FillWorksheetTables(TWorksheet& sheet, const TOrbitParams& params, std::opt
   sheet.parameters.clear();
   for (const TParamField& field : ParamFields()) {
     QString value = QString::fromStdString(FieldText(params, field));
-    if (!field.unit.empty()) value += QLatin1Char(' ') + QString::fromUtf8(field.unit.data(), static_cast<qsizetype>(field.unit.size()));
+    if (!field.unit.empty()) value += QLatin1Char(' ') + QString::fromStdString(UnitText(field));  // in the language
     sheet.parameters.emplace_back(QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())), value);
   }
   try {
