@@ -179,7 +179,7 @@ void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
   const QString frame_text =
       TOrbitWords::Words(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
-  p.drawText(top, Qt::AlignTop | Qt::AlignLeft, frame_text);
+  p.drawText(top, Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip, frame_text);
   // Where there is room beside that, the scale: the orbits are to scale,
   // the discs and the stars' distance are not (the legend and the
   // description say so where there is no room).
@@ -188,7 +188,7 @@ void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
           fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
       top.width()) {
-    p.drawText(top, Qt::AlignTop | Qt::AlignRight, scale);
+    p.drawText(top, Qt::AlignTop | Qt::AlignRight | Qt::TextDontClip, scale);
   }
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
 }
@@ -264,9 +264,11 @@ void TOrbitView::PaintTop(QPainter& p, const TOrbitMapping& m) const {
     const QPointF n(-d.y() * 0.3, d.x() * 0.3);
     p.drawLine(head, head - d * 0.35 + n);
     p.drawLine(head, head - d * 0.35 - n);
+    // (Unclipped: a script's marks above or below the line, Devanagari's,
+    // stand beyond the window font's line.)
     QRectF box(0, 0, fm.horizontalAdvance(word), fm.height());
     box.moveCenter(Q(east.text));
-    p.drawText(box, Qt::AlignCenter, word);
+    p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, word);
   }
 
   if (!s.current) return;

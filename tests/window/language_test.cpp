@@ -142,6 +142,22 @@ TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindowAndBack) {
 
 // The help, put together from its entries, is the help page byte for byte
 // in English (the web edition's copy is that file).
+// The chart's title in Chinese is drawn by a fallback font whose glyphs
+// stand taller than the window font's line: drawn whole, its feet in the
+// margin above the plot, not cut at the line's edge.
+TEST_F(LanguageTest, TheChartsTitleInATallerScriptIsDrawnWhole) {
+  Switch("zh_CN");
+  ASSERT_NE(f->Chart1->Title(), QStringLiteral("Mars position Degree"));
+  const QImage image = f->Chart1->grab().toImage();
+  const int plot_top = static_cast<int>(f->Chart1->PlotRect().top());
+  int inked = 0;
+  for (int y = plot_top - 6; y < plot_top; ++y) {  // the margin between the title's line and the plot
+    for (int x = image.width() / 2 - 30; x < image.width() / 2 + 30; ++x) inked += qGray(image.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(inked, 0);
+  Switch(kEnglish);
+}
+
 TEST_F(LanguageTest, TheHelpInEnglishIsTheHelpPage) {
   QFile file(QStringLiteral(":/help/help.html"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -119,7 +119,9 @@ void TChart::PaintBackground(QPainter& p) const {
   if (!title_.isEmpty()) {
     p.setPen(style_.text);
     p.setFont(font());
-    p.drawText(Layout().title, Qt::AlignHCenter | Qt::AlignTop, title_);
+    // (Unclipped: a fallback font's glyphs, CJK's, may stand taller than the
+    // window font's line.)
+    p.drawText(Layout().title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, title_);
   }
   p.setFont(font());
   PaintAxes(p);
