@@ -15,6 +15,7 @@
 #include "core/view_words.h"
 #include "model/numeric/double_functions.h"
 #include "window/orbit_legend.h"
+#include "toolkit/natural_text.h"
 
 namespace mars {
 namespace {
@@ -179,7 +180,7 @@ void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   const QRectF top = view.adjusted(corner, corner / 2, -corner, 0);
   const QString frame_text =
       TOrbitWords::Words(frame_ == TOrbitFrame::kSun ? TOrbitWords::kFrameSun : TOrbitWords::kFrameEarth);
-  p.drawText(top, Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip, frame_text);
+  tk::DrawNaturalText(p, top, Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip, frame_text);
   // Where there is room beside that, the scale: the orbits are to scale,
   // the discs and the stars' distance are not (the legend and the
   // description say so where there is no room).
@@ -188,7 +189,7 @@ void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   if (fm.boundingRect(top, Qt::AlignTop | Qt::AlignLeft, frame_text).width() +
           fm.boundingRect(top, Qt::AlignTop | Qt::AlignRight, scale).width() + 2 * corner <
       top.width()) {
-    p.drawText(top, Qt::AlignTop | Qt::AlignRight | Qt::TextDontClip, scale);
+    tk::DrawNaturalText(p, top, Qt::AlignTop | Qt::AlignRight | Qt::TextDontClip, scale);
   }
   if (frame_ == TOrbitFrame::kSun) PaintOrbits(p, m);
 }
@@ -268,7 +269,7 @@ void TOrbitView::PaintTop(QPainter& p, const TOrbitMapping& m) const {
     // stand beyond the window font's line.)
     QRectF box(0, 0, fm.horizontalAdvance(word), fm.height());
     box.moveCenter(Q(east.text));
-    p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, word);
+    tk::DrawNaturalText(p, box, Qt::AlignCenter | Qt::TextDontClip, word);
   }
 
   if (!s.current) return;
@@ -312,7 +313,7 @@ void TOrbitView::PaintTop(QPainter& p, const TOrbitMapping& m) const {
   if (!angle.isEmpty()) {
     const double corner = em / 2;
     p.setPen(style_.text);
-    p.drawText(view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignRight,
+    tk::DrawNaturalText(p, view.adjusted(corner, 0, -corner, -corner / 2), Qt::AlignBottom | Qt::AlignRight,
                angle + QStringLiteral("\u00B0"));
   }
 }

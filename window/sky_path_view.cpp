@@ -17,6 +17,7 @@
 #include "model/text/translate.h"
 #include "toolkit/chart/core_geometry.h"
 #include "window/orbit_style.h"
+#include "toolkit/natural_text.h"
 
 namespace mars {
 TSkyPathView::TSkyPathView(QWidget* parent, const TSkyPath* path) : QWidget(parent), path_(path) {
@@ -124,13 +125,13 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
     p.setPen(QPen(grid, 1));
     p.drawLine(QPointF(line.at, plot.top()), QPointF(line.at, plot.bottom()));
     p.setPen(style.text);
-    p.drawText(tk::FromCore(line.label_rect), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(line.label));
+    tk::DrawNaturalText(p, tk::FromCore(line.label_rect), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(line.label));
   }
   for (const TSkyGridLine& line : layout.up) {
     p.setPen(QPen(grid, 1));
     p.drawLine(QPointF(plot.left(), line.at), QPointF(plot.right(), line.at));
     p.setPen(style.text);
-    p.drawText(tk::FromCore(line.label_rect), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.label));
+    tk::DrawNaturalText(p, tk::FromCore(line.label_rect), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(line.label));
   }
   // The stars behind the paths, the brightest named; the constellation.
   p.setPen(Qt::NoPen);
@@ -142,11 +143,11 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
   for (const TSkyStarOut& star : layout.stars) {
     if (!star.label) continue;
     const std::string_view name = path_->stars[star.star].name;
-    p.drawText(tk::FromCore(*star.label), Qt::AlignLeft | Qt::AlignVCenter,
+    tk::DrawNaturalText(p, tk::FromCore(*star.label), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   }
   if (!layout.constellation.empty()) {
-    p.drawText(tk::FromCore(layout.constellation_rect), Qt::AlignRight | Qt::AlignVCenter,
+    tk::DrawNaturalText(p, tk::FromCore(layout.constellation_rect), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromStdString(layout.constellation));
   }
   p.setBrush(Qt::NoBrush);
@@ -169,7 +170,7 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
     p.drawEllipse(tk::FromCore(mark.at), mark.radius, mark.radius);
     if (!mark.label) continue;
     p.setPen(mark.station ? style.reference : style.text);
-    p.drawText(tk::FromCore(*mark.label), Qt::AlignCenter, texts[mark.mark]);
+    tk::DrawNaturalText(p, tk::FromCore(*mark.label), Qt::AlignCenter, texts[mark.mark]);
   }
 
   p.setPen(Qt::NoPen);
@@ -180,7 +181,7 @@ void TSkyPathView::PaintPicture(QPainter& p) const {
   }
   p.setPen(style.text);
   const QRectF caption = tk::FromCore(layout.caption_rect);
-  p.drawText(caption, Qt::AlignTop | Qt::AlignLeft,
+  tk::DrawNaturalText(p, caption, Qt::AlignTop | Qt::AlignLeft,
              fm.elidedText(QString::fromStdString(layout.caption), Qt::ElideRight, caption.width()));
 }
 

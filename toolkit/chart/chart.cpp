@@ -13,6 +13,7 @@
 
 #include "model/numeric/double_functions.h"
 #include "toolkit/chart/core_geometry.h"
+#include "toolkit/natural_text.h"
 
 namespace tk {
 namespace {
@@ -121,7 +122,7 @@ void TChart::PaintBackground(QPainter& p) const {
     p.setFont(font());
     // (Unclipped: a fallback font's glyphs, CJK's, may stand taller than the
     // window font's line.)
-    p.drawText(Layout().title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, title_);
+    DrawNaturalText(p, Layout().title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, title_);
   }
   p.setFont(font());
   PaintAxes(p);
@@ -315,7 +316,7 @@ void TChart::PaintTrace(QPainter& p) const {
     }
     p.setPen(QPen(style_.text, 1));
     p.drawEllipse(c.adjusted(-2, -2, 2, 2));
-    p.drawText(MarkLabelRect(m), Qt::AlignCenter, m.label);
+    DrawNaturalText(p, MarkLabelRect(m), Qt::AlignCenter, m.label);
   }
   p.restore();
 }
