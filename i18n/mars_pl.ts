@@ -526,47 +526,47 @@
     <message>
         <source>Mars</source>
         <extracomment>the program&apos;s name in the menu of applications (the desktop entry&apos;s Name); keep it unless your language writes the name otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Retrograde Motion of Mars</source>
         <extracomment>what the program is, in the menu of applications (the desktop entry&apos;s GenericName); a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch wsteczny planety Mars</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition, and why it turns back</source>
         <extracomment>the menu of applications&apos; tool tip for the program (the desktop entry&apos;s Comment); one line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz, jak Mars porusza się po niebie w pobliżu opozycji i dlaczego zawraca</translation>
     </message>
     <message>
         <source>Mars;opposition;retrograde;orbit;planet;astronomy;</source>
         <extracomment>words the menu of applications finds the program by, each followed by a semicolon (keep the semicolons, the last one too; the English words may stay beside yours)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars;opozycja;ruch wsteczny;pętla;orbita;planeta;astronomia;</translation>
     </message>
     <message>
         <source>Supervisor Mode</source>
         <extracomment>the desktop entry&apos;s action that opens the program in supervisor mode, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb nauczyciela</translation>
     </message>
     <message>
         <source>Next Opposition in the Real Sky</source>
         <extracomment>the desktop entry&apos;s action that opens the real sky at the next opposition, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Następna opozycja na prawdziwym niebie</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition</source>
         <extracomment>the software centre&apos;s one-line summary of the program (AppStream summary); no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz, jak Mars porusza się po niebie w pobliżu opozycji</translation>
     </message>
     <message>
         <source>Mars shows how Mars is seen from Earth over the days around opposition. Earth and Mars move on circular, coplanar orbits round the Sun; for every moment the program computes the direction in which Mars is seen and its angular diameter, exactly to the last digit shown.</source>
         <extracomment>the software centre&apos;s description of the program, first paragraph (AppStream description)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars pokazuje, jak Mars jest widoczny z Ziemi w dniach wokół opozycji. Ziemia i Mars poruszają się wokół Słońca po orbitach kołowych leżących w jednej płaszczyźnie; dla każdej chwili program oblicza kierunek, w którym Mars jest widoczny, i jego średnicę kątową, dokładnie co do ostatniej pokazanej cyfry.</translation>
     </message>
     <message>
         <source>A slider picks the moment and a chart shows Mars as a red bubble on a scale of degrees. Animate runs the slider so that the bubble traces the retrograde loop: forwards, backwards through opposition, and forwards again. Teachers can open every parameter of the model with the --supervisor option.</source>
         <extracomment>the software centre&apos;s description of the program, second paragraph (AppStream description); keep the option --supervisor as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suwak wybiera chwilę, a wykres pokazuje Mars jako czerwone kółko na skali stopni. Przycisk „Animuj” przesuwa suwak od początku do końca, a kółko rysuje pętlę ruchu wstecznego: naprzód, wstecz przez opozycję i znów naprzód. Nauczyciel może otworzyć wszystkie parametry modelu, uruchamiając program z opcją --supervisor.</translation>
     </message>
 </context>
 <context>
@@ -1678,12 +1678,12 @@ każdego dnia zyskuje w1 - w2 radianów (jej prędkość kątowa minus prędkoś
     <message>
         <source>%1 (%2 d)</source>
         <extracomment>--summary: the model&apos;s date of a station and its day counted from opposition (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 d)</translation>
     </message>
     <message>
         <source>diameter at conjunction, &quot;</source>
         <extracomment>--summary --planet Mercury or Venus: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>średnica w koniunkcji, &quot;</translation>
     </message>
 </context>
 <context>
@@ -1798,32 +1798,32 @@ rozmiary i gwiazdy nie</translation>
     <message>
         <source>thousand km</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;r1 (thousand km)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tys. km</translation>
     </message>
     <message>
         <source>radians per day</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;w1 (radians per day)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rad/dobę</translation>
     </message>
     <message>
         <source>days</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;t_0 (days)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <source>steps</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;n_div (steps)&quot; (the number of the slider&apos;s steps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kroki</translation>
     </message>
     <message>
         <source>degrees</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;tetay_min (degrees)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stopnie</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;delay (ms)&quot; (milliseconds)</extracomment>
-        <translation type="unfinished">ms</translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
