@@ -30,15 +30,16 @@ constexpr QtOption kQtOptions[] = {
 
 // One line of error, the value it repeats made safe, then the usage line.
 void PrintError(const QString& message, const QString& value, const QString& usage) {
-  console::ErrorLine(message.toLocal8Bit().toStdString(), value.toLocal8Bit().toStdString());
-  console::ErrorLine(usage.toLocal8Bit().toStdString());
+  // (UTF-8 on every system, as the program's other texts.)
+  console::ErrorLine(message.toStdString(), value.toStdString());
+  console::ErrorLine(usage.toStdString());
 }
 
 // Help or version on standard output: status 0, or 1 when it could not be
 // written.
 int PrintOut(const QString& text, const QString& program_name) {
-  console::Put(text.toLocal8Bit().toStdString());
-  return console::FinishOut(program_name.toLocal8Bit().toStdString()) ? 0 : 1;
+  console::Put(text.toStdString());
+  return console::FinishOut(program_name.toStdString()) ? 0 : 1;
 }
 
 QString Latin1(std::string_view text) {

@@ -335,8 +335,8 @@ TEST(CommandLineTest, ALessonFileOpensOrEndsWithOneLine) {
   } cases[] = {
       {{write("version.mars", QByteArray(good).replace("mars-lesson 1", "mars-lesson 2"))},
        "Mars: version.mars: Line 1: version 2 of the lesson format is not known (this program reads version 1)\n"},
-      {{write("nul.mars", QByteArray(good).replace("Mars at opposition", QByteArray("Mars\0\x1b[2J", 9)))},
-       "Mars: nul.mars: Line 2: a control character, where a lesson has text only.\n"},
+      {{write("control.mars", QByteArray(good).replace("Mars at opposition", QByteArray("Mars\0\x1b[2J", 9)))},
+       "Mars: control.mars: Line 2: a control character, where a lesson has text only.\n"},
       {{QStringLiteral("-platform"), QStringLiteral("offscreen"),
         write("value.mars", QByteArray(good).replace("n_div = 200", "n_div = 1e3"))},
        "Mars: value.mars: Line 13, field n_div: ''1e3'' is not a valid integer value.\n"},
@@ -458,7 +458,13 @@ TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
   // Without their texts (and the labels' sizes, which follow them) the two
   // are the same.
   const auto places = [](QString layout) {
-    layout.remove(QRegularExpression(QStringLiteral(R"(,\n  "help": "(\\.|[^"\\])*")")));
+    // The help's text, the last key (a JSON string holds no raw line feed:
+    // it ends at the quote before one).
+    // (Lines end in CR LF where the exporter's output is text mode, Windows.)
+    if (const qsizetype key = layout.indexOf(QStringLiteral("\"help\": \"")); key >= 0) {
+      const qsizetype comma = layout.lastIndexOf(u',', key);
+      layout.remove(comma, layout.indexOf(QRegularExpression(QStringLiteral("\"\r?\n")), key + 9) + 1 - comma);
+    }
     layout.replace(QRegularExpression(QStringLiteral(R"(("class": "TLabel".*"width": )\d+(, "height": )\d+)")),
                    QStringLiteral("\\1W\\2H"));
     return layout.replace(QRegularExpression(QStringLiteral(R"("(\\.|[^"\\])*")")), QStringLiteral("\"\""));

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,9 @@ TEST_F(LanguageTest, SwitchingRetranslatesEveryOpenWindowAndBack) {
 // stand taller than the window font's line: drawn whole, its feet in the
 // margin above the plot, not cut at the line's edge.
 TEST_F(LanguageTest, TheChartsTitleInATallerScriptIsDrawnWhole) {
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
+    GTEST_SKIP() << "the system has no Noto Sans CJK (the Windows tests' fonts are Tahoma and DejaVu)";
+  }
   Switch("zh_CN");
   ASSERT_NE(f->Chart1->Title(), QStringLiteral("Mars position Degree"));
   const QImage image = f->Chart1->grab().toImage();
