@@ -526,47 +526,47 @@
     <message>
         <source>Mars</source>
         <extracomment>the program&apos;s name in the menu of applications (the desktop entry&apos;s Name); keep it unless your language writes the name otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Retrograde Motion of Mars</source>
         <extracomment>what the program is, in the menu of applications (the desktop entry&apos;s GenericName); a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars की वक्री गति</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition, and why it turns back</source>
         <extracomment>the menu of applications&apos; tool tip for the program (the desktop entry&apos;s Comment); one line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>देखें कि वियुति के आसपास Mars आकाश में कैसे चलता है और वह पीछे क्यों मुड़ता है</translation>
     </message>
     <message>
         <source>Mars;opposition;retrograde;orbit;planet;astronomy;</source>
         <extracomment>words the menu of applications finds the program by, each followed by a semicolon (keep the semicolons, the last one too; the English words may stay beside yours)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars;मंगल;वियुति;वक्री;वक्री गति;कक्षा;ग्रह;खगोल विज्ञान;</translation>
     </message>
     <message>
         <source>Supervisor Mode</source>
         <extracomment>the desktop entry&apos;s action that opens the program in supervisor mode, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पर्यवेक्षक मोड</translation>
     </message>
     <message>
         <source>Next Opposition in the Real Sky</source>
         <extracomment>the desktop entry&apos;s action that opens the real sky at the next opposition, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक आकाश में अगली वियुति</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition</source>
         <extracomment>the software centre&apos;s one-line summary of the program (AppStream summary); no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>देखें कि वियुति के आसपास Mars आकाश में कैसे चलता है</translation>
     </message>
     <message>
         <source>Mars shows how Mars is seen from Earth over the days around opposition. Earth and Mars move on circular, coplanar orbits round the Sun; for every moment the program computes the direction in which Mars is seen and its angular diameter, exactly to the last digit shown.</source>
         <extracomment>the software centre&apos;s description of the program, first paragraph (AppStream description)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars दिखाता है कि वियुति के आसपास के दिनों में पृथ्वी से Mars कैसा दिखाई देता है। पृथ्वी और Mars सूर्य के चारों ओर एक ही तल में स्थित वृत्तीय कक्षाओं में घूमते हैं; हर क्षण के लिए प्रोग्राम गणना करता है कि Mars किस दिशा में दिखाई देता है और उसका कोणीय व्यास कितना है, दिखाए गए अंतिम अंक तक सटीक।</translation>
     </message>
     <message>
         <source>A slider picks the moment and a chart shows Mars as a red bubble on a scale of degrees. Animate runs the slider so that the bubble traces the retrograde loop: forwards, backwards through opposition, and forwards again. Teachers can open every parameter of the model with the --supervisor option.</source>
         <extracomment>the software centre&apos;s description of the program, second paragraph (AppStream description); keep the option --supervisor as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>स्लाइडर से क्षण चुना जाता है और एक चार्ट Mars को डिग्री के पैमाने पर एक लाल बुलबुले के रूप में दिखाता है। &quot;चलाएँ&quot; स्लाइडर को चलाता है, ताकि बुलबुला वक्री लूप बनाए: आगे, वियुति के आसपास पीछे, और फिर आगे। शिक्षक --supervisor विकल्प से मॉडल का हर पैरामीटर खोल सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1676,12 +1676,12 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>%1 (%2 d)</source>
         <extracomment>--summary: the model&apos;s date of a station and its day counted from opposition (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 दिन)</translation>
     </message>
     <message>
         <source>diameter at conjunction, &quot;</source>
         <extracomment>--summary --planet Mercury or Venus: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अवर युति पर व्यास, &quot;</translation>
     </message>
 </context>
 <context>
@@ -1795,32 +1795,32 @@ sizes and stars not</source>
     <message>
         <source>thousand km</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;r1 (thousand km)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हज़ार किमी</translation>
     </message>
     <message>
         <source>radians per day</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;w1 (radians per day)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>रेडियन प्रति दिन</translation>
     </message>
     <message>
         <source>days</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;t_0 (days)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिन</translation>
     </message>
     <message>
         <source>steps</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;n_div (steps)&quot; (the number of the slider&apos;s steps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चरण</translation>
     </message>
     <message>
         <source>degrees</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;tetay_min (degrees)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>डिग्री</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;delay (ms)&quot; (milliseconds)</extracomment>
-        <translation type="unfinished">ms</translation>
+        <translation>मिलीसेकंड</translation>
     </message>
 </context>
 <context>

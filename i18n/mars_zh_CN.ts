@@ -526,47 +526,47 @@
     <message>
         <source>Mars</source>
         <extracomment>the program&apos;s name in the menu of applications (the desktop entry&apos;s Name); keep it unless your language writes the name otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Retrograde Motion of Mars</source>
         <extracomment>what the program is, in the menu of applications (the desktop entry&apos;s GenericName); a few words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars 的逆行运动</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition, and why it turns back</source>
         <extracomment>the menu of applications&apos; tool tip for the program (the desktop entry&apos;s Comment); one line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>观察 Mars 在冲日前后怎样在天空中运动，以及它为什么会折返</translation>
     </message>
     <message>
         <source>Mars;opposition;retrograde;orbit;planet;astronomy;</source>
         <extracomment>words the menu of applications finds the program by, each followed by a semicolon (keep the semicolons, the last one too; the English words may stay beside yours)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars;火星;冲日;逆行;轨道;行星;天文;天文学;</translation>
     </message>
     <message>
         <source>Supervisor Mode</source>
         <extracomment>the desktop entry&apos;s action that opens the program in supervisor mode, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>教师模式</translation>
     </message>
     <message>
         <source>Next Opposition in the Real Sky</source>
         <extracomment>the desktop entry&apos;s action that opens the real sky at the next opposition, in the menu of applications</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>真实天空中的下一次冲日</translation>
     </message>
     <message>
         <source>See how Mars moves on the sky around opposition</source>
         <extracomment>the software centre&apos;s one-line summary of the program (AppStream summary); no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>观察 Mars 在冲日前后怎样在天空中运动</translation>
     </message>
     <message>
         <source>Mars shows how Mars is seen from Earth over the days around opposition. Earth and Mars move on circular, coplanar orbits round the Sun; for every moment the program computes the direction in which Mars is seen and its angular diameter, exactly to the last digit shown.</source>
         <extracomment>the software centre&apos;s description of the program, first paragraph (AppStream description)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mars 展示在冲日前后的日子里从地球上看到的 Mars。地球和 Mars 在同一平面内的圆形轨道上绕太阳运行；对每一个时刻，程序都计算出看到 Mars 的方向和它的视直径，精确到显示的最后一位数字。</translation>
     </message>
     <message>
         <source>A slider picks the moment and a chart shows Mars as a red bubble on a scale of degrees. Animate runs the slider so that the bubble traces the retrograde loop: forwards, backwards through opposition, and forwards again. Teachers can open every parameter of the model with the --supervisor option.</source>
         <extracomment>the software centre&apos;s description of the program, second paragraph (AppStream description); keep the option --supervisor as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用滑块选择时刻，图表把 Mars 画成度数刻度上的一个红色气泡。“动画”让滑块走动，气泡就画出逆行的圈：先向前，在冲日前后向后退，然后再向前。教师可以用 --supervisor 选项打开模型的所有参数。</translation>
     </message>
 </context>
 <context>
@@ -1613,12 +1613,12 @@ each day it gains w1 - w2 radians (its angular speed less Mars&apos;s), and
     <message>
         <source>%1 (%2 d)</source>
         <extracomment>--summary: the model&apos;s date of a station and its day counted from opposition (%1: the date, %2: the signed number of days, e.g. -36.5; d: days)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 天）</translation>
     </message>
     <message>
         <source>diameter at conjunction, &quot;</source>
         <extracomment>--summary --planet Mercury or Venus: a line&apos;s label (up to 30 characters; &quot; stands for seconds of arc)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下合时的视直径，&quot;</translation>
     </message>
 </context>
 <context>
@@ -1731,32 +1731,32 @@ sizes and stars not</source>
     <message>
         <source>thousand km</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;r1 (thousand km)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>千公里</translation>
     </message>
     <message>
         <source>radians per day</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;w1 (radians per day)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>弧度/天</translation>
     </message>
     <message>
         <source>days</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;t_0 (days)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>steps</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;n_div (steps)&quot; (the number of the slider&apos;s steps)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>步</translation>
     </message>
     <message>
         <source>degrees</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;tetay_min (degrees)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>度</translation>
     </message>
     <message>
         <source>ms</source>
         <extracomment>a parameter&apos;s unit, after its name in --help: &quot;delay (ms)&quot; (milliseconds)</extracomment>
-        <translation type="unfinished">ms</translation>
+        <translation>毫秒</translation>
     </message>
 </context>
 <context>
