@@ -120,6 +120,11 @@ TEST(FontTest, EveryLanguagesTextsHaveGlyphsInTheWindowsFonts) {
 #ifdef Q_OS_WIN
   GTEST_SKIP() << "the test's font folder holds the designed font only; Windows's own fonts stand in for the scripts";
 #endif
+  // (A system without the fonts the package depends on, the ARM64 tests'
+  // root, has nothing to check.)
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
+    GTEST_SKIP() << "Debian's Noto fonts are not installed here";
+  }
   const std::map<QString, QStringList> words = {
       {QStringLiteral("ar"), {QStringLiteral("القطر الزاوي للمريخ")}},
       {QStringLiteral("hi"), {QStringLiteral("मंगल का कोणीय व्यास")}},

@@ -231,6 +231,15 @@ double Inked(const QImage& page, const QRectF& box) {
 // parameters, the date and the loop's table in its text, and the three
 // views where the sheet put them.
 TEST_F(PicturesTest, TheWorksheetPrintsOnOnePortraitPageWithTheViewsAndTheTable) {
+  {
+    // (Poppler's tools read the PDF; where they cannot run, the ARM64 tests
+    // under qemu, there is nothing to read it with.)
+    QProcess probe;
+    probe.start(QStringLiteral("pdfinfo"), {QStringLiteral("-v")});
+    if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit) {
+      GTEST_SKIP() << "pdfinfo does not run here";
+    }
+  }
   f->ShowSupervisorPage();
   f->WorksheetText = {QStringLiteral("Loops of Mars"), QStringLiteral("Step to the first station and sketch it.")};
   QTemporaryDir dir;
