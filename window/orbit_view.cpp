@@ -163,6 +163,7 @@ void TOrbitView::PaintBackground(const TOrbitMapping& m) {
 
 void TOrbitView::PaintBackgroundOn(QPainter& p, const TOrbitMapping& m) const {
   p.setLayoutDirection(layoutDirection());  // an image's painter would take the application's
+  p.setFont(font());  // ... and the application's font, not the view's
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF view = rect();
   p.fillRect(view, palette().color(QPalette::Window));
