@@ -10,7 +10,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include <type_traits>
+
+#include "sky/planet_theory.h"
+#endif
 
 #include "capi/model_state.h"
 #include "core/sky_facing.h"
@@ -19,10 +28,29 @@
 #include "core/view_words.h"
 #include "core/sky_path_rule.h"
 #include "sky/activity_numbers.h"
+#include "model/text/translate.h"
 #include "sky/calendar.h"
+#include "sky/event_list.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
 #include "sky/star_catalogue.h"
+
+#ifdef __EMSCRIPTEN__
+// A planet's theory in the module the page loaded for it
+// (Module.marsTheories[planet], capi/mars_theory_module.cpp): `kind` 0 the
+// heliocentric place (3 doubles at `out`), 1 the equatorial one (2), 2 the
+// semidiameter, 3 the distance from Earth (the answer).
+EM_JS(double, mars_sky_theory_call, (int32_t planet, int32_t kind, double julian_day, double* out), {
+  const theory = Module["marsTheories"][planet];
+  if (kind == 2) return theory["_mars_theory_semidiameter"](julian_day);
+  if (kind == 3) return theory["_mars_theory_earth_distance"](julian_day);
+  const at = theory["_mars_theory_place"](kind, julian_day) >> 3;
+  const heap = theory["HEAPF64"];
+  for (let i = 0; i < (kind == 0 ? 3 : 2); ++i) HEAPF64[(out >> 3) + i] = heap[at + i];
+  return 0;
+});
+
+#endif
 
 namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -30,7 +58,12 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 struct MarsSkyState {
   double read_day = 0;
-  std::optional<mars::sky::TOppositions> oppositions;
+  mars::sky::TPlanet planet = mars::sky::TPlanet::kMars;  // whose real sky
+  std::optional<mars::sky::TEvents> oppositions;
+  // The list of events, and what its last step found.
+  std::optional<mars::sky::TEventList> events;
+  std::optional<mars::sky::TListedEvent> added;
+  std::vector<std::size_t> marked;
   std::optional<mars::sky::TRealSkyBeside> beside;
   mars::sky::TSkyPaths paths;
   std::vector<mars::sky::TPathMark> marks;
@@ -58,6 +91,52 @@ struct MarsSkyState {
 };
 
 namespace {
+
+// The desktop's list's texts (window/form1.cpp: the same texts, so the
+// catalogs translate them once for both).
+constexpr const char* kListContext = "TForm1";
+
+#ifdef __EMSCRIPTEN__
+template <int kPlanet>
+void Heliocentric(double julian_day, ln_helio_posn* position) {
+  mars_sky_theory_call(kPlanet, 0, julian_day, &position->L);
+}
+template <int kPlanet>
+void Equatorial(double julian_day, ln_equ_posn* position) {
+  mars_sky_theory_call(kPlanet, 1, julian_day, &position->ra);
+}
+template <int kPlanet>
+double Semidiameter(double julian_day) {
+  return mars_sky_theory_call(kPlanet, 2, julian_day, nullptr);
+}
+template <int kPlanet>
+double EarthDistance(double julian_day) {
+  return mars_sky_theory_call(kPlanet, 3, julian_day, nullptr);
+}
+template <int... kPlanets>
+constexpr std::array<mars::sky::TPlanetTheory, sizeof...(kPlanets)> LoadedTheories(std::integer_sequence<int, kPlanets...>) {
+  return {{{Heliocentric<kPlanets>, Equatorial<kPlanets>, Semidiameter<kPlanets>, EarthDistance<kPlanets>}...}};
+}
+constexpr auto kLoadedTheories = LoadedTheories(std::make_integer_sequence<int, 7>());
+static_assert(static_cast<int>(mars::sky::TPlanet::kNeptune) == 6);
+static_assert(std::is_standard_layout_v<ln_helio_posn> && sizeof(ln_helio_posn) == 3 * sizeof(double));
+static_assert(std::is_standard_layout_v<ln_equ_posn> && sizeof(ln_equ_posn) == 2 * sizeof(double));
+#endif
+
+// The planet by its name as the presets write it, whatever is loaded.
+std::optional<mars::sky::TPlanet> PlanetNamed(std::string_view name) {
+  for (int i = 0; i <= static_cast<int>(mars::sky::TPlanet::kNeptune); ++i) {
+    if (mars::sky::Facts(static_cast<mars::sky::TPlanet>(i)).name == name) return static_cast<mars::sky::TPlanet>(i);
+  }
+  return std::nullopt;
+}
+
+// A figure of the list as the desktop's shows it: fixed digits.
+std::string Digits(double value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  return text;
+}
 
 // Whether the Julian day has a calendar date; if not, the model's error
 // says so.
@@ -154,6 +233,117 @@ bool IsAxis(const MarsModel* model, int32_t axis) {
 
 extern "C" {
 
+int32_t mars_sky_set_planet(MarsModel* model, const char* name, size_t length) {
+  if (model == nullptr) return 0;
+  const std::optional<mars::sky::TPlanet> planet =
+      mars::sky::FindPlanet(mars::capi::Text(name, length).value_or(""));
+  // A planet without a real sky of its own shows Mars's, as the desktop's.
+  Sky(model).planet = planet.value_or(mars::sky::TPlanet::kMars);
+  return planet ? 1 : 0;
+}
+
+int32_t mars_sky_planet_is_inner(const MarsModel* model) {
+  return model != nullptr && model->sky != nullptr && mars::sky::Facts(model->sky->planet).inner ? 1 : 0;
+}
+
+int32_t mars_sky_planet_number(const char* name, size_t length) {
+  const auto planet = PlanetNamed(mars::capi::Text(name, length).value_or(""));
+  return planet ? static_cast<int32_t>(*planet) : -1;
+}
+
+void mars_sky_use_theory(int32_t planet) {
+  if (planet < 0 || planet > static_cast<int32_t>(mars::sky::TPlanet::kNeptune)) return;
+#ifdef __EMSCRIPTEN__
+  mars::sky::InstallTheory(static_cast<mars::sky::TPlanet>(planet), kLoadedTheories[static_cast<std::size_t>(planet)]);
+#endif
+}
+
+int mars_sky_events_from(MarsModel* model, double from, double to) {
+  if (model == nullptr) return MARS_NO_MODEL;
+  MarsSkyState& sky = Sky(model);
+  sky.events.reset();
+  sky.added.reset();
+  sky.marked.clear();
+  model->error.clear();
+  if (!Dated(*model, from) || !Dated(*model, to)) return MARS_NO_DATE;
+  sky.events.emplace(sky.planet, from, to);
+  return MARS_OK;
+}
+
+int32_t mars_sky_events_step(MarsModel* model) {
+  if (model == nullptr || model->sky == nullptr) return 0;
+  MarsSkyState& sky = *model->sky;
+  sky.added.reset();
+  sky.marked.clear();
+  if (!sky.events || sky.events->Complete()) return 0;
+  mars::sky::TEventList::TStep step = sky.events->Step();
+  sky.added = step.added;
+  sky.marked = std::move(step.marked);
+  return sky.added ? 1 : 0;
+}
+
+double mars_sky_event_added(const MarsModel* model, int32_t entry) {
+  if (model == nullptr || model->sky == nullptr || !model->sky->added) return kNone;
+  const mars::sky::TListedEvent& event = *model->sky->added;
+  switch (entry) {
+    case MARS_SKY_EVENT_DAY: return event.julian_day;
+    case MARS_SKY_EVENT_DIAMETER: return event.closest.diameter;
+    case MARS_SKY_EVENT_DISTANCE: return event.closest.distance;
+    default: return kNone;
+  }
+}
+
+int32_t mars_sky_events_marked_count(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? 0 : static_cast<int32_t>(model->sky->marked.size());
+}
+
+int32_t mars_sky_events_marked(const MarsModel* model, int32_t index) {
+  if (model == nullptr || model->sky == nullptr || index < 0 ||
+      static_cast<std::size_t>(index) >= model->sky->marked.size()) {
+    return -1;
+  }
+  return static_cast<int32_t>(model->sky->marked[static_cast<std::size_t>(index)]);
+}
+
+int32_t mars_sky_events_complete(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr || !model->sky->events || model->sky->events->Complete() ? 1 : 0;
+}
+
+const char* mars_sky_event_figure(MarsModel* model, int32_t entry, double value) {
+  if (model == nullptr) return nullptr;
+  if (entry == MARS_SKY_EVENT_DIAMETER) {
+    return Answer(model, mars::FillLowest(mars::Translate(kListContext, "%1″"), Digits(value, 1)));
+  }
+  if (entry == MARS_SKY_EVENT_DISTANCE) {
+    return Answer(model, mars::FillLowest(mars::Translate(kListContext, "%1 AU"), Digits(value, 4)));
+  }
+  return nullptr;
+}
+
+const char* mars_sky_event_spoken(MarsModel* model, const char* date, size_t date_length, double diameter,
+                                  double distance, int32_t marked) {
+  if (model == nullptr) return nullptr;
+  std::string spoken = mars::FillInOrder(mars::Translate(kListContext, "%1: %2 arc seconds, %3 AU at closest approach"),
+                                         {mars::capi::Text(date, date_length).value_or(""), Digits(diameter, 1),
+                                          Digits(distance, 4)});
+  if (marked == 1) spoken = mars::FillLowest(mars::Translate(kListContext, "%1; the closest of its cycle"), spoken);
+  return Answer(model, std::move(spoken));
+}
+
+const char* mars_sky_list_words(MarsModel* model, int32_t which) {
+  if (model == nullptr) return nullptr;
+  switch (which) {
+    case MARS_SKY_LIST_DATE: return Answer(model, mars::Translate(kListContext, "date"));
+    case MARS_SKY_LIST_DIAMETER: return Answer(model, mars::Translate(kListContext, "diameter"));
+    case MARS_SKY_LIST_DISTANCE: return Answer(model, mars::Translate(kListContext, "distance"));
+    case MARS_SKY_LIST_CLOSEST: return Answer(model, mars::Translate(kListContext, "closest"));
+    case MARS_SKY_LIST_MARK: return Answer(model, mars::Translate(kListContext, "closest of its cycle"));
+    case MARS_SKY_LIST_OPPOSITION: return Answer(model, mars::Translate(kListContext, "opposition"));
+    case MARS_SKY_LIST_CONJUNCTION: return Answer(model, mars::Translate(kListContext, "inferior conjunction"));
+    default: return nullptr;
+  }
+}
+
 double mars_sky_today(void) { return mars::sky::Today(); }
 
 const char* mars_sky_date_text(MarsModel* model, double julian_day) {
@@ -191,13 +381,13 @@ int mars_sky_oppositions_from(MarsModel* model, double julian_day) {
   sky.oppositions.reset();
   model->error.clear();
   if (!Dated(*model, julian_day)) return MARS_NO_DATE;
-  sky.oppositions.emplace(julian_day);
+  sky.oppositions.emplace(sky.planet, julian_day);
   return MARS_OK;
 }
 
 double mars_sky_next_opposition(MarsModel* model) {
   if (model == nullptr || model->sky == nullptr || !model->sky->oppositions) return kNone;
-  std::optional<mars::sky::TOppositions>& oppositions = model->sky->oppositions;
+  std::optional<mars::sky::TEvents>& oppositions = model->sky->oppositions;
   const double next = oppositions->Next();
   // Past the calendar's end the list ends (each step is under 830 days, so
   // the search never goes far beyond it).
@@ -215,9 +405,9 @@ int mars_sky_paths(MarsModel* model, double julian_day) {
   ClearLayout(sky);
   model->error.clear();
   if (!Dated(*model, julian_day)) return MARS_NO_DATE;
-  sky.beside.emplace(julian_day);
+  sky.beside.emplace(julian_day, sky.planet);
   sky.paths = mars::sky::SkyPaths(model->params, *sky.beside);
-  sky.marks = mars::sky::PathMarks(sky.paths.real);
+  sky.marks = mars::sky::PathMarks(sky.paths.real, sky.planet);
   sky.stars.clear();
   sky.constellation.clear();
   for (const mars::sky::TStarPlace& star : mars::sky::StarsOfDate(julian_day)) {
@@ -474,7 +664,9 @@ const char* mars_sky_constellation(MarsModel* model, double time) {
           mars::sky::ConstellationOfDate(now.longitude + sky.beside->Longitude0(), now.latitude, julian_day);
     }
   }
-  sky.constellation_description = mars::SkyConstellationDescription("Mars", sky.constellation);
+  sky.constellation_description =
+      mars::SkyConstellationDescription(mars::sky::Facts(sky.beside ? sky.beside->Planet() : sky.planet).name,
+                                        sky.constellation);
   return sky.constellation.c_str();
 }
 
@@ -490,7 +682,8 @@ const char* mars_sky_view_description(MarsModel* model, const char* planet, size
     if (mark.station) stations.push_back(mark.text);
   }
   return Answer(model, mars::SkyDescription(mars::capi::Text(planet, planet_length).value_or(""), sky.paths.real.size(),
-                                            sky.paths.model.size(), stations, "Mars",  // the page's real sky is Mars's
+                                            sky.paths.model.size(), stations,
+                                            mars::sky::Facts(sky.beside ? sky.beside->Planet() : sky.planet).name,
                                             sky.constellation_description + mars::SkyFacingDescription(sky.facing)));
 }
 

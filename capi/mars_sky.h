@@ -25,6 +25,25 @@
 extern "C" {
 #endif
 
+/* The planet whose real sky the calls below give (events, paths, marks,
+ * constellation, descriptions), by its name as the presets write it
+ * ("Jupiter", `length` bytes): 1 when it has a real sky here, 0 when
+ * Mars's stands in (another name, or a planet whose theory is not loaded);
+ * Mars to begin with. The paths and lists made before stay as they are. */
+int32_t mars_sky_set_planet(MarsModel* model, const char* name, size_t length);
+/* 1 when the real sky's planet is an inner one (its events the inferior
+ * conjunctions), 0 for an outer one (oppositions) or a NULL model. */
+int32_t mars_sky_planet_is_inner(const MarsModel* model);
+/* The planet's number (0 Mercury, 1 Venus, 2 Mars, ... 6 Neptune) by its
+ * name as the presets write it, whatever is loaded; -1 for another name.
+ * The web edition carries no planet's theory in its module: each comes in
+ * a module of its own, which the page loads and hands in as
+ * Module.marsTheories[number] before it calls mars_sky_use_theory(number):
+ * from then on the planet has its real sky. Elsewhere every theory is built
+ * in and mars_sky_use_theory does nothing. */
+int32_t mars_sky_planet_number(const char* name, size_t length);
+void mars_sky_use_theory(int32_t planet);
+
 /* The Julian day at 0h UT of today's date, by the system clock. */
 double mars_sky_today(void);
 /* "YYYY-MM-DD" of the day a Julian day falls in; NULL for a day without a
@@ -45,6 +64,41 @@ double mars_sky_read_day(const MarsModel* model);
  * calendar's last year (or before a day with a calendar date was given). */
 int mars_sky_oppositions_from(MarsModel* model, double julian_day);
 double mars_sky_next_opposition(MarsModel* model);
+
+/* The list of the real sky's planet's events (oppositions, or inferior
+ * conjunctions) from `from` (included) to `to` (excluded), Julian days, as
+ * the desktop's list finds them (sky/event_list.h): each step one search.
+ * mars_sky_events_from starts it (MARS_NO_DATE for a day without a calendar
+ * date; the list is then empty); mars_sky_events_step makes one search and
+ * gives 1 when it added an event, whose figures mars_sky_event_added gives
+ * (MARS_SKY_EVENT_DAY: the event, to a minute; _DIAMETER: the apparent
+ * diameter at closest approach, ″; _DISTANCE: the distance then, AU; NaN
+ * for another entry or before one was added), and 0 otherwise. The step's
+ * marks: the events (by their place in the list from 0) now known to be the
+ * closest of their cycle, each given once. Complete: 1 once every event and
+ * every mark is given (or without a list). */
+enum { MARS_SKY_EVENT_DAY, MARS_SKY_EVENT_DIAMETER, MARS_SKY_EVENT_DISTANCE };
+int mars_sky_events_from(MarsModel* model, double from, double to);
+int32_t mars_sky_events_step(MarsModel* model);
+double mars_sky_event_added(const MarsModel* model, int32_t entry);
+int32_t mars_sky_events_marked_count(const MarsModel* model);
+int32_t mars_sky_events_marked(const MarsModel* model, int32_t index);
+int32_t mars_sky_events_complete(const MarsModel* model);
+/* The list's texts, as the desktop's list shows and says them: an event's
+ * figure (MARS_SKY_EVENT_DIAMETER: "25.1″", _DISTANCE: "0.3727 AU"; NULL
+ * for another entry), what a screen reader says of its row (the date's
+ * text, `date_length` bytes, with both figures, and that it is the closest
+ * of its cycle when `marked` is 1), and the list's words by
+ * MARS_SKY_LIST_*: its columns' headers, the mark, and its name for an
+ * outer and an inner planet (NULL for another number). */
+enum {
+  MARS_SKY_LIST_DATE, MARS_SKY_LIST_DIAMETER, MARS_SKY_LIST_DISTANCE, MARS_SKY_LIST_CLOSEST, MARS_SKY_LIST_MARK,
+  MARS_SKY_LIST_OPPOSITION, MARS_SKY_LIST_CONJUNCTION, MARS_SKY_LIST_WORDS
+};
+const char* mars_sky_event_figure(MarsModel* model, int32_t entry, double value);
+const char* mars_sky_event_spoken(MarsModel* model, const char* date, size_t date_length, double diameter,
+                                  double distance, int32_t marked);
+const char* mars_sky_list_words(MarsModel* model, int32_t which);
 
 /* The paths over the slider's span with the model's parameters, day t_0 on
  * `julian_day`: path 0 the circular model's, path 1 the real Mars's; each

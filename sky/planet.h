@@ -31,10 +31,10 @@ struct TPlanetFacts {
 
 const TPlanetFacts& Facts(TPlanet planet);
 
-// Whether the build carries the planet's theory: every planet's on the
-// desktop; the web edition's sky module, loaded for supervisor mode, has
-// Mars's only (the others' series would make it some 2.7 times larger,
-// 705 KB compressed instead of 264 KB). FindPlanet finds only these.
+// Whether the build has the planet's theory: every planet's on the
+// desktop; in the web edition those whose modules are loaded
+// (InstallTheory, sky/planet_theory.h: all the series in one module would
+// make the sky module 705 KB compressed). FindPlanet finds only these.
 bool HasTheory(TPlanet planet);
 
 // How many evaluations of the planetary theory (places, elongations,

@@ -19,8 +19,15 @@ struct TPlanetTheory {
   double (*earth_distance)(double jd);
 };
 
-// Mars's for a planet the build leaves out (HasTheory).
+// The planet's; for a planet whose theory the build has not (HasTheory),
+// one that gives NaN for every place and figure.
 const TPlanetTheory& Theory(TPlanet planet);
+
+// Where the build carries no planet's series (the web edition: each
+// planet's comes in a module of its own, loaded when the planet is asked
+// for), the planet's theory once its module is there; HasTheory says so
+// from then on. Every theory is built in elsewhere, and this does nothing.
+void InstallTheory(TPlanet planet, const TPlanetTheory& theory);
 
 // libnova keeps the last results of some series in static variables: one
 // evaluation at a time, from whichever thread. Each evaluation of the real

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 #include "model/orbit/orbit_params.h"
 #include "sky/activity_numbers.h"
 #include "sky/calendar.h"
+#include "sky/event_list.h"
+#include "sky/planet.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
 #include "sky/star_catalogue.h"
@@ -375,6 +379,137 @@ TEST(CSkyInterfaceTest, StarsConstellationAndFacingAreTheCores) {
   EXPECT_EQ(mars_sky_layout_star_name(m.get(), -1), nullptr);
   EXPECT_EQ(mars_sky_layout_star_count(nullptr), 0);
   mars_sky_set_facing(nullptr, 1);
+}
+
+// The planet of the real sky: the events, the paths and their marks, and
+// the descriptions are the named planet's, as the desktop's real sky for
+// that preset; a name without a real sky leaves Mars's.
+TEST(CSkyInterfaceTest, TheRealSkyFollowsThePlanetNamed) {
+  const Model m(mars_model_create());
+  const double from = mars::sky::JulianDay({2020, 1, 1});
+  const struct {
+    const char* name;
+    int32_t shown;  // mars_sky_set_planet's answer
+    mars::sky::TPlanet planet;  // whose events and paths
+    int32_t number;
+  } cases[] = {{"Jupiter", 1, mars::sky::TPlanet::kJupiter, 3}, {"Venus", 1, mars::sky::TPlanet::kVenus, 1},
+               {"Neptune", 1, mars::sky::TPlanet::kNeptune, 6}, {"Pluto", 0, mars::sky::TPlanet::kMars, -1},
+               {"Mars", 1, mars::sky::TPlanet::kMars, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(mars_sky_set_planet(m.get(), c.name, std::strlen(c.name)), c.shown) << c.name;
+    EXPECT_EQ(mars_sky_planet_number(c.name, std::strlen(c.name)), c.number) << c.name;
+    EXPECT_EQ(mars_sky_planet_is_inner(m.get()), mars::sky::Facts(c.planet).inner ? 1 : 0) << c.name;
+    ASSERT_EQ(mars_sky_oppositions_from(m.get(), from), MARS_OK);
+    mars::sky::TEvents expected(c.planet, from);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(mars_sky_next_opposition(m.get()), expected.Next()) << c.name << i;
+    const double day = mars::sky::NextEvent(c.planet, from);
+    ASSERT_EQ(mars_sky_paths(m.get(), day), MARS_OK);
+    mars::TOrbitParams params;
+    mars::ResetToDefaults(params);
+    const mars::sky::TSkyPaths paths = mars::sky::SkyPaths(params, mars::sky::TRealSkyBeside(day, c.planet));
+    ASSERT_EQ(mars_sky_path_count(m.get(), 1), static_cast<int>(paths.real.size())) << c.name;
+    EXPECT_EQ(mars_sky_path_point(m.get(), 1, 100, 0), paths.real[100].longitude) << c.name;
+    EXPECT_EQ(mars_sky_path_point(m.get(), 1, 100, 1), paths.real[100].latitude) << c.name;
+    const std::vector<mars::sky::TPathMark> marks = mars::sky::PathMarks(paths.real, c.planet);
+    ASSERT_EQ(mars_sky_mark_count(m.get()), static_cast<int>(marks.size())) << c.name;
+    for (int i = 0; i < mars_sky_mark_count(m.get()); ++i) {
+      EXPECT_EQ(mars_sky_mark_text(m.get(), i), marks[static_cast<std::size_t>(i)].text) << c.name;
+    }
+    const std::string name = mars::sky::Facts(c.planet).name.data();
+    const std::string description = mars_sky_view_description(m.get(), name.data(), name.size());
+    EXPECT_EQ(description.rfind("The real path of " + name + " ", 0), 0u) << description;
+  }
+  // (Without the planet's module every theory is built in: nothing to do.)
+  mars_sky_use_theory(3);
+  mars_sky_use_theory(-1);
+  mars_sky_use_theory(7);
+  EXPECT_EQ(mars_sky_set_planet(nullptr, "Venus", 5), 0);
+  EXPECT_EQ(mars_sky_planet_is_inner(nullptr), 0);
+  EXPECT_EQ(mars_sky_planet_number(nullptr, 3), -1);
+}
+
+// The list of events as the desktop's (sky::TEventList): each event with
+// its figures at closest approach, the closest of each cycle marked once,
+// and its texts as the desktop's list shows and says them (Mars's 2003 and
+// 2035 perihelic oppositions, 2027's not).
+TEST(CSkyInterfaceTest, TheListOfEventsIsTheDesktops) {
+  const Model m(mars_model_create());
+  const double from = mars::sky::JulianDay({1995, 1, 1}), to = mars::sky::JulianDay({2036, 1, 1});
+  EXPECT_EQ(mars_sky_events_complete(m.get()), 1) << "no list yet";
+  ASSERT_EQ(mars_sky_events_from(m.get(), from, to), MARS_OK);
+  mars::sky::TEventList expected(mars::sky::TPlanet::kMars, from, to);
+  std::vector<std::string> dates;
+  std::vector<int32_t> marked;
+  while (mars_sky_events_complete(m.get()) == 0) {
+    ASSERT_LT(dates.size(), 100u);
+    const mars::sky::TEventList::TStep step = expected.Step();
+    ASSERT_EQ(mars_sky_events_step(m.get()), step.added ? 1 : 0);
+    if (step.added) {
+      EXPECT_EQ(mars_sky_event_added(m.get(), MARS_SKY_EVENT_DAY), step.added->julian_day);
+      EXPECT_EQ(mars_sky_event_added(m.get(), MARS_SKY_EVENT_DIAMETER), step.added->closest.diameter);
+      EXPECT_EQ(mars_sky_event_added(m.get(), MARS_SKY_EVENT_DISTANCE), step.added->closest.distance);
+      EXPECT_TRUE(std::isnan(mars_sky_event_added(m.get(), 3)));
+      dates.push_back(mars::sky::DateText(step.added->julian_day));
+    } else {
+      EXPECT_TRUE(std::isnan(mars_sky_event_added(m.get(), MARS_SKY_EVENT_DAY)));
+    }
+    ASSERT_EQ(mars_sky_events_marked_count(m.get()), static_cast<int32_t>(step.marked.size()));
+    for (std::size_t i = 0; i < step.marked.size(); ++i) {
+      EXPECT_EQ(mars_sky_events_marked(m.get(), static_cast<int32_t>(i)), static_cast<int32_t>(step.marked[i]));
+      marked.push_back(static_cast<int32_t>(step.marked[i]));
+    }
+    EXPECT_EQ(mars_sky_events_marked(m.get(), static_cast<int32_t>(step.marked.size())), -1);
+  }
+  EXPECT_TRUE(expected.Complete());
+  EXPECT_EQ(mars_sky_events_step(m.get()), 0);
+  std::vector<std::string> marked_dates;
+  for (const int32_t i : marked) marked_dates.push_back(dates.at(static_cast<std::size_t>(i)));
+  EXPECT_EQ(marked_dates, (std::vector<std::string>{"2003-08-28", "2018-07-27", "2035-09-15"}));
+
+  const struct {
+    const char* date;
+    const char* diameter;
+    const char* distance;
+    bool closest;
+    const char* spoken;
+  } cases[] = {
+      {"2003-08-28", "25.1\u2033", "0.3727 AU", true,
+       "2003-08-28: 25.1 arc seconds, 0.3727 AU at closest approach; the closest of its cycle"},
+      {"2027-02-19", "13.8\u2033", "0.6779 AU", false, "2027-02-19: 13.8 arc seconds, 0.6779 AU at closest approach"},
+      {"2035-09-15", "24.6\u2033", "0.3804 AU", true,
+       "2035-09-15: 24.6 arc seconds, 0.3804 AU at closest approach; the closest of its cycle"}};
+  for (const auto& c : cases) {
+    const auto at = std::find(dates.begin(), dates.end(), c.date);
+    ASSERT_NE(at, dates.end()) << c.date;
+    const mars::sky::TListedEvent& e = expected.Events()[static_cast<std::size_t>(at - dates.begin())];
+    EXPECT_STREQ(mars_sky_event_figure(m.get(), MARS_SKY_EVENT_DIAMETER, e.closest.diameter), c.diameter);
+    EXPECT_STREQ(mars_sky_event_figure(m.get(), MARS_SKY_EVENT_DISTANCE, e.closest.distance), c.distance);
+    const bool is_marked = std::find(marked_dates.begin(), marked_dates.end(), c.date) != marked_dates.end();
+    EXPECT_EQ(is_marked, c.closest) << c.date;
+    EXPECT_STREQ(mars_sky_event_spoken(m.get(), c.date, std::strlen(c.date), e.closest.diameter, e.closest.distance,
+                                       c.closest ? 1 : 0),
+                 c.spoken);
+  }
+  EXPECT_EQ(mars_sky_event_figure(m.get(), MARS_SKY_EVENT_DAY, 1), nullptr);
+  const char* const words[] = {"date", "diameter", "distance", "closest", "closest of its cycle", "opposition",
+                               "inferior conjunction"};
+  for (int32_t i = 0; i < MARS_SKY_LIST_WORDS; ++i) EXPECT_STREQ(mars_sky_list_words(m.get(), i), words[i]) << i;
+  EXPECT_EQ(mars_sky_list_words(m.get(), MARS_SKY_LIST_WORDS), nullptr);
+  EXPECT_EQ(mars_sky_list_words(m.get(), -1), nullptr);
+
+  // A day without a date leaves no list; a NULL model answers nothing.
+  EXPECT_EQ(mars_sky_events_from(m.get(), from, std::numeric_limits<double>::quiet_NaN()), MARS_NO_DATE);
+  EXPECT_EQ(mars_sky_events_complete(m.get()), 1);
+  EXPECT_EQ(mars_sky_events_step(m.get()), 0);
+  EXPECT_EQ(mars_sky_events_from(nullptr, from, to), MARS_NO_MODEL);
+  EXPECT_EQ(mars_sky_events_step(nullptr), 0);
+  EXPECT_EQ(mars_sky_events_complete(nullptr), 1);
+  EXPECT_EQ(mars_sky_events_marked_count(nullptr), 0);
+  EXPECT_EQ(mars_sky_events_marked(nullptr, 0), -1);
+  EXPECT_TRUE(std::isnan(mars_sky_event_added(nullptr, MARS_SKY_EVENT_DAY)));
+  EXPECT_EQ(mars_sky_event_figure(nullptr, MARS_SKY_EVENT_DIAMETER, 1), nullptr);
+  EXPECT_EQ(mars_sky_event_spoken(nullptr, "x", 1, 1, 1, 0), nullptr);
+  EXPECT_EQ(mars_sky_list_words(nullptr, 0), nullptr);
 }
 
 }  // namespace
