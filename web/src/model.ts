@@ -1,8 +1,8 @@
 // The desktop program's model, compiled to WebAssembly, through its small C
 // interface: every number and every error text of the page comes from it.
 // Two builds of it: the model alone, and the model with the real sky
-// (libnova's planetary theory, more than twice the size), which only
-// supervisor mode loads.
+// (libnova, more than twice the size), which only supervisor mode loads,
+// with each planet's theory in a module of its own beside it.
 import MarsModelFactory from "./generated/mars_model_web.mjs";
 import {
   bindMarsChartApi, bindMarsLessonApi, bindMarsModelApi, bindMarsSkyApi, bindMarsWindowApi, doubles, type Handle,
@@ -22,6 +22,9 @@ import {
   MARS_SKY_MARK_RADIUS, MARS_SKY_MARK_STATION, MARS_SKY_MARK_X, MARS_SKY_MARK_Y, MARS_SKY_STAR_ENTRIES,
   MARS_SKY_STAR_LABEL_HEIGHT, MARS_SKY_STAR_LABEL_LEFT, MARS_SKY_STAR_LABEL_TOP, MARS_SKY_STAR_LABEL_WIDTH,
   MARS_SKY_STAR_LABELLED, MARS_SKY_STAR_RADIUS, MARS_SKY_STAR_X, MARS_SKY_STAR_Y,
+  MARS_SKY_EVENT_DAY, MARS_SKY_EVENT_DIAMETER, MARS_SKY_EVENT_DISTANCE, MARS_SKY_LIST_CLOSEST,
+  MARS_SKY_LIST_CONJUNCTION, MARS_SKY_LIST_DATE, MARS_SKY_LIST_DIAMETER, MARS_SKY_LIST_DISTANCE, MARS_SKY_LIST_MARK,
+  MARS_SKY_LIST_OPPOSITION,
 } from "./generated/mars_api";
 
 export { MARS_OK };
@@ -91,6 +94,50 @@ function bindControlRules(api: MarsWindowApi): ControlRules {
   };
 }
 
+// Each planet's theory, a module of its own (capi/mars_theory_module.cpp)
+// that the sky module calls (mars_sky_use_theory), loaded the first time
+// the planet's real sky is asked for (Mars's with the sky module).
+export interface MarsTheoryModule {
+  HEAPF64: Float64Array;
+  _mars_theory_place(kind: number, julianDay: number): number;
+  _mars_theory_semidiameter(julianDay: number): number;
+  _mars_theory_earth_distance(julianDay: number): number;
+}
+type TheoryLoad = () => Promise<{ default: () => Promise<MarsTheoryModule> }>;
+const THEORIES: Record<string, TheoryLoad> = {
+  Mercury: () => import("./generated/mars_theory_mercury_web.mjs"),
+  Venus: () => import("./generated/mars_theory_venus_web.mjs"),
+  Mars: () => import("./generated/mars_theory_mars_web.mjs"),
+  Jupiter: () => import("./generated/mars_theory_jupiter_web.mjs"),
+  Saturn: () => import("./generated/mars_theory_saturn_web.mjs"),
+  Uranus: () => import("./generated/mars_theory_uranus_web.mjs"),
+  Neptune: () => import("./generated/mars_theory_neptune_web.mjs"),
+};
+// The theories a sky module has (or is getting), by planet number; its
+// calls find them at Module.marsTheories.
+type WithTheories = MarsRuntime & { marsTheories?: MarsTheoryModule[]; marsTheoryLoads?: Map<number, Promise<void>> };
+
+// Whether `planet` (a preset's name) has its real sky in the sky module,
+// its theory loaded and handed in first where it is not yet.
+async function loadTheory(module: WithTheories, sky: MarsSkyApi, planet: string): Promise<boolean> {
+  const number = sky.mars_sky_planet_number(planet);
+  const load = Object.hasOwn(THEORIES, planet) ? THEORIES[planet] : undefined;
+  if (number < 0 || load === undefined) return false;
+  const loads = (module.marsTheoryLoads ??= new Map());
+  let loading = loads.get(number);
+  if (loading === undefined) {
+    loading = (async () => {
+      const theory = await (await load()).default();
+      (module.marsTheories ??= [])[number] = theory;
+      sky.mars_sky_use_theory(number);
+    })();
+    loads.set(number, loading);
+    loading.catch(() => loads.delete(number));  // (tried again when asked again)
+  }
+  await loading;
+  return true;
+}
+
 export class Model {
   private constructor(
     private readonly handle: Handle<"MarsModel">,
@@ -105,6 +152,7 @@ export class Model {
     if (withSky) {
       const module = await (await import("./generated/mars_sky_web.mjs")).default();
       c = { api: bind(module), sky: bindMarsSkyApi(module), lesson: bindMarsLessonApi(module), module };
+      await loadTheory(module, c.sky!, "Mars");
     } else {
       const module = await MarsModelFactory();
       c = { api: bind(module), sky: null, lesson: null, module };
@@ -310,6 +358,48 @@ export class Model {
 
   // The real sky (only where the model was loaded with it).
   readonly sky = {
+    // The planet whose real sky the calls below give (a preset's name),
+    // its theory loaded first where it is not yet: whether it has one (if
+    // not, Mars's stands in, as on the desktop).
+    usePlanet: async (planet: string): Promise<boolean> => {
+      const loaded = await loadTheory(this.c.module, this.skyApi, planet).catch(() => false);
+      return this.skyApi.mars_sky_set_planet(this.handle, planet) === 1 && loaded;
+    },
+    // Whether its events are inferior conjunctions (an inner planet's).
+    planetIsInner: (): boolean => this.skyApi.mars_sky_planet_is_inner(this.handle) === 1,
+    // The list of its events from one day (included) to another (excluded),
+    // a search at a time (sky/event_list.h): what each step found.
+    eventsFrom: (from: number, to: number): void => {
+      this.skyApi.mars_sky_events_from(this.handle, from, to);
+    },
+    eventsStep: (): EventStep => {
+      const sky = this.skyApi, h = this.handle;
+      const added = sky.mars_sky_events_step(h) === 1 ? {
+        julianDay: sky.mars_sky_event_added(h, MARS_SKY_EVENT_DAY),
+        diameter: sky.mars_sky_event_added(h, MARS_SKY_EVENT_DIAMETER),
+        distance: sky.mars_sky_event_added(h, MARS_SKY_EVENT_DISTANCE),
+      } : null;
+      const marked = Array.from({ length: sky.mars_sky_events_marked_count(h) }, (_, i) => sky.mars_sky_events_marked(h, i));
+      return { added, marked, complete: sky.mars_sky_events_complete(h) === 1 };
+    },
+    // The list's texts as the desktop's list shows and says them.
+    eventTexts: (date: string, diameter: number, distance: number, marked: boolean): EventTexts => {
+      const sky = this.skyApi, h = this.handle;
+      return {
+        diameter: sky.mars_sky_event_figure(h, MARS_SKY_EVENT_DIAMETER, diameter) ?? "",
+        distance: sky.mars_sky_event_figure(h, MARS_SKY_EVENT_DISTANCE, distance) ?? "",
+        mark: marked ? sky.mars_sky_list_words(h, MARS_SKY_LIST_MARK) ?? "" : "",
+        spoken: sky.mars_sky_event_spoken(h, date, diameter, distance, marked ? 1 : 0) ?? "",
+      };
+    },
+    listWords: (): ListWords => {
+      const sky = this.skyApi, h = this.handle;
+      const word = (which: number) => sky.mars_sky_list_words(h, which) ?? "";
+      return {
+        headers: [MARS_SKY_LIST_DATE, MARS_SKY_LIST_DIAMETER, MARS_SKY_LIST_DISTANCE, MARS_SKY_LIST_CLOSEST].map(word),
+        name: word(sky.mars_sky_planet_is_inner(h) === 1 ? MARS_SKY_LIST_CONJUNCTION : MARS_SKY_LIST_OPPOSITION),
+      };
+    },
     today: (): number => this.skyApi.mars_sky_today(),
     dateText: (julianDay: number): string => this.skyApi.mars_sky_date_text(this.handle, julianDay) ?? "",
     // The Julian day of a date as the date field takes it, or the error box's message.
@@ -432,6 +522,34 @@ export class Model {
       };
     },
   };
+}
+
+// What a step of the list of events found (capi/mars_sky.h): the event it
+// added, if any (Julian day, diameter ″ and distance AU at closest
+// approach), the events (by their place in the list) now known to be the
+// closest of their cycle, and whether the list is complete.
+export interface ListedEvent {
+  julianDay: number;
+  diameter: number;
+  distance: number;
+}
+export interface EventStep {
+  added: ListedEvent | null;
+  marked: number[];
+  complete: boolean;
+}
+// An event's texts in the list: its figures, its mark ("" without one),
+// and what a screen reader says of it.
+export interface EventTexts {
+  diameter: string;
+  distance: string;
+  mark: string;
+  spoken: string;
+}
+// The list's columns' headers (date, diameter, distance, mark) and its name.
+export interface ListWords {
+  headers: string[];
+  name: string;
 }
 
 // The sky view's layout (capi/mars_sky.h), in pixels.

@@ -63,7 +63,7 @@ export async function bindSupervisorPage(model: Model, state: PageState, { slide
   // "Change": every row in turn, its text read into the model and applied;
   // the first error ends the walk at its row, with the error box. After it,
   // in supervisor mode, the texts that name Mars name the planet chosen.
-  const realSky = built.has("ComboBox2") && model.hasSky ? new RealSky(model, orbits) : null;
+  const realSky = built.has("ComboBox2") && model.hasSky ? new RealSky(model, orbits, state) : null;
   built.get("BitBtn1")?.addEventListener("click", () => {
     orbits.restart();
     try {

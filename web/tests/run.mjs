@@ -7,7 +7,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
@@ -956,6 +956,146 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
   await page.close();
 });
 
+// Each preset planet has its real sky: after the Jupiter or the Venus preset
+// and Change the list holds that planet's events (its oppositions, or an
+// inner planet's inferior conjunctions, as the list's name says), each on
+// the day the desktop program finds it, the next one from today picked, and
+// the sky view shows the planet's path with its stations on the days the
+// program's figures give them; Mars's again after the Mars preset.
+test("after the Jupiter or the Venus preset the list and the real sky are that planet's, as the desktop's", { timeout: 180000 }, async () => {
+  const summary = (date, planet) =>
+    spawnSync(program, ["--real", date, "--summary", "--planet", planet], { env, encoding: "utf8" }).stdout;
+  const page = await open("?supervisor");
+  const list = page.locator("#ComboBox2");
+  const complete = () => page.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 90000 });
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await complete();
+  const marsDates = await list.locator("option").allTextContents();
+  let typed = null;  // the date the user typed last
+  for (const { planet, event, name, month } of [
+    { planet: "Jupiter", event: "Opposition", name: "opposition", month: "2026-01" },
+    { planet: "Venus", event: "Inferior conjunction", name: "inferior conjunction", month: "2025-03" },
+  ]) {
+    await page.locator("#ComboBox1").selectOption(planet);
+    await page.locator("#BitBtn1").click();
+    await page.waitForFunction((first) => document.getElementById("ComboBox2").options[0]?.value !== first,
+                               marsDates[0], { timeout: 30000 });
+    await complete();
+    assert.equal(await list.getAttribute("aria-label"), name, planet);
+    const dates = await list.locator("option").allTextContents();
+    assert.deepEqual(dates, [...new Set(dates)].sort(), planet);
+    assert.ok(dates[0].startsWith("1900-") || dates[0].startsWith("1901-"), `${planet}: ${dates[0]}`);
+    assert.ok(dates.at(-1).startsWith("2099-") || dates.at(-1).startsWith("2100-"), `${planet}: ${dates.at(-1)}`);
+    // Each is the day of the event the program finds there (every tenth,
+    // and the last).
+    const shown = dates.find((d) => d.startsWith(month));
+    assert.ok(shown, `${planet}: ${month}`);
+    for (const date of [...dates.filter((_, i) => i % 10 === 0), dates.at(-1), shown]) {
+      assert.match(summary(date, planet), new RegExp(`^${event} of ${planet}: ${date} `), `${planet}: ${date}`);
+    }
+    // The list picked the planet's next event from today where the date
+    // field held the Mars list's pick; a date the user typed stays.
+    const next = summary("next", planet).match(new RegExp(`^${event} of ${planet}: (\\S+)`))[1];
+    assert.equal(await page.locator("#Edit19").inputValue(), typed ?? next, planet);
+    assert.equal(await list.inputValue(), typed === null ? next : dates[0], planet);
+    // Its real sky: the planet's path, its stations as the program's.
+    await page.locator("#Edit19").fill(shown);
+    typed = shown;
+    await page.getByRole("button", { name: "Show" }).click();
+    const view = page.locator("#orbit-window canvas.sky");
+    await page.waitForFunction((planet) => document.querySelector("#orbit-window canvas.sky")
+      ?.getAttribute("aria-description")?.startsWith(`The real path of ${planet} `), planet, { timeout: 30000 });
+    const description = await view.getAttribute("aria-description");
+    assert.ok(!description.includes("Mars"), description);
+    const marked = [...description.matchAll(/station (\d{4}-\d\d-\d\d)/g)].map((m) => m[1]);
+    const figures = [...summary(shown, planet).matchAll(/station\s+(\d{4}-\d\d-\d\d)/g)].map((m) => m[1]);
+    assert.equal(marked.length, 2, description);
+    assert.deepEqual(marked, figures, description);
+    await page.keyboard.press("Escape");
+  }
+  await page.locator("#ComboBox1").selectOption("Mars");
+  await page.locator("#BitBtn1").click();
+  await page.waitForFunction((first) => document.getElementById("ComboBox2").options[0]?.value === first,
+                             marsDates[0], { timeout: 30000 });
+  await complete();
+  assert.deepEqual(await list.locator("option").allTextContents(), marsDates);
+  assert.equal(await list.getAttribute("aria-label"), "opposition");
+  await page.close();
+});
+
+// The list shows each event's apparent diameter and distance at closest
+// approach and marks the closest of each cycle (for Mars the perihelic
+// oppositions), and a screen reader hears them, in the desktop list's words.
+test("the list shows and says each event's diameter and distance, and marks the closest of each cycle", { timeout: 90000 }, async () => {
+  const page = await open("?supervisor");
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
+  const list = page.locator("#ComboBox2");
+  assert.equal(await list.getAttribute("aria-description"), "date · diameter · distance · closest");
+  const option = (date) => list.locator(`option[value="${date}"]`);
+  for (const [date, diameter, distance, closest] of [
+    ["2003-08-28", "25.1", "0.3727", true], ["2027-02-19", "13.8", "0.6779", false],
+    ["2035-09-15", "24.6", "0.3804", true]]) {
+    const figures = [date, `${diameter}″`, `${distance} AU`, ...(closest ? ["closest of its cycle"] : [])];
+    assert.equal(await option(date).getAttribute("label"), figures.join(" · "), date);
+    assert.equal(await option(date).textContent(), date);
+    assert.equal(await option(date).getAttribute("aria-label"),
+      `${date}: ${diameter} arc seconds, ${distance} AU at closest approach${closest ? "; the closest of its cycle" : ""}`);
+  }
+  // The perihelic oppositions, 15 or 17 years apart.
+  const labels = await list.locator("option").evaluateAll((options) => options.map((o) => o.label));
+  const marked = labels.filter((l) => l.endsWith("closest of its cycle")).map((l) => Number(l.slice(0, 4)));
+  assert.ok(marked.length >= 12, labels.join("\n"));
+  for (let i = 1; i < marked.length; ++i) assert.ok([15, 17].includes(marked[i] - marked[i - 1]), marked.join(" "));
+  await page.close();
+});
+
+// The real sky's modules: the plain mode loads none; supervisor mode the
+// sky module and Mars's theory; another planet's theory only once its
+// preset is applied. Each planet's real sky (the sky module and its theory,
+// compressed) stays within 450 kB.
+test("the real sky's modules load only in supervisor mode, each planet's theory only when its preset is applied", { timeout: 90000 }, async () => {
+  const modules = (page) => {
+    const loaded = new Set();
+    page.on("request", (r) => {
+      const m = /(mars_(?:sky|theory_\w+?)_web)-[\w-]+\.wasm$/.exec(r.url());
+      if (m) loaded.add(m[1]);
+    });
+    return loaded;
+  };
+  const plain = await browser.newPage();
+  const plainLoaded = modules(plain);
+  await plain.goto(base);
+  await plain.waitForSelector("body[data-ready]");
+  assert.deepEqual([...plainLoaded], []);
+  await plain.close();
+
+  const page = await browser.newPage();
+  const loaded = modules(page);
+  await page.goto(base + "?supervisor");
+  await page.waitForSelector("body[data-ready]");
+  await page.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
+  assert.deepEqual([...loaded].sort(), ["mars_sky_web", "mars_theory_mars_web"]);
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator("#ComboBox1").selectOption("Saturn");
+  assert.ok(!loaded.has("mars_theory_saturn_web"), "loaded before Change");
+  await page.locator("#BitBtn1").click();
+  await page.waitForFunction(() => !document.getElementById("ComboBox2").options[0]?.value.startsWith("1901-"), null,
+                             { timeout: 30000 });
+  assert.deepEqual([...loaded].sort(), ["mars_sky_web", "mars_theory_mars_web", "mars_theory_saturn_web"]);
+  await page.close();
+
+  const assets = readdirSync(`${distFolder}/assets`);
+  const gzipped = (stem) => assets.filter((f) => new RegExp(`^${stem}-[\\w-]+\\.(wasm|js)\\.gz$`).test(f))
+    .reduce((total, f) => total + statSync(`${distFolder}/assets/${f}`).size, 0);
+  const sky = gzipped("mars_sky_web");
+  for (const planet of ["mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune"]) {
+    const theory = gzipped(`mars_theory_${planet}_web`);
+    assert.ok(theory > 0 && sky > 0, planet);
+    assert.ok(sky + theory <= 450_000, `${planet}: ${sky} + ${theory} bytes compressed`);
+  }
+});
+
 // The real sky of 2027's opposition: Mars in Leo among the stars, as the
 // desktop's view says it; its context menu turns it as seen outdoors, each
 // view said, the chart's title saying the chart stays a map, and the map
@@ -1014,7 +1154,7 @@ test("the real sky's stars, its constellation and its views as seen outdoors", a
 // w2, the chart and the orbit view, and the orbit window's legend. The real
 // sky covers Mars only: its path stays Mars's and says so. Mars gives the
 // designed texts back.
-test("after a preset every text that names the planet names it; the real sky says its path is Mars's", async () => {
+test("after a preset every text that names the planet names it, and the real sky is the planet's", async () => {
   const page = await open("?supervisor");
   const attribute = (id, name) => page.locator(`#${id}`).getAttribute(name);
   const spoken = async () => [
@@ -1054,6 +1194,8 @@ test("after a preset every text that names the planet names it; the real sky say
   assert.ok(!(await showRealSky()).includes("Mars only"));
 
   await apply("Venus");
+  // (Its real sky's theory is loaded once its list is Venus's.)
+  await page.locator('#ComboBox2[aria-label="inferior conjunction"]').waitFor({ state: "attached" });
   for (const text of await spoken()) assert.ok(!text.includes("Mars") && text.includes("Venus"), text);
   const venusLegend = await legend();
   for (const entry of ["Venus", "Venus's orbit", "line of sight, from Earth through Venus", "Venus among the stars"]) {
@@ -1061,8 +1203,8 @@ test("after a preset every text that names the planet names it; the real sky say
   }
   assert.ok(venusLegend.every((item) => !item.includes("Mars")), venusLegend.join("|"));
   const sky = await showRealSky();
-  assert.ok(sky.startsWith("The real path of Mars"), sky);
-  assert.ok(sky.endsWith(layout.skyWords.marsOnly.replace("%1", "Venus")), sky);
+  assert.ok(sky.startsWith("The real path of Venus"), sky);
+  assert.ok(!sky.includes("Mars"), sky);
 
   await apply("Mars");
   const again = await spoken();
@@ -1346,13 +1488,13 @@ test("the list of oppositions completes also when the Supervisor page is opened 
   }
 });
 
-// The page's own model's search for the next opposition, counted: the
+// The page's own model's searches for the list's events, counted: the
 // model's calls in the page (not in a worker) go through the instance this
 // wraps. (Its name among the model's exports is the one its script binds.)
 function countSkySearches() {
   const script = readdirSync(`${distFolder}/assets`).find((f) => /^mars_sky_web-.*\.js$/.test(f));
   const bound = readFileSync(`${distFolder}/assets/${script}`, "utf8")
-    .match(/_mars_sky_next_opposition=[\w$]+\.asm(?:\.([\w$]+)|\["([\w$]+)"\])/);
+    .match(/_mars_sky_events_step=[\w$]+\.asm(?:\.([\w$]+)|\["([\w$]+)"\])/);
   assert.ok(bound, "the sky module's script binds its search");
   return [(name) => {
     window.skySearches = 0;
