@@ -94,7 +94,7 @@ namespace {
 
 // The desktop's list's texts (window/form1.cpp: the same texts, so the
 // catalogs translate them once for both).
-constexpr const char* kListContext = "TForm1";
+constexpr const char* kListContext = "mars::TForm1";
 
 #ifdef __EMSCRIPTEN__
 template <int kPlanet>

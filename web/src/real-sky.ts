@@ -79,7 +79,8 @@ export class RealSky {
       };
       const words = sky.listWords();
       list.setAttribute("aria-description", words.headers.join(LIST_SEPARATOR));
-      if (planet !== "Mars" || list.getAttribute("aria-label") !== words.name) list.setAttribute("aria-label", words.name);
+      // (The first list keeps the layout's name.)
+      if (begun > 1) list.setAttribute("aria-label", words.name);
 
       // Where the page cannot have the worker, or it fails: the page's own
       // model finds them in idle time, after the ones the worker sent.

@@ -26,7 +26,7 @@ export class SkyView {
   paths: SkyPaths | null = null;
   realNow: Point | null = null;
   modelNow: Point | null = null;
-  planet = "Mars";  // whose circular model the model's path is (the real path is Mars's)
+  planet = "Mars";  // whose circular model the model's path is (the real path is the model's real sky's planet's)
   facing = 0;  // as a map
   // Told when the view was turned (the chart's title follows).
   onFacing: ((facing: number) => void) | null = null;

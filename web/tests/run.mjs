@@ -1048,6 +1048,23 @@ test("the list shows and says each event's diameter and distance, and marks the 
   assert.ok(marked.length >= 12, labels.join("\n"));
   for (let i = 1; i < marked.length; ++i) assert.ok([15, 17].includes(marked[i] - marked[i - 1]), marked.join(" "));
   await page.close();
+
+  // In another language, the desktop list's translated texts.
+  const { parseCatalog } = await import("../catalogs.mjs");
+  const { entries } = parseCatalog(readFileSync(new URL("../../i18n/mars_de.ts", import.meta.url), "utf8"));
+  const german = (source) => entries.find(([context, text]) => context === "mars::TForm1" && text === source)?.[3][0];
+  const [spoken, closest, mark, headers] = ["%1: %2 arc seconds, %3 AU at closest approach",
+    "%1; the closest of its cycle", "closest of its cycle", ["date", "diameter", "distance", "closest"]]
+    .map((t) => (Array.isArray(t) ? t.map(german) : german(t)));
+  assert.ok(spoken && closest && mark && headers.every(Boolean), "the German catalog has the list's texts");
+  const de = await open("?supervisor&lang=de");
+  await de.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
+  const perihelic = de.locator('#ComboBox2 option[value="2003-08-28"]');
+  assert.equal(await perihelic.getAttribute("aria-label"),
+    closest.replace("%1", spoken.replace("%1", "2003-08-28").replace("%2", "25.1").replace("%3", "0.3727")));
+  assert.ok((await perihelic.getAttribute("label")).endsWith(` · ${mark}`));
+  assert.equal(await de.locator("#ComboBox2").getAttribute("aria-description"), headers.join(" · "));
+  await de.close();
 });
 
 // The real sky's modules: the plain mode loads none; supervisor mode the
