@@ -14,6 +14,7 @@ import { layout } from "./layout";
 import type { ListedEvent, Model } from "./model";
 import type { OppositionsReply, OppositionsRequest } from "./oppositions-worker";
 import type { OrbitWindows } from "./orbit-windows";
+import { onLanguageChange } from "./i18n";
 import { built, errorBox, whenIdle } from "./page";
 import type { PageState } from "./page-state";
 
@@ -63,6 +64,19 @@ export class RealSky {
       describe(list.options[index], entry);
     };
 
+    // The list's name for its planet's events (the first list keeps the
+    // layout's) and its columns' headers, in the page's language.
+    const name = () => {
+      const words = sky.listWords();
+      list.setAttribute("aria-description", words.headers.join(LIST_SEPARATOR));
+      if (run > 1) list.setAttribute("aria-label", words.name);
+    };
+    // In another language: the list's texts again.
+    onLanguageChange(() => {
+      name();
+      events.forEach((e, i) => list.options[i] && describe(list.options[i], e));
+    });
+
     const start = (planet: string) => {
       const begun = ++run;
       worker?.terminate();
@@ -77,10 +91,7 @@ export class RealSky {
       const done = () => {
         if (begun === run) list.removeAttribute("aria-busy");
       };
-      const words = sky.listWords();
-      list.setAttribute("aria-description", words.headers.join(LIST_SEPARATOR));
-      // (The first list keeps the layout's name.)
-      if (begun > 1) list.setAttribute("aria-label", words.name);
+      name();
 
       // Where the page cannot have the worker, or it fails: the page's own
       // model finds them in idle time, after the ones the worker sent.

@@ -1047,9 +1047,9 @@ test("the list shows and says each event's diameter and distance, and marks the 
   const marked = labels.filter((l) => l.endsWith("closest of its cycle")).map((l) => Number(l.slice(0, 4)));
   assert.ok(marked.length >= 12, labels.join("\n"));
   for (let i = 1; i < marked.length; ++i) assert.ok([15, 17].includes(marked[i] - marked[i - 1]), marked.join(" "));
-  await page.close();
 
-  // In another language, the desktop list's translated texts.
+  // In another language, the desktop list's translated texts: in a page
+  // opened in it, and once the page's choice of language turns to it.
   const { parseCatalog } = await import("../catalogs.mjs");
   const { entries } = parseCatalog(readFileSync(new URL("../../i18n/mars_de.ts", import.meta.url), "utf8"));
   const german = (source) => entries.find(([context, text]) => context === "mars::TForm1" && text === source)?.[3][0];
@@ -1057,14 +1057,17 @@ test("the list shows and says each event's diameter and distance, and marks the 
     "%1; the closest of its cycle", "closest of its cycle", ["date", "diameter", "distance", "closest"]]
     .map((t) => (Array.isArray(t) ? t.map(german) : german(t)));
   assert.ok(spoken && closest && mark && headers.every(Boolean), "the German catalog has the list's texts");
-  const de = await open("?supervisor&lang=de");
-  await de.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
-  const perihelic = de.locator('#ComboBox2 option[value="2003-08-28"]');
-  assert.equal(await perihelic.getAttribute("aria-label"),
-    closest.replace("%1", spoken.replace("%1", "2003-08-28").replace("%2", "25.1").replace("%3", "0.3727")));
-  assert.ok((await perihelic.getAttribute("label")).endsWith(` · ${mark}`));
-  assert.equal(await de.locator("#ComboBox2").getAttribute("aria-description"), headers.join(" · "));
-  await de.close();
+  await page.locator("#language").selectOption("de");
+  await page.waitForFunction(() => document.documentElement.lang === "de");
+  for (const de of [page, await open("?supervisor&lang=de")]) {
+    await de.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
+    const perihelic = de.locator('#ComboBox2 option[value="2003-08-28"]');
+    assert.equal(await perihelic.getAttribute("aria-label"),
+      closest.replace("%1", spoken.replace("%1", "2003-08-28").replace("%2", "25.1").replace("%3", "0.3727")));
+    assert.ok((await perihelic.getAttribute("label")).endsWith(` · ${mark}`));
+    assert.equal(await de.locator("#ComboBox2").getAttribute("aria-description"), headers.join(" · "));
+    await de.close();
+  }
 });
 
 // The real sky's modules: the plain mode loads none; supervisor mode the
