@@ -84,9 +84,17 @@ export function bindLessons(page: LessonPage): void {
     const open = lesson.get(KEYS.window) === "open";
     const sky = lesson.get(KEYS.sky) === "shown" && realSky !== null;
     if (open || sky) orbits.open();
-    if (sky) built.get("BitBtn4")!.click();
-    orbits.setWindowFrame(kept[KEYS.frame] === "earth" ? 1 : 0);
-    if (!open && orbits.isOpen) orbits.close();
+    const frameAndWindow = () => {
+      orbits.setWindowFrame(kept[KEYS.frame] === "earth" ? 1 : 0);
+      if (!open && orbits.isOpen) orbits.close();
+    };
+    if (sky && realSky !== null) {
+      built.get("BitBtn4")!.click();
+      // (Another planet's real sky comes once its theory is loaded.)
+      realSky.afterShow(frameAndWindow);
+    } else {
+      frameAndWindow();
+    }
     if (kept[KEYS.title]) document.title = fill(TEXTS.title, "Mars", kept[KEYS.title]);
   };
 

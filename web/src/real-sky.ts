@@ -193,10 +193,26 @@ export class RealSky {
         orbits.showRealSky(sky.paths(day));
       };
       // (Once the planet asked for is ready.)
-      if (this.loading === null) show();
-      else void this.loading.then(show);
+      if (this.loading === null) {
+        show();
+        this.showing = null;
+      } else {
+        const showing: Promise<void> = this.loading.then(() => {
+          show();
+          if (this.showing === showing) this.showing = null;
+        });
+        this.showing = showing;
+      }
     });
   }
+
+  // Runs `f` once the last "Show" has shown the real sky: at once, or when
+  // the planet it waits for is ready.
+  afterShow(f: () => void): void {
+    if (this.showing === null) f();
+    else void this.showing.then(f);
+  }
+  private showing: Promise<void> | null = null;
 
   // Whether the real sky is shown beside the model.
   get shown(): boolean {

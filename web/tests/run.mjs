@@ -463,6 +463,22 @@ test("the help's links open the lessons that come with the program", async () =>
   await page.close();
 });
 
+// A lesson with another planet's real sky: it is that planet's, shown once
+// its theory is loaded, and the orbit window then as the lesson has it.
+test("a lesson with Venus's real sky shows Venus's, the orbit window open or closed as the lesson says", async () => {
+  const lesson = readFileSync(new URL("../../lessons/inner-planet.mars", import.meta.url), "utf8")
+    .replace("real_sky_date =", "real_sky_date = 2025-03-23").replace("real_sky = hidden", "real_sky = shown");
+  for (const window of ["closed", "open"]) {
+    const page = await open(`?supervisor#lesson=${encodeURIComponent(lesson.replace("orbit_window = open",
+                                                                                   `orbit_window = ${window}`))}`);
+    await page.waitForFunction(() => document.querySelector("#orbit-window canvas.sky")
+      ?.getAttribute("aria-description")?.startsWith("The real path of Venus "), null, { timeout: 30000 });
+    await page.locator("#ComboBox2:not([aria-busy])").waitFor({ state: "attached", timeout: 60000 });
+    assert.equal(await page.locator("#orbit-window").evaluate((d) => d.open), window === "open", window);
+    await page.close();
+  }
+});
+
 // Touch screens: a tablet and a phone, as a browser test emulates them.
 const touchScreens = [
   { name: "a tablet (1024 x 768)", options: { viewport: { width: 1024, height: 768 }, hasTouch: true } },
