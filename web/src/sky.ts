@@ -1,11 +1,12 @@
-// The path of Mars on the sky over the slider's span, twice: the real Mars
-// (longitude from its place on the date given, across; ecliptic latitude,
-// up) and the circular model (its angle across, on the ecliptic), as the
-// desktop's orbit window shows it below the orbits once a date is given:
+// The path of the planet on the sky over the slider's span, twice: the real
+// planet (the preset's; longitude from its place on the date given, across;
+// ecliptic latitude, up) and the circular model (its angle across, on the
+// ecliptic), as the desktop's orbit window shows it below the orbits once a
+// date is given:
 // degree scales on both axes, the months and the stations marked along the
 // real path, the present moment on both, and how much latitude is stretched
 // said when it is; the bright stars behind, the brightest named, and the
-// constellation Mars is in. Its context menu (a right click, a long press,
+// constellation the planet is in. Its context menu (a right click, a long press,
 // the menu key or Shift+F10 in the orbit window)
 // turns it as seen outdoors, as the desktop's does; the caption and the
 // description say which view it is and where east is. The points come from
