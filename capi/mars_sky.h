@@ -1,5 +1,6 @@
 /* The real sky through the C interface (the web edition's supervisor mode):
- * dates, the oppositions of Mars, and the paths of the real Mars and of the
+ * dates, a planet's events (Mars's oppositions to begin with), their list
+ * with its figures and marks, and the paths of the real planet and of the
  * circular model on the sky, for a MarsModel (capi/mars_model.h), whose
  * parameters the model's path follows. Built where libnova is.
  *
@@ -59,9 +60,10 @@ int mars_sky_read_date(MarsModel* model, const char* text, double today);
 int mars_sky_read_date_n(MarsModel* model, const char* text, size_t length, double today);
 double mars_sky_read_day(const MarsModel* model);
 
-/* The oppositions one after another, each to a minute: the first on or
- * after `julian_day`, then each following one; NaN once they pass the
- * calendar's last year (or before a day with a calendar date was given). */
+/* The planet's events (oppositions, or inferior conjunctions) one after
+ * another, each to a minute: the first on or after `julian_day`, then each
+ * following one; NaN once they pass the calendar's last year (or before a
+ * day with a calendar date was given). */
 int mars_sky_oppositions_from(MarsModel* model, double julian_day);
 double mars_sky_next_opposition(MarsModel* model);
 
@@ -101,7 +103,7 @@ const char* mars_sky_event_spoken(MarsModel* model, const char* date, size_t dat
 const char* mars_sky_list_words(MarsModel* model, int32_t which);
 
 /* The paths over the slider's span with the model's parameters, day t_0 on
- * `julian_day`: path 0 the circular model's, path 1 the real Mars's; each
+ * `julian_day`: path 0 the circular model's, path 1 the real planet's; each
  * point's longitude (coordinate 0, degrees from its place on that day) and
  * latitude (1). Then the marks along the real path (months and stations):
  * the index of their point, their text, and whether each is a station.
@@ -119,7 +121,7 @@ const char* mars_sky_mark_text(const MarsModel* model, int mark);
  * parameters do not give), then each one by its index from 0. */
 int mars_sky_activities(MarsModel* model);
 const char* mars_sky_activity_text(const MarsModel* model, int index);
-/* The real Mars at model time `time` (days from t_0) on the date of the
+/* The real planet at model time `time` (days from t_0) on the date of the
  * last paths: coordinate 0 its longitude as above, 1 its latitude; NaN
  * where that moment has no calendar date. */
 double mars_sky_real_at(const MarsModel* model, double time, int coordinate);
@@ -137,7 +139,7 @@ const double* mars_sky_shown_rect(MarsModel* model);
  * The font: a line's height and the widths of texts, `widths[0]` that of
  * mars_sky_latitude_room(), then each mark's text's (mars_sky_mark_text) in
  * the marks' order (missing ones count as 0); a mark's label is a line high.
- * The present moment: the real Mars's longitude and latitude and the
+ * The present moment: the real planet's longitude and latitude and the
  * model's, degrees (NaN where not shown). */
 const char* mars_sky_latitude_room(void);
 void mars_sky_set_font(MarsModel* model, double line_height, const double* widths, int32_t count);
@@ -199,7 +201,7 @@ void mars_sky_set_facing(MarsModel* model, int32_t facing);
 const char* mars_sky_facing_choice(MarsModel* model, int32_t facing);
 const char* mars_sky_facing_description(MarsModel* model, int32_t facing);
 const char* mars_sky_chart_facing_note(MarsModel* model, int32_t facing);
-/* The constellation the real Mars is in at model time `time` on the date of
+/* The constellation the real planet is in at model time `time` on the date of
  * the last paths ("" where none), laid out with the view from then on
  * (its label in the plot's corner), and the sentence the description adds. */
 const char* mars_sky_constellation(MarsModel* model, double time);
