@@ -291,6 +291,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)mars_sky_real_at(m, in.Double(), in.Byte() % 3);
         break;
       }
+      case 18: {
+        // Another planet, and a few steps of its list of events from a day
+        // to another (any two numbers), with their texts.
+        const std::string_view name = in.Text();
+        (void)mars_sky_set_planet(m, name.data(), name.size());
+        (void)mars_sky_planet_number(name.data(), name.size());
+        const int status = mars_sky_events_from(m, in.Double(), in.Double());
+        if (m != nullptr) CheckStatus(m, status);
+        for (int i = in.Byte() % 4; i > 0; --i) {
+          if (mars_sky_events_step(m) == 1) Check(mars_sky_event_added(m, MARS_SKY_EVENT_DAY) > 0);
+          for (int32_t k = 0; k < mars_sky_events_marked_count(m); ++k) Check(mars_sky_events_marked(m, k) >= 0);
+        }
+        (void)mars_sky_events_complete(m);
+        const int32_t entry = in.Byte() % 5 - 1;
+        (void)mars_sky_event_added(m, entry);
+        (void)mars_sky_event_figure(m, entry, in.Double());
+        const std::string_view date = in.Text();
+        (void)mars_sky_event_spoken(m, date.data(), date.size(), in.Double(), in.Double(), in.Byte() % 3);
+        (void)mars_sky_list_words(m, in.Byte() % 10 - 1);
+        (void)mars_sky_planet_is_inner(m);
+        break;
+      }
 #endif
       default:
         break;
