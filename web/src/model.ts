@@ -23,6 +23,7 @@ import {
   MARS_SKY_STAR_LABEL_HEIGHT, MARS_SKY_STAR_LABEL_LEFT, MARS_SKY_STAR_LABEL_TOP, MARS_SKY_STAR_LABEL_WIDTH,
   MARS_SKY_STAR_LABELLED, MARS_SKY_STAR_RADIUS, MARS_SKY_STAR_X, MARS_SKY_STAR_Y,
 } from "./generated/mars_api";
+import type { TextModule } from "./core-texts";
 
 export { MARS_OK };
 
@@ -117,9 +118,16 @@ export class Model {
 
   // The module, whose catalog of the core's texts (capi/mars_catalog.h)
   // the page's language loads into (catalog-load.ts); null for the plain
-  // mode's module, which has none (its core's texts are English).
+  // mode's module, which has none (its core's texts come through the page
+  // from the catalog's own module: textModule, core-texts.ts).
   get catalogModule(): (MarsRuntime & MarsCatalogExports) | null {
     return "_mars_catalog_begin" in this.c.module ? this.c.module as MarsRuntime & MarsCatalogExports : null;
+  }
+
+  // The plain mode's module, which asks the page for its core's texts in
+  // another language (capi/mars_text.h); null where the module has a catalog.
+  get textModule(): TextModule | null {
+    return this.catalogModule === null && "_mars_text_from_page" in this.c.module ? this.c.module as TextModule : null;
   }
 
   // A second model in the same module, every parameter at its default;

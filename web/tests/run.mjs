@@ -1945,3 +1945,52 @@ test("the choice of language below the form switches every text at once without 
   assert.ok(box.height >= 44 && box.width >= 44, JSON.stringify(box));
   await touch.close();
 });
+
+test("in plain mode the core's texts come in the chosen language from its catalog, from a module loaded only then; English again byte for byte", async () => {
+  // The spoken moment as the core writes it (core/moment_words.cpp), from a catalog's entries.
+  const spoken = (entries, [time, angle, diameter]) => {
+    const t = (source) => entries.find((e) => e[0] === "MomentWords" && e[1] === source && e[2] === "")?.[3][0] ?? source;
+    return [t("day %1").replace("%1", time), t("angle %1 degrees").replace("%1", angle),
+      t("angular diameter %1 degrees").replace("%1", diameter)].join(t(", "));
+  };
+  const context = await browser.newContext();
+  const requested = [];
+  context.on("request", (r) => requested.push(new URL(r.url()).pathname));
+  const page = await context.newPage();
+  const slider = page.locator("#TrackBar1");
+  const step = async () => {
+    await slider.focus();
+    await page.keyboard.press("ArrowRight");
+    return [await slider.getAttribute("aria-valuetext"), await announced(page), await texts(page)];
+  };
+  await page.goto(base);
+  await page.waitForSelector("body[data-ready]");
+  const english = [await step(), await step()];
+  assert.deepEqual(english[0].slice(0, 2), [spoken([], english[0][2]), `${spoken([], english[0][2])}.`]);
+  assert.deepEqual(requested.filter((p) => /catalog|core-texts/.test(p)), [], "English loads no catalog");
+
+  // At the start from ?lang=, and later from the choice below the form.
+  const chosen = async (code, tag) => {
+    await page.locator("#language").selectOption(code);
+    await page.waitForFunction((l) => document.documentElement.lang === l, tag);
+  };
+  await page.goto(`${base}?lang=de`);
+  await page.waitForSelector("body[data-ready]");
+  const german = (await languageData("de")).entries;
+  const [valueText, heard, fields] = await step();
+  assert.notEqual(spoken(german, fields), spoken([], fields), "the catalog has the moment's words");
+  assert.deepEqual([valueText, heard], [spoken(german, fields), `${spoken(german, fields)}.`], "German");
+  assert.equal(requested.filter((p) => /mars_catalog_web-.*\.wasm$/.test(p)).length, 1, "the catalog's module, once");
+  // Back to English: the slider's moment at once, then the next step's, as an English page says them.
+  await chosen("en", "en");
+  assert.equal(await slider.getAttribute("aria-valuetext"), english[0][0]);
+  assert.deepEqual(await step(), english[1]);
+  // Another language, into the same catalog's module.
+  await chosen("fr", "fr");
+  const french = (await languageData("fr")).entries;
+  assert.equal(await slider.getAttribute("aria-valuetext"), spoken(french, english[1][2]), "French at once");
+  const [frenchText, , frenchFields] = await step();
+  assert.equal(frenchText, spoken(french, frenchFields), "French");
+  assert.equal(requested.filter((p) => /mars_catalog_web-.*\.wasm$/.test(p)).length, 1, "no second load");
+  await context.close();
+});
