@@ -457,8 +457,11 @@ test("the help's links open the lessons that come with the program", async () =>
   assert.equal(await page.title(), "Mars - An inner planet: Venus");
   await page.locator("#orbit-window button").click();
   await follow("two real oppositions");
-  await applied("#Edit19", "2027-02-19");
-  assert.equal(await page.locator("#Edit2").inputValue(), "227939.1");
+  // (Its date is also the one the list of oppositions picks by itself
+  // while it fills, today being before it: Mars's radius, which the
+  // Venus lesson changed, tells that the lesson is there.)
+  await applied("#Edit2", "227939.1");
+  assert.equal(await page.locator("#Edit19").inputValue(), "2027-02-19");
   await page.locator("#orbit-window canvas.sky").waitFor({ state: "visible" });
   await page.close();
 });
