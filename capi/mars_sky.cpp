@@ -22,6 +22,7 @@
 #include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
+#include "model/orbit/param_fields.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
 #include "sky/star_catalogue.h"
@@ -613,4 +614,15 @@ const double* mars_sky_loop(MarsModel* model, int32_t which) {
     return nullptr;  // parameters the model cannot evaluate near opposition: no loop to tell
   }
   return sky.loop.data();
+}
+
+int32_t mars_sky_worksheet_param_count(void) { return static_cast<int32_t>(mars::ParamFields().size()); }
+
+const char* mars_sky_worksheet_param(MarsModel* model, int32_t index) {
+  const auto fields = mars::ParamFields();
+  if (model == nullptr || index < 0 || static_cast<std::size_t>(index) >= fields.size()) return nullptr;
+  const mars::TParamField& field = fields[static_cast<std::size_t>(index)];
+  std::string line = std::string(field.name) + " = " + mars::FieldText(model->params, field);
+  if (!field.unit.empty()) line += ' ' + mars::UnitText(field);
+  return Answer(model, std::move(line));
 }

@@ -213,6 +213,12 @@ enum {
   MARS_SKY_LOOP_RETROGRADE_ARC, MARS_SKY_LOOP_ENTRIES
 };
 const double* mars_sky_loop(MarsModel* model, int32_t which);
+/* The worksheet's parameters, one line each as the desktop's prints them
+ * ("name = text unit": the model's text of the field with its unit in
+ * the language), every field of the model in its order: their count, and
+ * each by its index (NULL out of range). */
+int32_t mars_sky_worksheet_param_count(void);
+const char* mars_sky_worksheet_param(MarsModel* model, int32_t index);
 
 #ifdef __cplusplus
 }

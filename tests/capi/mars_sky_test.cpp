@@ -15,6 +15,7 @@
 #include "model/errors.h"
 #include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "model/orbit/param_fields.h"
 #include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/loop_summary.h"
@@ -244,6 +245,16 @@ TEST(CSkyInterfaceTest, TheTraceAndTheLoopAreTheCores) {
   EXPECT_EQ(mars_sky_trace_marks(none), nullptr);
   EXPECT_EQ(mars_sky_trace_mark_label(none, 0), nullptr);
   EXPECT_EQ(mars_sky_loop(none, MARS_SKY_LOOP_MODEL), nullptr);
+
+  // The worksheet's parameters: each field's text with its unit, as the model has it.
+  ASSERT_EQ(mars_sky_worksheet_param_count(), static_cast<int32_t>(mars::ParamFields().size()));
+  params.r2 = 0;
+  EXPECT_STREQ(mars_sky_worksheet_param(m.get(), 0),
+               ("r1 = " + mars::FieldText(params, mars::ParamFields()[0]) + " " + mars::UnitText(mars::ParamFields()[0])).c_str());
+  EXPECT_STREQ(mars_sky_worksheet_param(m.get(), 1), "r2 = 0 thousand km");
+  EXPECT_EQ(mars_sky_worksheet_param(m.get(), mars_sky_worksheet_param_count()), nullptr);
+  EXPECT_EQ(mars_sky_worksheet_param(m.get(), -1), nullptr);
+  EXPECT_EQ(mars_sky_worksheet_param(none, 0), nullptr);
 }
 
 TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
