@@ -10,16 +10,19 @@
 import type { Chart } from "./chart";
 import { paintSoon } from "./frames";
 import type { Model } from "./model";
+import { catalogText } from "./i18n";
 import { built, supervisor } from "./page";
 import type { PageState } from "./page-state";
 import { menuToggles } from "./picture-menu";
 import type { Slider } from "./slider";
 
-// The page's texts of the trace (the desktop's words).
+// The page's texts of the trace: the desktop's words, translated as its
+// catalogs have them (context "mars::TForm1").
 const TEXTS = {
   // The chart's menu (supervisor mode): a check item.
   keep: "Keep the trace of the animation",
 };
+const CONTEXT = "mars::TForm1";
 
 export class ChartTrace {
   private shown = false;
@@ -44,7 +47,7 @@ export class ChartTrace {
     built.get("BitBtn1")?.addEventListener("click", () => this.clear());
     state.on("planet", () => this.clear());
     if (supervisor) {
-      menuToggles.set("mars-chart", [{ text: TEXTS.keep, checked: () => this.shown, toggle: () => this.set(!this.shown) }]);
+      menuToggles.set("mars-chart", [{ get text() { return catalogText(CONTEXT, TEXTS.keep); }, checked: () => this.shown, toggle: () => this.set(!this.shown) }]);
     }
   }
 

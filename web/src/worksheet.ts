@@ -7,12 +7,14 @@
 // menu) and taken away after it; only the print stylesheet shows it, in
 // place of the page (worksheet.css: a portrait A4 or Letter sheet).
 import "./worksheet.css";
+import { catalogText } from "./i18n";
 import { worksheetText } from "./lesson";
 import type { Model } from "./model";
 import type { OrbitWindows } from "./orbit-windows";
 import type { RealSky } from "./real-sky";
 
-// The worksheet's words (the desktop's).
+// The worksheet's words: the desktop's, translated as its catalogs have
+// them (context "mars::Worksheet"; see words()).
 const TEXTS = {
   // The title when the lesson gives none.
   title: "Mars at opposition",
@@ -37,6 +39,11 @@ const TEXTS = {
   degrees: "%1\u00B0",
 };
 
+// The words in the page's language.
+function words(): typeof TEXTS {
+  return Object.fromEntries(Object.entries(TEXTS).map(([k, v]) => [k, catalogText("mars::Worksheet", v)])) as typeof TEXTS;
+}
+
 const fill = (text: string, value: string) => text.replace("%1", value);
 const none = "\u2013";
 
@@ -56,6 +63,7 @@ export interface WorksheetPage {
 
 // The table's rows: a head, then the stations, the days and the arc.
 export function loopRows(model: Model, realDay: number | null): string[][] {
+  const TEXTS = words();
   const m = model.sky.loop("model");
   const r = realDay === null ? null : model.sky.loop("real");
   const days = (v: number) => fill(TEXTS.days, v.toFixed(1));
@@ -72,6 +80,7 @@ export function loopRows(model: Model, realDay: number | null): string[][] {
 
 export function makeWorksheet(page: WorksheetPage): HTMLElement {
   const { model, orbits, realSky } = page;
+  const TEXTS = words();
   document.getElementById("worksheet")?.remove();
   const sheet = document.createElement("section");
   sheet.id = "worksheet";
