@@ -2072,24 +2072,29 @@ test("the chart keeps the trace of the animation where its menu or a lesson says
   await page.getByRole("tab", { name: "Supervisor" }).click();
   await page.locator("#BitBtn1").click();
   await page.getByRole("tab", { name: "Chart" }).click();
-  await page.evaluate(() => window.marsPainted());
+  // (The chart, hidden behind the Supervisor page, is drawn once it shows again.)
+  for (let i = 0; i < 50 && await fadedRed(page) !== single; ++i) await page.waitForTimeout(50);
   assert.equal(await fadedRed(page), single);
   await page.close();
 });
 
 test("a lesson with the trace turns it on, with the Supervisor page hidden or shown", async () => {
-  for (const query of ["", "?supervisor"]) {
+  // (In German the menu's item is the desktop's, from its catalog.)
+  const items = { "": null, "?supervisor": "Keep the trace of the animation", "?supervisor&lang=de": "Spur der Animation behalten" };
+  for (const [query, itemName] of Object.entries(items)) {
     const page = await open(`${query}${teacherLesson()}`);
     await animate(page);
     const svg = await chartSvg(page);
     assert.match(svg, /rgba\(255,0,0,0\.5\)/, query);
-    assert.equal((svg.match(/>(station|opposition), day /g) ?? []).length, 3, query);
-    if (query) {
+    // The two stations and the opposition ringed.
+    assert.equal((svg.match(/<path d="M[^"]*A[^"]*" fill="none" stroke="#000000"/g) ?? []).length, 3, query);
+    if (!query.includes("lang")) assert.equal((svg.match(/>(station|opposition), day /g) ?? []).length, 3, query);
+    if (itemName) {
       const box = await page.locator("#Chart1").boundingBox();
       await page.mouse.move(box.x + 30, box.y + 30);
       await page.mouse.down({ button: "right" });
       await page.mouse.up({ button: "right" });
-      assert.equal(await page.getByRole("menuitemcheckbox", { name: "Keep the trace of the animation" }).getAttribute("aria-checked"), "true");
+      assert.equal(await page.getByRole("menuitemcheckbox", { name: itemName }).getAttribute("aria-checked"), "true", query);
     }
     await page.close();
   }
