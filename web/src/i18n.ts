@@ -35,6 +35,14 @@ export function textsVersion(): number {
   return language.version;
 }
 
+// A text the program's catalogs hold under `context` (the desktop's own,
+// where the page shows the same words), in the page's language; the English
+// where the language has none.
+export function catalogText(context: string, source: string): string {
+  const entry = language.current?.entries.find(([c, s, m]) => c === context && s === source && m === "");
+  return entry?.[3][0] || source;
+}
+
 // The help's page in the language, or null for the English one.
 export function helpPage(): string | null {
   return language.current?.help ?? null;
