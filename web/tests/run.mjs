@@ -376,6 +376,8 @@ test("a lesson saved on the page opens by keys, by a drop and by its link with t
     await page.locator("#OrbitView1").dblclick();
     await page.locator("#orbit-window").waitFor({ state: "visible" });
     const typed = await lessonShown(page);
+    // (The lesson keys are the sky module's, bound once it has loaded.)
+    await page.locator("#lesson-file").waitFor({ state: "attached" });
     const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
     assert.equal(download.suggestedFilename(), "lesson.mars");
     const path = `${dir}/venus.mars`;
@@ -390,6 +392,7 @@ test("a lesson saved on the page opens by keys, by a drop and by its link with t
 
     // Opened with Ctrl+Shift+O and the file chooser, on a fresh page.
     page = await open("?supervisor");
+    await page.locator("#lesson-file").waitFor({ state: "attached" });
     const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+Shift+O")]);
     await chooser.setFiles(path);
     await page.waitForFunction(() => document.getElementById("Edit2").value === "108200");
