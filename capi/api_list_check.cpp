@@ -8,6 +8,7 @@
 #include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
 #include "capi/mars_sky.h"
+#include "capi/mars_text.h"
 #include "capi/mars_window.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 #include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
 #include "capi/mars_catalog.def"
+#include "capi/mars_text.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
 

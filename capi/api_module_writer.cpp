@@ -17,6 +17,7 @@
 #include "capi/mars_lesson.h"
 #include "capi/mars_model.h"
 #include "capi/mars_sky.h"
+#include "capi/mars_text.h"
 #include "capi/mars_window.h"
 
 namespace {
@@ -336,6 +337,7 @@ int main() {
 #include "capi/mars_lesson.def"
 #include "capi/mars_sky.def"
 #include "capi/mars_catalog.def"
+#include "capi/mars_text.def"
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
 #define MARS_CONSTANT(name)
@@ -370,6 +372,11 @@ int main() {
 #include "capi/mars_catalog.def"
     WriteList(list);
   }
+  {
+    List list{"Text", {}};
+#include "capi/mars_text.def"
+    WriteList(list);
+  }
 #undef MARS_FUNCTION
 #undef MARS_CONSTANT
   std::printf(
@@ -377,6 +384,9 @@ int main() {
       "// the catalog of the core's texts, and the same with the real sky and lessons.\n"
       "export interface MarsModelModule extends MarsRuntime, MarsModelExports, MarsWindowExports, MarsChartExports,\n"
       "  MarsCatalogExports {}\n"
-      "export interface MarsSkyModule extends MarsModelModule, MarsSkyExports, MarsLessonExports {}\n");
+      "export interface MarsSkyModule extends MarsModelModule, MarsSkyExports, MarsLessonExports {}\n"
+      "// The catalog alone, for the plain module, whose texts come through the\n"
+      "// page (capi/mars_text.h).\n"
+      "export interface MarsCatalogModule extends MarsRuntime, MarsCatalogExports {}\n");
   return 0;
 }

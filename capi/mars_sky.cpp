@@ -22,6 +22,7 @@
 #endif
 
 #include "capi/model_state.h"
+#include "core/chart_trace.h"
 #include "core/sky_facing.h"
 #include "core/sky_layout.h"
 #include "core/sky_stars.h"
@@ -31,6 +32,8 @@
 #include "model/text/translate.h"
 #include "sky/calendar.h"
 #include "sky/event_list.h"
+#include "sky/loop_summary.h"
+#include "model/orbit/param_fields.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
 #include "sky/star_catalogue.h"
@@ -88,6 +91,11 @@ struct MarsSkyState {
   std::vector<std::string_view> star_names;
   std::string constellation_label;
   std::array<double, 4> constellation_rect{};
+  // The trace on the chart, and its bubbles and passed marks as last asked for.
+  mars::TChartTrace trace;
+  std::vector<double> trace_bubbles, trace_marks;
+  std::vector<std::string> trace_labels;
+  std::array<double, MARS_SKY_LOOP_ENTRIES> loop{};
 };
 
 namespace {
@@ -714,3 +722,100 @@ const double* mars_sky_layout_constellation_rect(const MarsModel* model) {
 }
 
 }  // extern "C"
+
+// The trace on the chart.
+void mars_sky_trace_start(MarsModel* model, int32_t position, double x, double y, double radius) {
+  if (model == nullptr) return;
+  MarsSkyState& sky = Sky(model);
+  sky.trace.Clear();
+  const mars::TOrbitParams& params = model->params;
+  try {
+    const mars::sky::TLoopSummary loop = mars::sky::ModelLoop(params);
+    const double t_0 = params.t_0;
+    const double times[3] = {t_0 + loop.first_station, t_0, t_0 + loop.second_station};
+    const std::optional<mars::sky::TRealSkyBeside>& beside = sky.beside;
+    sky.trace.SetMarks(mars::LoopMarks(params, times, [&](double time, std::int64_t at) {
+      if (beside && mars::sky::HasCalendarDate(beside->JulianDayAt(time - t_0))) {
+        return mars::sky::DateText(beside->JulianDayAt(time - t_0));
+      }
+      return mars::TraceDay(params, at);
+    }));
+  } catch (...) {
+    // Parameters without a loop: the trace without its marks.
+  }
+  sky.trace.Add(position, x, y, radius);
+}
+
+void mars_sky_trace_add(MarsModel* model, int32_t position, double x, double y, double radius) {
+  if (model != nullptr) Sky(model).trace.Add(position, x, y, radius);
+}
+
+void mars_sky_trace_clear(MarsModel* model) {
+  if (model != nullptr && model->sky != nullptr) model->sky->trace.Clear();
+}
+
+int32_t mars_sky_trace_bubble_count(MarsModel* model) {
+  if (model == nullptr) return 0;
+  MarsSkyState& sky = Sky(model);
+  sky.trace_bubbles.clear();
+  for (const mars::TTraceBubble& b : sky.trace.Bubbles()) sky.trace_bubbles.insert(sky.trace_bubbles.end(), {b.x, b.y, b.radius, b.opacity});
+  return static_cast<int32_t>(sky.trace_bubbles.size() / MARS_SKY_TRACE_BUBBLE_ENTRIES);
+}
+
+const double* mars_sky_trace_bubbles(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->trace_bubbles.data();
+}
+
+int32_t mars_sky_trace_mark_count(MarsModel* model) {
+  if (model == nullptr) return 0;
+  MarsSkyState& sky = Sky(model);
+  sky.trace_marks.clear();
+  sky.trace_labels.clear();
+  for (const mars::TTraceMark& m : sky.trace.PassedMarks()) {
+    sky.trace_marks.insert(sky.trace_marks.end(), {m.x, m.y, static_cast<double>(m.position)});
+    sky.trace_labels.push_back(m.label);
+  }
+  return static_cast<int32_t>(sky.trace_labels.size());
+}
+
+const double* mars_sky_trace_marks(const MarsModel* model) {
+  return model == nullptr || model->sky == nullptr ? nullptr : model->sky->trace_marks.data();
+}
+
+const char* mars_sky_trace_mark_label(const MarsModel* model, int32_t index) {
+  if (model == nullptr || model->sky == nullptr || index < 0 ||
+      static_cast<std::size_t>(index) >= model->sky->trace_labels.size()) {
+    return nullptr;
+  }
+  return model->sky->trace_labels[static_cast<std::size_t>(index)].c_str();
+}
+
+// The worksheet's table.
+const double* mars_sky_loop(MarsModel* model, int32_t which) {
+  if (model == nullptr || (which != MARS_SKY_LOOP_MODEL && which != MARS_SKY_LOOP_REAL)) return nullptr;
+  MarsSkyState& sky = Sky(model);
+  try {
+    mars::sky::TLoopSummary loop;
+    if (which == MARS_SKY_LOOP_MODEL) {
+      loop = mars::sky::ModelLoop(model->params);
+    } else {
+      if (!sky.beside) return nullptr;
+      loop = mars::sky::RealLoop(sky.beside->Planet(), sky.beside->JulianDay());
+    }
+    sky.loop = {loop.first_station, loop.second_station, loop.retrograde_days, loop.retrograde_arc};
+  } catch (...) {
+    return nullptr;  // parameters the model cannot evaluate near opposition: no loop to tell
+  }
+  return sky.loop.data();
+}
+
+int32_t mars_sky_worksheet_param_count(void) { return static_cast<int32_t>(mars::ParamFields().size()); }
+
+const char* mars_sky_worksheet_param(MarsModel* model, int32_t index) {
+  const auto fields = mars::ParamFields();
+  if (model == nullptr || index < 0 || static_cast<std::size_t>(index) >= fields.size()) return nullptr;
+  const mars::TParamField& field = fields[static_cast<std::size_t>(index)];
+  std::string line = std::string(field.name) + " = " + mars::FieldText(model->params, field);
+  if (!field.unit.empty()) line += ' ' + mars::UnitText(field);
+  return Answer(model, std::move(line));
+}

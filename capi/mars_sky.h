@@ -227,6 +227,55 @@ const char* mars_sky_layout_star_name(const MarsModel* model, int32_t star);
 const char* mars_sky_layout_constellation(const MarsModel* model);
 const double* mars_sky_layout_constellation_rect(const MarsModel* model);
 
+/* ---- The trace on the chart (core/chart_trace.h) ----
+ * The bubbles of the last animation, kept on the chart as a fading trace
+ * when the page's option is on, with the model's two stations and its
+ * opposition marked once the animation has passed them.
+ * mars_sky_trace_start() begins a trace at slider `position` (the
+ * animation's start): the marks of the model's loop, labelled with their
+ * day on the slider's scale ("station, day 64") or, once the real sky's
+ * paths are shown (mars_sky_paths), with their dates; parameters without a
+ * loop give no marks. mars_sky_trace_add() keeps the bubble the chart shows
+ * at `position` (a position shown again adds nothing), mars_sky_trace_clear()
+ * forgets the trace. mars_sky_trace_bubbles() gives the bubbles oldest
+ * first, MARS_SKY_TRACE_BUBBLE_ENTRIES each (centre, radius in the chart's
+ * units, and the opacity of the bubble's colour, 0..1), their count from
+ * mars_sky_trace_bubble_count(); mars_sky_trace_marks() the marks passed,
+ * MARS_SKY_TRACE_MARK_ENTRIES each (the bubble's centre there and its
+ * slider position), their count from mars_sky_trace_mark_count() and each
+ * one's label from mars_sky_trace_mark_label() (NULL out of range). */
+enum { MARS_SKY_TRACE_X, MARS_SKY_TRACE_Y, MARS_SKY_TRACE_RADIUS, MARS_SKY_TRACE_OPACITY, MARS_SKY_TRACE_BUBBLE_ENTRIES };
+enum { MARS_SKY_TRACE_MARK_X, MARS_SKY_TRACE_MARK_Y, MARS_SKY_TRACE_MARK_POSITION, MARS_SKY_TRACE_MARK_ENTRIES };
+void mars_sky_trace_start(MarsModel* model, int32_t position, double x, double y, double radius);
+void mars_sky_trace_add(MarsModel* model, int32_t position, double x, double y, double radius);
+void mars_sky_trace_clear(MarsModel* model);
+int32_t mars_sky_trace_bubble_count(MarsModel* model);
+const double* mars_sky_trace_bubbles(const MarsModel* model);
+int32_t mars_sky_trace_mark_count(MarsModel* model);
+const double* mars_sky_trace_marks(const MarsModel* model);
+const char* mars_sky_trace_mark_label(const MarsModel* model, int32_t index);
+
+/* ---- The worksheet's table (sky/loop_summary.h) ----
+ * The figures of the retrograde loop the worksheet prints, as the
+ * desktop's: `which` MARS_SKY_LOOP_MODEL the model's with its parameters
+ * (the stations in days from opposition), MARS_SKY_LOOP_REAL the real
+ * planet's around the opposition nearest to the shown paths' day t_0 (the
+ * stations as Julian days, mars_sky_date_text() writes them).
+ * MARS_SKY_LOOP_ENTRIES entries, or NULL where there is none (parameters
+ * the model cannot evaluate near opposition, no paths shown). */
+enum { MARS_SKY_LOOP_MODEL, MARS_SKY_LOOP_REAL };
+enum {
+  MARS_SKY_LOOP_FIRST_STATION, MARS_SKY_LOOP_SECOND_STATION, MARS_SKY_LOOP_RETROGRADE_DAYS,
+  MARS_SKY_LOOP_RETROGRADE_ARC, MARS_SKY_LOOP_ENTRIES
+};
+const double* mars_sky_loop(MarsModel* model, int32_t which);
+/* The worksheet's parameters, one line each as the desktop's prints them
+ * ("name = text unit": the model's text of the field with its unit in
+ * the language), every field of the model in its order: their count, and
+ * each by its index (NULL out of range). */
+int32_t mars_sky_worksheet_param_count(void);
+const char* mars_sky_worksheet_param(MarsModel* model, int32_t index);
+
 #ifdef __cplusplus
 }
 #endif

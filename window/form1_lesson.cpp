@@ -3,6 +3,7 @@
 // its parameters through Change's walk first, so a bad file gets one error
 // and changes nothing; a good one is applied as typing its texts and
 // pressing Change would.
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ TLesson TForm1::CurrentLesson() const {
   const TOrbitView* view = OrbitWindowView();
   lesson.orbit_window_open = view != nullptr && view->window()->isVisible();
   if (view != nullptr) lesson.orbit_frame = view->Frame() == TOrbitFrame::kSun ? TLessonFrame::kSun : TLessonFrame::kEarth;
+  lesson.chart_trace = trace_shown_;
   return lesson;
 }
 
@@ -90,6 +92,9 @@ void TForm1::ApplyLesson(const TLesson& lesson, std::optional<double> real_day) 
   if (Edit19 != nullptr) Edit19->SetText(lesson.real_sky_date);
   BitBtn1Click(BitBtn1);
   NamePlanet(Utf8(lesson.preset));
+  // The chart's trace as the lesson has it (in supervisor mode its menu item says so too).
+  if (auto* action = Chart1->findChild<QAction*>(QStringLiteral("TraceAction"))) action->setChecked(lesson.chart_trace);
+  if (trace_shown_ != lesson.chart_trace) ShowTrace(lesson.chart_trace);
   const TOrbitFrame frame = lesson.orbit_frame == TLessonFrame::kSun ? TOrbitFrame::kSun : TOrbitFrame::kEarth;
   if (lesson.orbit_window_open || real_day) OpenOrbitWindow();
   if (real_day) ShowRealSky(*real_day);

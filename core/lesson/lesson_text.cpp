@@ -189,15 +189,16 @@ std::optional<std::string> SetLessonField(TLesson& lesson, std::string_view key,
   } else if (key == kLessonRealSkyDate) {
     if (!one_line) return Translate(kContext, "a date is one line");
     lesson.real_sky_date = text;
-  } else if (key == kLessonRealSky || key == kLessonOrbitWindow || key == kLessonOrbitFrame) {
-    const bool sky = key == kLessonRealSky, window = key == kLessonOrbitWindow;
-    const std::string_view yes = sky ? "shown" : window ? "open" : "sun";
-    const std::string_view no = sky ? "hidden" : window ? "closed" : "earth";
+  } else if (key == kLessonRealSky || key == kLessonOrbitWindow || key == kLessonOrbitFrame || key == kLessonChartTrace) {
+    const bool sky = key == kLessonRealSky, window = key == kLessonOrbitWindow, trace = key == kLessonChartTrace;
+    const std::string_view yes = sky ? "shown" : window ? "open" : trace ? "on" : "sun";
+    const std::string_view no = sky ? "hidden" : window ? "closed" : trace ? "off" : "earth";
     const std::optional<bool> choice = Choice(text, yes, no);
     if (!choice) return FillInOrder(Translate(kContext, "\"%1\" or \"%2\" expected"), {yes, no});
     if (sky) lesson.real_sky_shown = *choice;
     if (window) lesson.orbit_window_open = *choice;
-    if (!sky && !window) lesson.orbit_frame = *choice ? TLessonFrame::kSun : TLessonFrame::kEarth;
+    if (trace) lesson.chart_trace = *choice;
+    if (key == kLessonOrbitFrame) lesson.orbit_frame = *choice ? TLessonFrame::kSun : TLessonFrame::kEarth;
   } else if (key == kLessonLanguage) {
     if (!IsLanguageCode(text)) return Translate(kContext, "not a language code (such as en, de or pt_BR)");
     lesson.language = text;
@@ -223,6 +224,7 @@ std::optional<std::string> LessonField(const TLesson& lesson, std::string_view k
   if (key == kLessonOrbitWindow) return std::string(lesson.orbit_window_open ? "open" : "closed");
   if (key == kLessonOrbitFrame) return std::string(lesson.orbit_frame == TLessonFrame::kSun ? "sun" : "earth");
   if (key == kLessonLanguage) return lesson.language;
+  if (key == kLessonChartTrace) return std::string(lesson.chart_trace ? "on" : "off");
   return std::nullopt;
 }
 
@@ -347,6 +349,8 @@ std::string WriteLesson(const TLesson& lesson) {
   for (const std::string_view key : {kLessonRealSky, kLessonOrbitWindow, kLessonOrbitFrame, kLessonLanguage}) {
     put(key, *LessonField(lesson, key));
   }
+  // Optional: a lesson without the trace is written as before.
+  if (lesson.chart_trace) put(kLessonChartTrace, *LessonField(lesson, kLessonChartTrace));
   return text;
 }
 

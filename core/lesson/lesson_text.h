@@ -50,6 +50,7 @@ struct TLesson {
   bool orbit_window_open = false;
   TLessonFrame orbit_frame = TLessonFrame::kSun;
   std::string language = "en";  // a language code: en, de, pt_BR, ...
+  bool chart_trace = false;  // the chart keeps the trace of the animation (optional: off without it)
   std::string file_name;  // the file it was read from, as its errors name it (not written)
   // Where each key stood in the file read (0 for a lesson not read).
   std::vector<std::pair<std::string, int>> lines;
@@ -94,5 +95,6 @@ inline constexpr std::string_view kLessonRealSky = "real_sky";
 inline constexpr std::string_view kLessonOrbitWindow = "orbit_window";
 inline constexpr std::string_view kLessonOrbitFrame = "orbit_frame";
 inline constexpr std::string_view kLessonLanguage = "language";
+inline constexpr std::string_view kLessonChartTrace = "chart_trace";
 
 }  // namespace mars

@@ -12,13 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "core/chart_trace.h"
 #include "core/sky_layout.h"
 #include "model/errors.h"
+#include "model/orbit/apparent_position.h"
 #include "model/orbit/orbit_params.h"
+#include "model/orbit/param_fields.h"
 #include "sky/activity_numbers.h"
 #include "sky/calendar.h"
 #include "sky/event_list.h"
 #include "sky/planet.h"
+#include "sky/loop_summary.h"
 #include "sky/real_mars.h"
 #include "sky/real_sky_beside.h"
 #include "sky/star_catalogue.h"
@@ -153,6 +157,110 @@ TEST(CSkyInterfaceTest, TheActivitiesTextsAreTheWindows) {
 }
 
 // The real sky's calls on a NULL model, and a date text with its length.
+// The chart's trace: the core's bubbles and marks, the marks labelled with
+// their days, or their dates once the real sky's paths are shown; and the
+// worksheet's loop figures, the model's and the real sky's.
+TEST(CSkyInterfaceTest, TheTraceAndTheLoopAreTheCores) {
+  const Model m(mars_model_create());
+  mars::TOrbitParams params;
+  mars::ResetToDefaults(params);
+  const auto bubble_at = [&](int position) { return mars::EvaluatePosition(params, position).bubble; };
+  const auto start = [&] {
+    const mars::TBubblePoint b = bubble_at(0);
+    mars_sky_trace_start(m.get(), 0, b.x, b.y, b.radius);
+  };
+  const mars::sky::TLoopSummary loop = mars::sky::ModelLoop(params);
+  const double times[3] = {params.t_0 + loop.first_station, params.t_0, params.t_0 + loop.second_station};
+  const std::vector<mars::TTraceMark> days = mars::LoopMarks(
+      params, times, [&](double, std::int64_t at) { return mars::TraceDay(params, at); });
+  ASSERT_EQ(days.size(), 3U);
+
+  start();
+  EXPECT_EQ(mars_sky_trace_bubble_count(m.get()), 1);
+  EXPECT_EQ(mars_sky_trace_mark_count(m.get()), 0) << "no mark passed yet";
+  for (int position = 1; position <= days[1].position; ++position) {
+    const mars::TBubblePoint b = bubble_at(position);
+    mars_sky_trace_add(m.get(), position, b.x, b.y, b.radius);
+  }
+  const int count = mars_sky_trace_bubble_count(m.get());
+  ASSERT_EQ(count, days[1].position + 1);
+  const double* bubbles = mars_sky_trace_bubbles(m.get());
+  EXPECT_EQ(bubbles[MARS_SKY_TRACE_OPACITY], mars::TChartTrace::kFaintest);
+  const double* newest = bubbles + (count - 1) * MARS_SKY_TRACE_BUBBLE_ENTRIES;
+  EXPECT_EQ(newest[MARS_SKY_TRACE_OPACITY], mars::TChartTrace::kStrongest);
+  EXPECT_EQ(newest[MARS_SKY_TRACE_X], bubble_at(count - 1).x);
+  EXPECT_EQ(newest[MARS_SKY_TRACE_RADIUS], bubble_at(count - 1).radius);
+  // The first station and the opposition passed, not the second station.
+  ASSERT_EQ(mars_sky_trace_mark_count(m.get()), 2);
+  for (int i = 0; i < 2; ++i) {
+    const double* mark = mars_sky_trace_marks(m.get()) + i * MARS_SKY_TRACE_MARK_ENTRIES;
+    EXPECT_EQ(mark[MARS_SKY_TRACE_MARK_X], days[static_cast<std::size_t>(i)].x) << i;
+    EXPECT_EQ(mark[MARS_SKY_TRACE_MARK_Y], days[static_cast<std::size_t>(i)].y) << i;
+    EXPECT_EQ(mark[MARS_SKY_TRACE_MARK_POSITION], static_cast<double>(days[static_cast<std::size_t>(i)].position)) << i;
+    EXPECT_EQ(mars_sky_trace_mark_label(m.get(), i), days[static_cast<std::size_t>(i)].label) << i;
+  }
+  EXPECT_EQ(std::string(mars_sky_trace_mark_label(m.get(), 0)).rfind("station, day ", 0), 0U);
+  EXPECT_EQ(mars_sky_trace_mark_label(m.get(), 2), nullptr);
+  mars_sky_trace_clear(m.get());
+  EXPECT_EQ(mars_sky_trace_bubble_count(m.get()), 0);
+  EXPECT_EQ(mars_sky_trace_mark_count(m.get()), 0);
+
+  // The worksheet's figures: the model's; the real sky's only beside it.
+  const double* model_loop = mars_sky_loop(m.get(), MARS_SKY_LOOP_MODEL);
+  ASSERT_NE(model_loop, nullptr);
+  EXPECT_EQ(model_loop[MARS_SKY_LOOP_FIRST_STATION], loop.first_station);
+  EXPECT_EQ(model_loop[MARS_SKY_LOOP_SECOND_STATION], loop.second_station);
+  EXPECT_EQ(model_loop[MARS_SKY_LOOP_RETROGRADE_DAYS], loop.retrograde_days);
+  EXPECT_EQ(model_loop[MARS_SKY_LOOP_RETROGRADE_ARC], loop.retrograde_arc);
+  EXPECT_EQ(mars_sky_loop(m.get(), MARS_SKY_LOOP_REAL), nullptr);
+  EXPECT_EQ(mars_sky_loop(m.get(), 2), nullptr);
+
+  // Beside the real sky the marks are dated.
+  const double day = mars::sky::JulianDay({2027, 2, 19});
+  ASSERT_EQ(mars_sky_paths(m.get(), day), MARS_OK);
+  const mars::sky::TLoopSummary real = mars::sky::RealLoop(mars::sky::TPlanet::kMars, day);
+  const double* real_loop = mars_sky_loop(m.get(), MARS_SKY_LOOP_REAL);
+  ASSERT_NE(real_loop, nullptr);
+  EXPECT_EQ(real_loop[MARS_SKY_LOOP_FIRST_STATION], real.first_station);
+  EXPECT_EQ(real_loop[MARS_SKY_LOOP_RETROGRADE_DAYS], real.retrograde_days);
+  start();
+  for (int position = 1; position <= params.n_div; ++position) {
+    const mars::TBubblePoint b = bubble_at(position);
+    mars_sky_trace_add(m.get(), position, b.x, b.y, b.radius);
+  }
+  ASSERT_EQ(mars_sky_trace_mark_count(m.get()), 3);
+  const mars::sky::TRealSkyBeside beside(day);
+  EXPECT_EQ(mars_sky_trace_mark_label(m.get(), 1), "opposition, " + mars::sky::DateText(beside.JulianDayAt(0)));
+  EXPECT_EQ(mars_sky_trace_mark_label(m.get(), 2),
+            "station, " + mars::sky::DateText(beside.JulianDayAt(loop.second_station)));
+
+  // Parameters without a loop: bubbles, no marks; a NULL model answers nothing.
+  ASSERT_EQ(mars_model_set_param(m.get(), "r2", "0"), MARS_OK);
+  mars_sky_trace_start(m.get(), 0, 0, 0, 0.5);
+  EXPECT_EQ(mars_sky_trace_bubble_count(m.get()), 1);
+  EXPECT_EQ(mars_sky_trace_mark_count(m.get()), 0);
+  MarsModel* const none = nullptr;
+  mars_sky_trace_start(none, 0, 0, 0, 0);
+  mars_sky_trace_add(none, 0, 0, 0, 0);
+  mars_sky_trace_clear(none);
+  EXPECT_EQ(mars_sky_trace_bubble_count(none), 0);
+  EXPECT_EQ(mars_sky_trace_mark_count(none), 0);
+  EXPECT_EQ(mars_sky_trace_bubbles(none), nullptr);
+  EXPECT_EQ(mars_sky_trace_marks(none), nullptr);
+  EXPECT_EQ(mars_sky_trace_mark_label(none, 0), nullptr);
+  EXPECT_EQ(mars_sky_loop(none, MARS_SKY_LOOP_MODEL), nullptr);
+
+  // The worksheet's parameters: each field's text with its unit, as the model has it.
+  ASSERT_EQ(mars_sky_worksheet_param_count(), static_cast<int32_t>(mars::ParamFields().size()));
+  params.r2 = 0;
+  EXPECT_STREQ(mars_sky_worksheet_param(m.get(), 0),
+               ("r1 = " + mars::FieldText(params, mars::ParamFields()[0]) + " " + mars::UnitText(mars::ParamFields()[0])).c_str());
+  EXPECT_STREQ(mars_sky_worksheet_param(m.get(), 1), "r2 = 0 thousand km");
+  EXPECT_EQ(mars_sky_worksheet_param(m.get(), mars_sky_worksheet_param_count()), nullptr);
+  EXPECT_EQ(mars_sky_worksheet_param(m.get(), -1), nullptr);
+  EXPECT_EQ(mars_sky_worksheet_param(none, 0), nullptr);
+}
+
 TEST(CSkyInterfaceTest, ANullModelAndTextsWithTheirLength) {
   MarsModel* const none = nullptr;
   const double day = mars::sky::JulianDay({2027, 2, 19});

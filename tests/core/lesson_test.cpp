@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/orbit/param_fields.h"
@@ -64,6 +65,41 @@ TEST_F(LessonTest, WhatIsWrittenReadsBackFieldForField) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("r1 = \\s149.6\\s\n"), std::string::npos) << text;
+}
+
+// The chart's trace is optional: a lesson without it reads as off and is
+// written without the key (as before); one with it keeps it.
+TEST_F(LessonTest, TheChartTraceIsOptionalAndReadsBack) {
+  TLesson lesson = SomeLesson();
+  const std::string without = WriteLesson(lesson);
+  EXPECT_EQ(without.find("chart_trace"), std::string::npos) << without;
+  const TLessonReading off = ReadLesson(without);
+  ASSERT_TRUE(off.lesson) << off.error.Text();
+  EXPECT_FALSE(off.lesson->chart_trace);
+  EXPECT_EQ(LessonField(*off.lesson, kLessonChartTrace), "off");
+
+  lesson.chart_trace = true;
+  const std::string with = WriteLesson(lesson);
+  EXPECT_NE(with.find("\nchart_trace = on\n"), std::string::npos) << with;
+  const TLessonReading on = ReadLesson(with);
+  ASSERT_TRUE(on.lesson) << on.error.Text();
+  EXPECT_TRUE(on.lesson->chart_trace);
+  EXPECT_EQ(WriteLesson(*on.lesson), with);
+
+  const struct {
+    const char* value;
+    std::optional<bool> trace;  // nullopt: refused
+  } cases[] = {{"on", true}, {"off", false}, {"yes", std::nullopt}, {"On", std::nullopt}, {"", std::nullopt}};
+  for (const auto& c : cases) {
+    const TLessonReading r = ReadLesson(without + "chart_trace = " + c.value + "\n");
+    if (!c.trace) {
+      EXPECT_FALSE(r.lesson) << c.value;
+      EXPECT_EQ(r.error.Text(), "Line 24, field chart_trace: \"on\" or \"off\" expected") << c.value;
+      continue;
+    }
+    ASSERT_TRUE(r.lesson) << c.value << ": " << r.error.Text();
+    EXPECT_EQ(r.lesson->chart_trace, *c.trace) << c.value;
+  }
 }
 
 TEST_F(LessonTest, ControlCharactersInATextTravelAsEscapes) {

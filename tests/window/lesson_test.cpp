@@ -4,6 +4,7 @@
 // one error box naming its line and field and changes nothing; the lessons
 // that come with the program open from the help; and a lesson opened
 // without supervisor mode leaves the Supervisor page hidden.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -219,6 +220,29 @@ TEST_F(LessonWindowTest, WithoutSupervisorModeALessonLeavesThePageHidden) {
   QTest::keySequence(f, QKeySequence(QStringLiteral("Ctrl+S")));
   tk::testing::ProcessPosted();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A lesson keeps whether the chart keeps the trace of the animation: saved
+// with the chart menu's item checked, opened it turns the trace on (the
+// item checked again); a lesson without it leaves the single bubble.
+TEST_F(LessonWindowTest, ALessonKeepsTheChartsTrace) {
+  f->ShowSupervisorPage();
+  auto* item = f->Chart1->findChild<QAction*>(QStringLiteral("TraceAction"));
+  ASSERT_NE(item, nullptr);
+  const std::string without = WriteLesson(f->CurrentLesson());
+  item->setChecked(true);
+  ASSERT_TRUE(f->TraceShown());
+  const QString path = dir_.filePath(QStringLiteral("trace.mars"));
+  f->SaveLesson(path);
+  item->setChecked(false);
+  Open(path);
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_TRUE(f->TraceShown());
+  EXPECT_TRUE(item->isChecked());
+  Open(Write("single.mars", without));
+  EXPECT_TRUE(TakeReports().empty());
+  EXPECT_FALSE(f->TraceShown());
+  EXPECT_FALSE(item->isChecked());
 }
 
 }  // namespace

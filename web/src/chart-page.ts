@@ -140,6 +140,8 @@ export function bindChartPage(model: Model, form: HTMLElement, state: PageState)
 
   const retext = () => {
     orbits.retext();
+    // (The slider's moment, once it has one, in the core's words of the language.)
+    if (slider.element.hasAttribute("aria-valuetext")) slider.element.setAttribute("aria-valuetext", model.moment());
     // (For Mars as at the start: the form's designed texts, the chart's title.)
     if (state.planet !== "Mars") {
       state.planet = state.planet;

@@ -21,9 +21,18 @@ const style = {
   zoomRect: "#000000",
 };
 
+// The trace of the last animation (chart-trace.ts), drawn under the bubble:
+// its bubbles in the bubble's red at their opacity, and the marks of the
+// loop ringed (at the radius of the bubble shown) with their labels above.
+export interface ChartTraceShown {
+  bubbles: { x: number; y: number; radius: number; opacity: number }[];
+  marks: { x: number; y: number; radius: number; label: string }[];
+}
+
 export class Chart {
   title: string;
   bubble: { x: number; y: number; radius: number } | null = null;
+  trace: ChartTraceShown | null = null;
   dragged: Rect | null = null;  // the zoom rectangle being dragged
   private readonly context: CanvasRenderingContext2D;
   // The axes' layout and the background drawn from it, made again only
@@ -156,8 +165,60 @@ export class Chart {
     this.drawForeground(c, false);
   }
 
+  // Where a trace mark's label goes, as the desktop's chart puts it: centred
+  // above the ring, its foot 2 pixels above the bubble, inside the plot area
+  // across and below its top.
+  traceLabelRect(mark: { x: number; y: number; radius: number; label: string }, width: number, plot: Rect): Rect {
+    const cx = this.toX(mark.x, plot), cy = this.toY(mark.y, plot);
+    const r = Math.abs(this.toY(mark.radius, plot) - this.toY(0, plot));
+    const h = this.fontHeight;
+    let left = cx - width / 2, top = cy - r - 2 - h;
+    if (left + width > plot.right) left = plot.right - width;
+    if (left < plot.left) left = plot.left;
+    if (top < plot.top) top = plot.top;
+    return { left, top, right: left + width, bottom: top + h };
+  }
+
+  private drawTrace(c: CanvasRenderingContext2D, trace: ChartTraceShown, plot: Rect): void {
+    c.save();
+    c.beginPath();
+    c.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    c.clip();
+    const circle = (x: number, y: number, radius: number) => ({
+      x: this.toX(x, plot), y: this.toY(y, plot), r: Math.abs(this.toY(radius, plot) - this.toY(0, plot)),
+    });
+    const shown = (p: { x: number; y: number; r: number }) => isFinite(p.x) && isFinite(p.y) && isFinite(p.r) &&
+      Math.max(Math.abs(p.x), Math.abs(p.y), p.r) < 1e6;
+    for (const b of trace.bubbles) {
+      const p = circle(b.x, b.y, b.radius);
+      if (!shown(p)) continue;
+      c.beginPath();
+      c.ellipse(p.x, p.y, p.r, p.r, 0, 0, 2 * Math.PI);
+      c.fillStyle = `rgba(255,0,0,${b.opacity})`;
+      c.fill();
+    }
+    c.font = this.font;
+    c.lineWidth = 1;
+    c.strokeStyle = c.fillStyle = style.text;
+    c.textAlign = "center";
+    c.textBaseline = "middle";
+    for (const m of trace.marks) {
+      const p = circle(m.x, m.y, m.radius);
+      if (!shown(p)) continue;
+      c.beginPath();
+      c.ellipse(p.x, p.y, p.r + 2, p.r + 2, 0, 0, 2 * Math.PI);
+      c.stroke();
+      const label = this.traceLabelRect(m, c.measureText(m.label).width, plot);
+      c.fillText(m.label, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    }
+    c.textAlign = "left";
+    c.textBaseline = "alphabetic";
+    c.restore();
+  }
+
   private drawForeground(c: CanvasRenderingContext2D, withDragged = true): void {
     const { plot } = this.laidOut!.layout;
+    if (this.trace) this.drawTrace(c, this.trace, plot);
     if (this.bubble) {
       c.save();
       c.beginPath();

@@ -4,6 +4,7 @@
 // model's memory holds the whole text. It says how far it is after every
 // part; the page ends it to cancel.
 import { type Catalog, loadCatalog } from "./catalog-load";
+import { catalogFor } from "./core-texts";
 import { Model } from "./model";
 
 export interface ExportRequest {
@@ -33,6 +34,11 @@ function size(bytes: number): string {
 async function make(request: ExportRequest): Promise<ExportReply> {
   const model = await Model.load(false);
   if (model.catalogModule) loadCatalog(model.catalogModule, request.catalog);
+  else if (model.textModule && request.catalog) {
+    // (Where the catalog's module cannot be loaded, the model's texts are English.)
+    const catalog = await catalogFor(model.textModule).catch(() => null);
+    if (catalog) loadCatalog(catalog, request.catalog);
+  }
   const refused = model.setParamValues(request.params);
   if (refused !== null) return { kind: "error", message: refused };
   const total = Math.max(0, request.params.n_div + 1);

@@ -7,7 +7,7 @@
 import "./i18n.css";
 import { loadCatalog } from "./catalog-load";
 import { languages } from "./generated/languages";
-import { currentLanguage, language, PSEUDO, STORAGE_KEY } from "./i18n";
+import { addCatalogModule, currentLanguage, language, PSEUDO, STORAGE_KEY } from "./i18n";
 import type { LanguageData, LanguageInfo } from "./i18n-types";
 import { component, layout } from "./layout";
 import { accessibleTexts, built, caption, fitCaption } from "./page";
@@ -71,6 +71,14 @@ function applyPageTexts(): void {
 export async function apply(code: string): Promise<void> {
   const loader = loaders[`./generated/i18n/${code}.ts`];
   const data = code === "en" || !loader ? null : (await loader()).language;
+  if (data !== null && language.plain !== null) {
+    try {
+      addCatalogModule(await (await import("./core-texts")).catalogFor(language.plain));
+      language.plain = null;
+    } catch {
+      // (The catalog's module could not be loaded: the core's texts stay English, till a language is chosen again.)
+    }
+  }
   const l = layout as unknown as Tree;
   if (data?.layout) {
     english ??= structuredClone(layout);

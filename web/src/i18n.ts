@@ -6,6 +6,7 @@
 // on the page, else the browser's languages (language-choice.ts); the
 // selector below the form changes it at once.
 import type { Catalog, CatalogModule } from "./catalog-load";
+import type { TextModule } from "./core-texts";
 import { languages } from "./generated/languages";
 import type { LanguageData } from "./i18n-types";
 import { chooseLanguage } from "./language-choice";
@@ -21,6 +22,9 @@ export const language = {
   modules: [] as CatalogModule[],  // the model modules its catalog goes into
   listeners: [] as (() => void)[],
   added: null as ((module: CatalogModule) => void) | null,  // what a module added later gets
+  // The plain mode's module, which gets the catalog's own module (core-texts.ts)
+  // when a language other than English is first chosen.
+  plain: null as TextModule | null,
 };
 
 export function currentLanguage(): string {
@@ -29,6 +33,14 @@ export function currentLanguage(): string {
 
 export function textsVersion(): number {
   return language.version;
+}
+
+// A text the program's catalogs hold under `context` (the desktop's own,
+// where the page shows the same words), in the page's language; the English
+// where the language has none.
+export function catalogText(context: string, source: string): string {
+  const entry = language.current?.entries.find(([c, s, m]) => c === context && s === source && m === "");
+  return entry?.[3][0] || source;
 }
 
 // The help's page in the language, or null for the English one.
@@ -50,6 +62,11 @@ export function onLanguageChange(f: () => void): void {
 export function addCatalogModule(module: CatalogModule): void {
   language.modules.push(module);
   language.added?.(module);
+}
+
+// The plain mode's model module, which has no catalog of its own.
+export function addTextModule(module: TextModule): void {
+  language.plain = module;
 }
 
 function stored(): string | null {

@@ -11,6 +11,7 @@ import defaultOpposition from "../../lessons/default-opposition.mars?raw";
 import innerPlanet from "../../lessons/inner-planet.mars?raw";
 import { layout } from "./layout";
 import { MARS_LESSON_MAX_BYTES, type Lesson, type Model, type WindowState } from "./model";
+import type { ChartTrace } from "./chart-trace";
 import type { OrbitWindows } from "./orbit-windows";
 import { built, errorBox, supervisor } from "./page";
 import type { PageState } from "./page-state";
@@ -34,6 +35,9 @@ const SHIPPED: Record<string, string> = {
   "default-opposition": defaultOpposition, "aphelic-and-perihelic": aphelicAndPerihelic, "inner-planet": innerPlanet,
 };
 let openShipped: ((name: string) => void) | null = null;
+
+// The title and task of the lesson opened last, which head the worksheet.
+export const worksheetText = { title: "", task: "" };
 export function openShippedLesson(name: string): void {
   if (openShipped) {
     openShipped(name);
@@ -50,6 +54,7 @@ export interface LessonPage {
   state: PageState;
   orbits: OrbitWindows;
   realSky: RealSky | null;
+  trace: ChartTrace | null;
   windowState: () => WindowState;
   checkLesson: (lesson: Lesson, state: WindowState) => string | null;
   changeTexts: (texts: Record<string, string>) => void;
@@ -57,6 +62,8 @@ export interface LessonPage {
 
 const KEYS = { preset: "preset", date: "real_sky_date", sky: "real_sky", window: "orbit_window",
                frame: "orbit_frame", language: "language", title: "title", task: "task" };
+// Optional in a file ("off" without it).
+const TRACE_KEY = "chart_trace";
 
 export function bindLessons(page: LessonPage): void {
   const { model, state, orbits, realSky } = page;
@@ -96,6 +103,9 @@ export function bindLessons(page: LessonPage): void {
       frameAndWindow();
     }
     if (kept[KEYS.title]) document.title = fill(TEXTS.title, "Mars", kept[KEYS.title]);
+    page.trace?.set(lesson.get(TRACE_KEY) === "on");
+    worksheetText.title = kept[KEYS.title];
+    worksheetText.task = kept[KEYS.task];
   };
 
   // Reads, checks and applies a file's bytes; `name` names it in the error.
@@ -144,6 +154,7 @@ export function bindLessons(page: LessonPage): void {
       const frame = orbits.windowFrame;
       lesson.set(KEYS.frame, frame === null ? kept[KEYS.frame] : frame === 1 ? "earth" : "sun");
       for (const key of [KEYS.language, KEYS.title, KEYS.task]) lesson.set(key, kept[key]);
+      lesson.set(TRACE_KEY, page.trace?.on ? "on" : "off");
       return lesson.write();
     } finally {
       lesson.dispose();

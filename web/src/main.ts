@@ -9,13 +9,14 @@ import { painted } from "./frames";
 import { Model } from "./model";
 import { buildForm, built, lessonLinked, supervisor, whenIdle } from "./page";
 import { PageState } from "./page-state";
-import { addCatalogModule, language, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
+import { addCatalogModule, addTextModule, language, offerLanguages, onLanguageChange, startLanguage } from "./i18n";
 import { bindSupervisorPage } from "./supervisor-page";
 import { addTouchTargets } from "./touch";
 
 async function start(): Promise<void> {
   const model = await Model.load(supervisor || lessonLinked);
   if (model.catalogModule) addCatalogModule(model.catalogModule);
+  else if (model.textModule) addTextModule(model.textModule);
   await startLanguage();
   const { form, pages } = buildForm();
   addTouchTargets(form);

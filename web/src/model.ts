@@ -9,6 +9,8 @@ import {
   type MarsCatalogExports, type MarsChartApi, type MarsLessonApi, type MarsLessonExports, MARS_LESSON_MAX_BYTES,
   type MarsModelApi, type MarsModelModule, type MarsRuntime, type MarsSkyApi, type MarsWindowApi,
   MARS_BUBBLE_COUNT, MARS_EAST_COUNT,
+  MARS_SKY_LOOP_ENTRIES, MARS_SKY_LOOP_MODEL, MARS_SKY_LOOP_REAL, MARS_SKY_TRACE_BUBBLE_ENTRIES,
+  MARS_SKY_TRACE_MARK_ENTRIES,
   MARS_FRAME_EARTH, MARS_FRAME_SUN, MARS_OK, MARS_ORBIT_COUNT, MARS_CHART_RANGE_COUNT, MARS_SKY_RECT_COUNT,
   MARS_TRAIL_ENTRIES, MARS_CHANGE_AXIS_MAXIMUM, MARS_CHANGE_AXIS_MINIMUM, MARS_CHANGE_DONE, MARS_CHANGE_SHOW_FIELD,
   MARS_CHANGE_SLIDER_MAX, MARS_CHANGE_TIMER_INTERVAL, MARS_CHART_AXIS_BOTTOM, MARS_CHART_AXIS_LEFT,
@@ -26,6 +28,7 @@ import {
   MARS_SKY_LIST_CONJUNCTION, MARS_SKY_LIST_DATE, MARS_SKY_LIST_DIAMETER, MARS_SKY_LIST_DISTANCE, MARS_SKY_LIST_MARK,
   MARS_SKY_LIST_OPPOSITION,
 } from "./generated/mars_api";
+import type { TextModule } from "./core-texts";
 
 export { MARS_OK };
 
@@ -165,9 +168,16 @@ export class Model {
 
   // The module, whose catalog of the core's texts (capi/mars_catalog.h)
   // the page's language loads into (catalog-load.ts); null for the plain
-  // mode's module, which has none (its core's texts are English).
+  // mode's module, which has none (its core's texts come through the page
+  // from the catalog's own module: textModule, core-texts.ts).
   get catalogModule(): (MarsRuntime & MarsCatalogExports) | null {
     return "_mars_catalog_begin" in this.c.module ? this.c.module as MarsRuntime & MarsCatalogExports : null;
+  }
+
+  // The plain mode's module, which asks the page for its core's texts in
+  // another language (capi/mars_text.h); null where the module has a catalog.
+  get textModule(): TextModule | null {
+    return this.catalogModule === null && "_mars_text_from_page" in this.c.module ? this.c.module as TextModule : null;
   }
 
   // A second model in the same module, every parameter at its default;
@@ -431,6 +441,45 @@ export class Model {
       const count = this.skyApi.mars_sky_activities(this.handle);
       return Array.from({ length: Math.max(0, count) }, (_, i) => this.skyApi.mars_sky_activity_text(this.handle, i) ?? "-");
     },
+    // The chart's trace of the animation (core/chart_trace.h): begun at its
+    // first bubble, a bubble added at each step; its bubbles, fading, and
+    // the marks the animation passed, labelled with their days or dates.
+    trace: {
+      start: (position: number, b: { x: number; y: number; radius: number }): void =>
+        this.skyApi.mars_sky_trace_start(this.handle, position, b.x, b.y, b.radius),
+      add: (position: number, b: { x: number; y: number; radius: number }): void =>
+        this.skyApi.mars_sky_trace_add(this.handle, position, b.x, b.y, b.radius),
+      clear: (): void => this.skyApi.mars_sky_trace_clear(this.handle),
+      bubbles: (): { x: number; y: number; radius: number; opacity: number }[] => {
+        const count = this.skyApi.mars_sky_trace_bubble_count(this.handle);
+        const e = doubles(this.c.module, this.skyApi.mars_sky_trace_bubbles(this.handle), count * MARS_SKY_TRACE_BUBBLE_ENTRIES);
+        return Array.from({ length: count }, (_, i) => {
+          const [x, y, radius, opacity] = e.slice(i * MARS_SKY_TRACE_BUBBLE_ENTRIES);
+          return { x, y, radius, opacity };
+        });
+      },
+      marks: (): { x: number; y: number; position: number; label: string }[] => {
+        const count = this.skyApi.mars_sky_trace_mark_count(this.handle);
+        const e = doubles(this.c.module, this.skyApi.mars_sky_trace_marks(this.handle), count * MARS_SKY_TRACE_MARK_ENTRIES);
+        return Array.from({ length: count }, (_, i) => {
+          const [x, y, position] = e.slice(i * MARS_SKY_TRACE_MARK_ENTRIES);
+          return { x, y, position, label: this.skyApi.mars_sky_trace_mark_label(this.handle, i) ?? "" };
+        });
+      },
+    },
+    // The worksheet's figures of the loop (first station, second station,
+    // retrograde days, arc): the model's, in days from opposition, and the
+    // real sky's beside it (the stations as Julian days); null where there
+    // is none.
+    loop: (which: "model" | "real"): [number, number, number, number] | null => {
+      const at = this.skyApi.mars_sky_loop(this.handle, which === "model" ? MARS_SKY_LOOP_MODEL : MARS_SKY_LOOP_REAL);
+      if (at === null) return null;
+      const [first, second, days, arc] = doubles(this.c.module, at, MARS_SKY_LOOP_ENTRIES);
+      return [first, second, days, arc];
+    },
+    // The worksheet's lines of the parameters ("r1 = ... thousand km"), every field's.
+    worksheetParamCount: (): number => this.skyApi.mars_sky_worksheet_param_count(),
+    worksheetParam: (index: number): string => this.skyApi.mars_sky_worksheet_param(this.handle, index) ?? "",
     realAt: (time: number) => ({
       x: this.skyApi.mars_sky_real_at(this.handle, time, 0), y: this.skyApi.mars_sky_real_at(this.handle, time, 1),
     }),

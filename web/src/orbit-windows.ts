@@ -8,6 +8,7 @@ import { fillLegend, OrbitState, OrbitView } from "./orbit";
 import { paintSoon } from "./frames";
 import { layout } from "./layout";
 import { onClickOrDouble, printWorksheet } from "./page";
+import { OrbitPicture } from "./orbit-picture";
 import { bindPictureMenu, openPictureMenuAt } from "./picture-menu";
 import { remember, remembered } from "./settings";
 import { SkyView } from "./sky";
@@ -18,6 +19,8 @@ export class OrbitWindows {
   private readonly window = document.getElementById("orbit-window") as HTMLDialogElement;
   private windowView: OrbitView | null = null;
   private sky: SkyView | null = null;
+  private readonly insetPicture: OrbitPicture;
+  private windowPicture: OrbitPicture | null = null;
   // Told the words the chart's title adds while the sky is turned outdoors.
   onChartNote: ((note: string) => void) | null = null;
   // The parameters the positions are evaluated with (read again after each Change).
@@ -30,7 +33,8 @@ export class OrbitWindows {
     this.inset = new OrbitView(inset, this.state, model, font, fontHeight);
     inset.title = layout.orbitView.toolTip;
     onClickOrDouble(inset, () => this.inset.toggleFrame(), () => this.open());
-    bindPictureMenu(() => this.inset, inset, "mars-orbits", printWorksheet);
+    this.insetPicture = new OrbitPicture(this.inset, () => this.state.planet, font, fontHeight);
+    bindPictureMenu(() => this.insetPicture, inset, "mars-orbits", printWorksheet);
     this.window.querySelector("button")!.addEventListener("click", () => this.window.close());
   }
 
@@ -86,11 +90,23 @@ export class OrbitWindows {
         view.toggleFrame();
         remember("orbitFrame", view.frame === ORBIT.FRAME_EARTH ? "earth" : "sun");
       }, () => {});
-      bindPictureMenu(() => view, view.canvas, "mars-orbits", printWorksheet);
+      const picture = new OrbitPicture(view, () => this.state.planet, this.font, this.fontHeight);
+      this.windowPicture = picture;
+      bindPictureMenu(() => picture, view.canvas, "mars-orbits", printWorksheet);
       this.windowView = view;
     }
     if (!this.window.open) this.window.showModal();
     this.windowView.paint();
+  }
+
+  // The orbits' picture the worksheet prints: the window's view with its
+  // legend while the window is open, else the inset's; and the real sky's
+  // view where it is shown.
+  worksheetPicture(): OrbitPicture {
+    return this.isOpen && this.windowView ? this.windowPicture! : this.insetPicture;
+  }
+  get skyCanvas(): HTMLCanvasElement | null {
+    return this.isOpen && this.sky?.paths ? this.sky.canvas : null;
   }
 
   // Whether the window is open, and its view's frame (null before it was

@@ -6,14 +6,28 @@ export interface PictureView {
   readonly canvas: HTMLCanvasElement;
   // Draws the view as shown onto `c`, in the canvas's CSS pixels.
   paintOn(c: CanvasRenderingContext2D): void;
+  // A picture larger than the canvas (the orbit view with its legend): its
+  // size in CSS pixels, and its pixels for the PNG.
+  size?(): { width: number; height: number };
+  picture?(): HTMLCanvasElement;
 }
+
+// A check item a view's menu offers besides its pictures.
+export interface MenuToggle {
+  readonly text: string;
+  checked(): boolean;
+  toggle(): void;
+}
+// The check items of each view's menu, by the view's pictures' name (the
+// chart's trace, in supervisor mode).
+export const menuToggles = new Map<string, MenuToggle[]>();
 
 // The menu of a view's pictures at (x, y) in the window (for a view whose
 // own menu offers it).
 export function openPictureMenuAt(view: () => PictureView | null, name: string, print: () => (() => void) | null,
                                   x: number, y: number): void {
   const v = view();
-  if (v) void import("./pictures").then((m) => m.openPictureMenu(v, name, x, y, print()));
+  if (v) void import("./pictures").then((m) => m.openPictureMenu(v, name, x, y, print(), menuToggles.get(name) ?? []));
 }
 
 export function bindPictureMenu(view: () => PictureView | null, canvas: HTMLCanvasElement, name: string,

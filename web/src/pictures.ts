@@ -2,7 +2,7 @@
 // view's own drawing code into a small canvas-to-SVG context that records
 // the calls the views make; and the menu that saves them. Loaded on demand
 // (see picture-menu.ts).
-import type { PictureView } from "./picture-menu";
+import type { MenuToggle, PictureView } from "./picture-menu";
 
 // The menu's words (to move to the catalogs with the page's other texts).
 const words = {
@@ -110,7 +110,8 @@ class SvgContext {
 }
 
 export function svgOf(view: PictureView): string {
-  const c = new SvgContext(view.canvas.clientWidth, view.canvas.clientHeight);
+  const { width, height } = view.size?.() ?? { width: view.canvas.clientWidth, height: view.canvas.clientHeight };
+  const c = new SvgContext(width, height);
   view.paintOn(c as unknown as CanvasRenderingContext2D);
   return c.document();
 }
@@ -124,7 +125,7 @@ function download(blob: Blob, name: string): void {
 }
 
 export function savePng(view: PictureView, name: string): void {
-  view.canvas.toBlob((blob) => { if (blob) download(blob, `${name}.png`); }, "image/png");
+  (view.picture?.() ?? view.canvas).toBlob((blob) => { if (blob) download(blob, `${name}.png`); }, "image/png");
 }
 
 export function saveSvg(view: PictureView, name: string): void {
@@ -133,7 +134,8 @@ export function saveSvg(view: PictureView, name: string): void {
 
 let menu: HTMLElement | null = null;
 
-export function openPictureMenu(view: PictureView, name: string, x: number, y: number, print: (() => void) | null): void {
+export function openPictureMenu(view: PictureView, name: string, x: number, y: number, print: (() => void) | null,
+                                toggles: readonly MenuToggle[] = []): void {
   menu?.remove();
   const m = document.createElement("div");
   const close = () => { if (m.isConnected) m.remove(); };
@@ -150,6 +152,12 @@ export function openPictureMenu(view: PictureView, name: string, x: number, y: n
   item(words.png, () => savePng(view, name));
   item(words.svg, () => saveSvg(view, name));
   if (print) item(words.print, print);
+  for (const t of toggles) {
+    item(t.text, () => t.toggle());
+    const b = m.lastElementChild as HTMLElement;
+    b.setAttribute("role", "menuitemcheckbox");
+    b.setAttribute("aria-checked", String(t.checked()));
+  }
   m.addEventListener("keydown", (e) => { if (e.key === "Escape") close(); });
   // (Later: a node cannot be removed while it loses the focus by its removal.)
   m.addEventListener("focusout", (e) => { if (!m.contains(e.relatedTarget as Node)) setTimeout(close); });

@@ -214,6 +214,11 @@ export class RealSky {
   }
   private showing: Promise<void> | null = null;
 
+  // The day t_0 falls on beside the model, once shown; else null.
+  get shownDay(): number | null {
+    return this.day;
+  }
+
   // Whether the real sky is shown beside the model.
   get shown(): boolean {
     return this.day !== null;

@@ -13,6 +13,8 @@ import { RealSky } from "./real-sky";
 
 // (Done when a lesson the page's link carries is applied.)
 export async function bindSupervisorPage(model: Model, state: PageState, { slider, chart, orbits }: ChartPage): Promise<void> {
+  // The chart's trace, where the module has it (supervisor mode, or a lesson's link).
+  const trace = model.hasSky ? new (await import("./chart-trace")).ChartTrace(model, state, slider, chart) : null;
   const edit = (name: string) => built.get(name) as HTMLInputElement;
 
   // Start-up (no texts) and Change (the edits' texts), as the core walks
@@ -115,8 +117,12 @@ export async function bindSupervisorPage(model: Model, state: PageState, { slide
     setUpExport();
     built.get("BitBtn3")!.addEventListener("click", () => exportSeries(model, layout.paramRows.map((r) => r.field)));
   }
+  // The worksheet, printed in supervisor mode.
+  if (built.has("ComboBox2") && model.hasSky) {
+    (await import("./worksheet")).bindWorksheet({ model, chart: chart.canvas, orbits, realSky });
+  }
   if (lessons) {
-    (await lessons).bindLessons({ model, state, orbits, realSky, windowState, changeTexts,
+    (await lessons).bindLessons({ model, state, orbits, realSky, trace, windowState, changeTexts,
                                   checkLesson: (lesson, at) => walk.checkLesson(lesson, at) });
   }
 }

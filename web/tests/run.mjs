@@ -376,6 +376,8 @@ test("a lesson saved on the page opens by keys, by a drop and by its link with t
     await page.locator("#OrbitView1").dblclick();
     await page.locator("#orbit-window").waitFor({ state: "visible" });
     const typed = await lessonShown(page);
+    // (The lesson keys are the sky module's, bound once it has loaded.)
+    await page.locator("#lesson-file").waitFor({ state: "attached" });
     const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
     assert.equal(download.suggestedFilename(), "lesson.mars");
     const path = `${dir}/venus.mars`;
@@ -390,6 +392,7 @@ test("a lesson saved on the page opens by keys, by a drop and by its link with t
 
     // Opened with Ctrl+Shift+O and the file chooser, on a fresh page.
     page = await open("?supervisor");
+    await page.locator("#lesson-file").waitFor({ state: "attached" });
     const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+Shift+O")]);
     await chooser.setFiles(path);
     await page.waitForFunction(() => document.getElementById("Edit2").value === "108200");
@@ -457,8 +460,11 @@ test("the help's links open the lessons that come with the program", async () =>
   assert.equal(await page.title(), "Mars - An inner planet: Venus");
   await page.locator("#orbit-window button").click();
   await follow("two real oppositions");
-  await applied("#Edit19", "2027-02-19");
-  assert.equal(await page.locator("#Edit2").inputValue(), "227939.1");
+  // (Its date is also the one the list of oppositions picks by itself
+  // while it fills, today being before it: Mars's radius, which the
+  // Venus lesson changed, tells that the lesson is there.)
+  await applied("#Edit2", "227939.1");
+  assert.equal(await page.locator("#Edit19").inputValue(), "2027-02-19");
   await page.locator("#orbit-window canvas.sky").waitFor({ state: "visible" });
   await page.close();
 });
@@ -1905,7 +1911,12 @@ test("a view's menu saves its picture as PNG and as SVG; the print media page ha
     const p = await save(canvas, "Save picture (PNG)");
     assert.equal(p.name, `${name}.png`);
     assert.ok(png(p.bytes), `${name}: a PNG`);
-    assert.deepEqual(size(p.bytes), [Math.round(p.box.width * ratio), Math.round(p.box.height * ratio)], name);
+    // (The orbits' picture has their legend beside the view, at least as tall.)
+    const legend = name === "mars-orbits" ? Math.ceil(15 * (layout.font.pixelSize + 2)) : 0;
+    const [width, height] = size(p.bytes);
+    assert.equal(width, Math.round((p.box.width + legend) * ratio), name);
+    if (legend === 0) assert.equal(height, Math.round(p.box.height * ratio), name);
+    else assert.ok(height >= Math.round(p.box.height * ratio), name);
     const s = await save(canvas, "Save picture (SVG)");
     assert.equal(s.name, `${name}.svg`);
     const svg = s.bytes.toString("utf8");
@@ -1920,7 +1931,8 @@ test("a view's menu saves its picture as PNG and as SVG; the print media page ha
     }, svg);
     assert.equal(parsed.error, false, name);
     assert.equal(parsed.root, "svg");
-    assert.deepEqual([parsed.width, parsed.height], [Math.round(p.box.width), Math.round(p.box.height)], name);
+    assert.deepEqual([parsed.width * ratio, parsed.height * ratio], [width, height], name);
+    assert.equal(parsed.width, Math.round(p.box.width) + legend, name);
     assert.ok(parsed.shapes > 5, `${name}: ${parsed.shapes} shapes`);
     assert.equal(parsed.images, 0, `${name}: drawn, not a picture of the screen`);
     assert.ok(parsed.texts.includes(name === "mars-chart" ? "Mars position Degree" : "east"), `${name}: ${parsed.texts}`);
@@ -1948,7 +1960,7 @@ test("a view's menu saves its picture as PNG and as SVG; the print media page ha
   assert.match(info, /Page size:\s+59\d(\.\d+)? x 84\d(\.\d+)? pts \(A4\)/);
   assert.match(info, /Pages:\s+1\n/);
   const text = execFileSync("pdftotext", [`${folder}/sheet.pdf`, "-"], { encoding: "utf8" });
-  assert.match(text, /Animate/);
+  assert.match(text, /The retrograde loop/, "the worksheet, in place of the page");
   // The views are drawn on the sheet: the chart's red bubble and the inset's dark sky.
   execFileSync("pdftoppm", ["-r", "40", "-png", "-f", "1", "-singlefile", `${folder}/sheet.pdf`, `${folder}/page`]);
   const rendered = readFileSync(`${folder}/page.png`);
@@ -2122,4 +2134,312 @@ test("the choice of language below the form switches every text at once without 
   const box = await phone.locator("#language").boundingBox();
   assert.ok(box.height >= 44 && box.width >= 44, JSON.stringify(box));
   await touch.close();
+});
+
+test("in plain mode the core's texts come in the chosen language from its catalog, from a module loaded only then; English again byte for byte", async () => {
+  // The spoken moment as the core writes it (core/moment_words.cpp), from a catalog's entries.
+  const spoken = (entries, [time, angle, diameter]) => {
+    const t = (source) => entries.find((e) => e[0] === "MomentWords" && e[1] === source && e[2] === "")?.[3][0] ?? source;
+    return [t("day %1").replace("%1", time), t("angle %1 degrees").replace("%1", angle),
+      t("angular diameter %1 degrees").replace("%1", diameter)].join(t(", "));
+  };
+  const context = await browser.newContext();
+  const requested = [];
+  context.on("request", (r) => requested.push(new URL(r.url()).pathname));
+  const page = await context.newPage();
+  const slider = page.locator("#TrackBar1");
+  const step = async () => {
+    await slider.focus();
+    await page.keyboard.press("ArrowRight");
+    return [await slider.getAttribute("aria-valuetext"), await announced(page), await texts(page)];
+  };
+  await page.goto(base);
+  await page.waitForSelector("body[data-ready]");
+  const english = [await step(), await step()];
+  assert.deepEqual(english[0].slice(0, 2), [spoken([], english[0][2]), `${spoken([], english[0][2])}.`]);
+  assert.deepEqual(requested.filter((p) => /catalog|core-texts/.test(p)), [], "English loads no catalog");
+
+  // At the start from ?lang=, and later from the choice below the form.
+  const chosen = async (code, tag) => {
+    await page.locator("#language").selectOption(code);
+    await page.waitForFunction((l) => document.documentElement.lang === l, tag);
+  };
+  await page.goto(`${base}?lang=de`);
+  await page.waitForSelector("body[data-ready]");
+  const german = (await languageData("de")).entries;
+  const [valueText, heard, fields] = await step();
+  assert.notEqual(spoken(german, fields), spoken([], fields), "the catalog has the moment's words");
+  assert.deepEqual([valueText, heard], [spoken(german, fields), `${spoken(german, fields)}.`], "German");
+  assert.equal(requested.filter((p) => /mars_catalog_web-.*\.wasm$/.test(p)).length, 1, "the catalog's module, once");
+  // Back to English: the slider's moment at once, then the next step's, as an English page says them.
+  await chosen("en", "en");
+  assert.equal(await slider.getAttribute("aria-valuetext"), english[0][0]);
+  assert.deepEqual(await step(), english[1]);
+  // Another language, into the same catalog's module.
+  await chosen("fr", "fr");
+  const french = (await languageData("fr")).entries;
+  assert.equal(await slider.getAttribute("aria-valuetext"), spoken(french, english[1][2]), "French at once");
+  const [frenchText, , frenchFields] = await step();
+  assert.equal(frenchText, spoken(french, frenchFields), "French");
+  assert.equal(requested.filter((p) => /mars_catalog_web-.*\.wasm$/.test(p)).length, 1, "no second load");
+  await context.close();
+});
+
+// The teacher's lesson of the tests below: the program's default lesson,
+// shorter and faster, with the trace on (or as `edits` say).
+const teacherLesson = (edits = {}) => {
+  let text = readFileSync(new URL("../../lessons/default-opposition.mars", import.meta.url), "utf8")
+    .replace(/^n_div = .*$/m, "n_div = 100").replace(/^delay = .*$/m, "delay = 1");
+  for (const [key, value] of Object.entries({ chart_trace: "on", ...edits })) {
+    const line = new RegExp(`^${key} =.*$`, "m");
+    text = line.test(text) ? text.replace(line, `${key} = ${value}`) : `${text}${key} = ${value}\n`;
+  }
+  return `#lesson=${Buffer.from(text).toString("base64url")}`;
+};
+// Animate, to the slider's end.
+async function animate(page) {
+  const max = await page.locator("#TrackBar1").getAttribute("aria-valuemax");
+  await page.evaluate(() => document.getElementById("BitBtn2").click());
+  await page.waitForFunction((m) => document.getElementById("TrackBar1").getAttribute("aria-valuenow") === m
+    && !document.getElementById("announcer").textContent.startsWith("Animation started"), max, { timeout: 20000 });
+  await page.evaluate(() => window.marsPainted());
+}
+// The chart's pixels of the trace's faded red (on the plot's white).
+const fadedRed = (page) => page.locator("#Chart1").evaluate((c) => {
+  const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i] > 245 && data[i + 1] > 100 && data[i + 1] < 235 && Math.abs(data[i + 1] - data[i + 2]) < 8) ++n;
+  }
+  return n;
+});
+// The chart's picture as SVG, from its menu.
+async function chartSvg(page) {
+  const box = await page.locator("#Chart1").boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down({ button: "right" });
+  await page.mouse.up({ button: "right" });
+  const [download] = await Promise.all([page.waitForEvent("download"),
+                                        page.getByRole("menuitem", { name: "Save picture (SVG)" }).click()]);
+  return readFileSync(await download.path(), "utf8");
+}
+// A circle's centre and radius from an SVG path the canvas writer wrote
+// for an ellipse (it starts at angle 0).
+const circleOf = (d) => {
+  const [, x, y, r] = /^M([-\d.]+) ([-\d.]+)A([-\d.]+)/.exec(d).map(Number);
+  return { x: x - r, y, r };
+};
+
+test("the chart keeps the trace of the animation where its menu or a lesson says so, its marks where the model's stations and opposition are", async () => {
+  const rows = desktopRows(["n_div=100", "delay=1"]);
+  const page = await open(`?supervisor${teacherLesson({ chart_trace: "off" })}`);
+  // Off (as the lesson says, and by default): the single bubble, nothing kept.
+  await animate(page);
+  const single = await fadedRed(page);
+  assert.doesNotMatch(await chartSvg(page), /station, |opposition, |rgba\(255,0,0,0\./);
+  // On, from the chart's menu (a check item): the bubbles stay, fading.
+  const box = await page.locator("#Chart1").boundingBox();
+  await page.mouse.move(box.x + 30, box.y + 30);
+  await page.mouse.down({ button: "right" });
+  await page.mouse.up({ button: "right" });
+  const item = page.getByRole("menuitemcheckbox", { name: "Keep the trace of the animation" });
+  assert.equal(await item.getAttribute("aria-checked"), "false");
+  await item.click();
+  assert.equal(await fadedRed(page), single, "turned on, the trace begins with the next animation");
+  await animate(page);
+  const traced = await fadedRed(page);
+  assert.ok(traced > 5 * single + 500, `${traced} faded red pixels with the trace, ${single} without`);
+  const svg = await chartSvg(page);
+  const parsed = await page.evaluate((text) => {
+    const d = new DOMParser().parseFromString(text, "image/svg+xml");
+    const paths = [...d.querySelectorAll("path")];
+    return {
+      bubbles: paths.filter((p) => /^rgba\(255,0,0,/.test(p.getAttribute("fill"))).map((p) => [p.getAttribute("d"), parseFloat(p.getAttribute("fill").split(",")[3])]),
+      rings: paths.filter((p) => p.getAttribute("stroke") === "#000000" && p.getAttribute("d").includes("A")).map((p) => p.getAttribute("d")),
+      labels: [...d.querySelectorAll("text")].filter((t) => /^(station|opposition), /.test(t.textContent))
+        .map((t) => ({ text: t.textContent, x: Number(t.getAttribute("x")), y: Number(t.getAttribute("y")) })),
+      bubble: paths.filter((p) => p.getAttribute("fill") === "#ff0000").map((p) => p.getAttribute("d")),
+    };
+  }, svg);
+  // A bubble for each step, the oldest faintest, the newest strongest.
+  assert.equal(parsed.bubbles.length, 101);
+  assert.equal(parsed.bubbles[0][1], 0.12);
+  assert.equal(parsed.bubbles.at(-1)[1], 0.5);
+  const bubbles = parsed.bubbles.map(([d]) => circleOf(d));
+  const shown = circleOf(parsed.bubble[0]);
+  assert.deepEqual(bubbles.at(-1), shown, "the newest is the bubble shown");
+  // The stations where the bubble turns, the opposition on day t_0, each
+  // labelled with its day as the time field writes it (the desktop's texts).
+  const angles = rows.map((r) => Number(r[1]));
+  // (The positions where the angle's text is at its extreme before and after
+  // opposition: the loop's ends.)
+  const extreme = (from, to) => {
+    const part = angles.slice(from, to + 1);
+    const value = angles[from] < angles[Math.floor((from + to) / 2)] ? Math.max(...part) : Math.min(...part);
+    return part.flatMap((a, i) => (a === value ? [from + i] : []));
+  };
+  const [first, second] = [extreme(0, 50), extreme(50, 100)];
+  const labels = parsed.labels.map((l) => l.text);
+  assert.equal(labels[1], `opposition, day ${rows[50][0]}`);
+  const dayOf = (label) => rows.findIndex((r) => label.endsWith(`, day ${r[0]}`));
+  const marks = [dayOf(labels[0]), 50, dayOf(labels[2])];
+  assert.ok(labels[0].startsWith("station, ") && first.includes(marks[0]), `${labels[0]}: positions ${first}`);
+  assert.ok(labels[2].startsWith("station, ") && second.includes(marks[2]), `${labels[2]}: positions ${second}`);
+  assert.equal(parsed.rings.length, 3);
+  const lineHeight = layout.font.pixelSize + 2;
+  parsed.rings.forEach((d, i) => {
+    const ring = circleOf(d);
+    // Ringed 2 pixels outside the bubble shown there, centred on it.
+    assert.deepEqual({ x: ring.x, y: ring.y }, { x: bubbles[marks[i]].x, y: bubbles[marks[i]].y }, `mark ${i}`);
+    assert.ok(Math.abs(ring.r - (shown.r + 2)) < 0.02, `mark ${i}: ring ${ring.r}, bubble ${shown.r}`);
+    // The label centred above the ring, its foot 2 pixels above the bubble.
+    assert.ok(Math.abs(parsed.labels[i].x - ring.x) < 0.02, `label ${i}: ${parsed.labels[i].x} ${ring.x}`);
+    assert.ok(Math.abs(parsed.labels[i].y - (ring.y - ring.r - lineHeight / 2)) < 0.02, `label ${i}: ${parsed.labels[i].y}`);
+  });
+  // The stations are where the trace turns: no bubble of the loop's half beyond them.
+  for (const [at, from, to] of [[marks[0], 0, 50], [marks[2], 50, 100]]) {
+    const xs = bubbles.slice(from, to + 1).map((b) => b.x);
+    assert.ok([Math.min(...xs), Math.max(...xs)].includes(bubbles[at].x), `station at ${at}`);
+  }
+  // Change forgets the trace; turned off, the single bubble again.
+  await page.getByRole("tab", { name: "Supervisor" }).click();
+  await page.locator("#BitBtn1").click();
+  await page.getByRole("tab", { name: "Chart" }).click();
+  // (The chart, hidden behind the Supervisor page, is drawn once it shows again.)
+  for (let i = 0; i < 50 && await fadedRed(page) !== single; ++i) await page.waitForTimeout(50);
+  assert.equal(await fadedRed(page), single);
+  await page.close();
+});
+
+test("a lesson with the trace turns it on, with the Supervisor page hidden or shown", async () => {
+  // (In German the menu's item is the desktop's, from its catalog.)
+  const items = { "": null, "?supervisor": "Keep the trace of the animation", "?supervisor&lang=de": "Spur der Animation behalten" };
+  for (const [query, itemName] of Object.entries(items)) {
+    const page = await open(`${query}${teacherLesson()}`);
+    await animate(page);
+    const svg = await chartSvg(page);
+    assert.match(svg, /rgba\(255,0,0,0\.5\)/, query);
+    // The two stations and the opposition ringed.
+    assert.equal((svg.match(/<path d="M[^"]*A[^"]*" fill="none" stroke="#000000"/g) ?? []).length, 3, query);
+    if (!query.includes("lang")) assert.equal((svg.match(/>(station|opposition), day /g) ?? []).length, 3, query);
+    if (itemName) {
+      const box = await page.locator("#Chart1").boundingBox();
+      await page.mouse.move(box.x + 30, box.y + 30);
+      await page.mouse.down({ button: "right" });
+      await page.mouse.up({ button: "right" });
+      assert.equal(await page.getByRole("menuitemcheckbox", { name: itemName }).getAttribute("aria-checked"), "true", query);
+    }
+    await page.close();
+  }
+});
+
+test("the orbit view's picture has its legend beside it, in the PNG and in the SVG", async () => {
+  const page = await open("?supervisor");
+  const canvas = page.locator("#OrbitView1");
+  const box = await canvas.boundingBox();
+  const ratio = await page.evaluate(() => devicePixelRatio);
+  const save = async (item) => {
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down({ button: "right" });
+    await page.mouse.up({ button: "right" });
+    const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("menuitem", { name: item }).click()]);
+    return readFileSync(await download.path());
+  };
+  const legend = Math.ceil(15 * (layout.font.pixelSize + 2));
+  const svg = (await save("Save picture (SVG)")).toString("utf8");
+  const parsed = await page.evaluate((text) => {
+    const root = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
+    return { width: Number(root.getAttribute("width")), height: Number(root.getAttribute("height")),
+             texts: [...root.querySelectorAll("text")].map((t) => ({ text: t.textContent, x: Number(t.getAttribute("x")) })) };
+  }, svg);
+  assert.equal(parsed.width, Math.round(box.width) + legend);
+  assert.ok(parsed.height >= Math.round(box.height));
+  const words = layout.orbitView.legendSun.map((e) => e.planetText.replace("%1", "Mars"));
+  const beside = parsed.texts.filter((t) => t.x >= box.width).map((t) => t.text);
+  for (const w of [...words, layout.orbitView.words.notToScale]) {
+    assert.ok(beside.join(" ").includes(w.split(" ").slice(0, 3).join(" ")), `${w} in ${beside}`);
+  }
+  assert.ok(beside.includes("the Sun"), beside);
+  // The PNG: the view's pixels, and the legend's area beside them (its dark
+  // sky with light text).
+  const png = await save("Save picture (PNG)");
+  const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+  assert.equal(width, Math.round((box.width + legend) * ratio));
+  assert.equal(height, Math.round(parsed.height * ratio));
+  const area = await page.evaluate(async ([b64, from]) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${b64}`;
+    await image.decode();
+    const c = document.createElement("canvas");
+    [c.width, c.height] = [image.width, image.height];
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const data = g.getImageData(from, 0, image.width - from, image.height).data;
+    let dark = 0, light = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
+      if (data[i] > 180 && data[i + 1] > 180 && data[i + 2] > 180) ++light;
+    }
+    return { dark: dark / (data.length / 4), light };
+  }, [png.toString("base64"), Math.ceil(box.width * ratio)]);
+  assert.ok(area.dark > 0.6 && area.light > 200, JSON.stringify(area));
+  await page.close();
+});
+
+test("the worksheet prints on one portrait A4 or Letter sheet: title, task, views, parameters and the loop's table", async () => {
+  const title = "Mars in 2027";
+  const task = "Find the two stations.";
+  const page = await open(`?supervisor${teacherLesson({ title, task, real_sky: "shown", real_sky_date: "2027-02-19", orbit_window: "open" })}`);
+  await page.locator("#orbit-window").waitFor({ state: "visible" });
+  await page.keyboard.press("Escape");
+  await animate(page);
+  await page.keyboard.press("Control+o");
+  await page.locator("#orbit-window").waitFor({ state: "visible" });
+  const shownMoment = await page.evaluate(() => ["Edit16", "Edit17", "Edit18"].map((id) => document.getElementById(id).value));
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  await page.emulateMedia({ media: "print" });
+  const folder = mkdtempSync(`${tmpdir()}/mars-worksheet-`);
+  try {
+    for (const [format, size] of [["A4", /59\d(\.\d+)? x 84\d(\.\d+)? pts \(A4\)/], ["Letter", /612 x 792 pts \(letter\)/]]) {
+      const file = `${folder}/${format}.pdf`;
+      writeFileSync(file, await page.pdf({ format }));
+      const info = execFileSync("pdfinfo", [file], { encoding: "utf8" });
+      assert.match(info, new RegExp(`Page size:\\s+${size.source}`), format);
+      assert.match(info, /Pages:\s+1\n/, format);
+      const text = execFileSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).replace(/[ \t]+/g, " ");
+      for (const words of [title, task, "Moment shown: day", "Real sky from 2027-02-19", "Parameters", "r1 = 149598.261",
+                           "n_div = 100", "The retrograde loop", "circular model real sky",
+                           "first station (days from opposition)", "retrograde arc"]) {
+        assert.ok(text.includes(words), `${format}: "${words}" in\n${text}`);
+      }
+      assert.ok(text.includes(`Moment shown: day ${shownMoment[0]}`), format);
+      // The model's stations in days, the real sky's as dates of 2027.
+      assert.match(text, /first station \(days from opposition\) -?\d+\.\d d 2027-\d\d-\d\d/, format);
+      assert.match(text, /retrograde, days \d+\.\d d \d+\.\d d/, format);
+      assert.doesNotMatch(text, /Animate/, `${format}: the worksheet, not the page`);
+      // The views on the sheet: the chart's red, the orbits' and the sky's dark.
+      execFileSync("pdftoppm", ["-r", "50", "-png", "-singlefile", file, `${folder}/${format}`]);
+      const colours = await page.evaluate(async (b64) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${b64}`;
+        await image.decode();
+        const c = document.createElement("canvas");
+        [c.width, c.height] = [image.width, image.height];
+        const g = c.getContext("2d");
+        g.drawImage(image, 0, 0);
+        const data = g.getImageData(0, 0, c.width, c.height).data;
+        let red = 0, dark = 0;
+        for (let i = 0; i < data.length; i += 4) {
+          if (data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60) ++red;
+          if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
+        }
+        return { red, dark, portrait: c.height > c.width };
+      }, readFileSync(`${folder}/${format}.png`).toString("base64"));
+      assert.ok(colours.red > 3 && colours.dark > 2000 && colours.portrait, `${format}: ${JSON.stringify(colours)}`);
+    }
+  } finally {
+    if (!process.env.MARS_KEEP_WORKSHEET) rmSync(folder, { recursive: true, force: true });
+    else console.log(`worksheets in ${folder}`);
+  }
+  await page.close();
 });
