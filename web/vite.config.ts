@@ -4,7 +4,10 @@ import { VitePWA } from "vite-plugin-pwa";
 // Static files only, with relative paths: the built folder (dist/) can be
 // copied to any web server, at any path. The offline worker (src/sw.js) is
 // told of every file of the build, but not of their compressed twins
-// (compress.mjs, after the build): the browser keeps what it decoded.
+// (compress.mjs, after the build): the browser keeps what it decoded. Nor
+// of the planets' theories other than Mars's: each is a few hundred kB that
+// only that planet's preset asks for; the worker keeps one once it has been
+// asked for (src/sw.js).
 // The plain mode's model is asked for as soon as the page is, beside the
 // page's script (which would ask for it only once it runs).
 const preloadModel = (): Plugin => ({
@@ -32,7 +35,7 @@ export default defineConfig({
       manifest: false,        // public/manifest.webmanifest
       injectManifest: {
         globPatterns: ["**/*"],
-        globIgnores: ["**/*.br", "**/*.gz"],
+        globIgnores: ["**/*.br", "**/*.gz", "**/mars_theory_{mercury,venus,jupiter,saturn,uranus,neptune}_web-*"],
         maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
         rollupFormat: "iife",
       },

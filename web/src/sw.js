@@ -5,6 +5,9 @@
 // with another's files. The page itself is asked of the network first (a new
 // build shows where there is one), every other file of the build is served
 // from the cache; a query string (?supervisor) names no file of its own.
+// The planets' theories but Mars's are not in that list (they are large, and
+// most classes never ask for them): each is kept, in a cache named after the
+// build's, the first time the page asks for it, and served from there after.
 //
 // The build lists its files and their revisions in place of
 // self.__WB_MANIFEST (vite.config.ts); the build's name is a hash of that list.
@@ -24,13 +27,15 @@ function nameOf(text) {
 }
 setCacheNameDetails({ prefix: `mars-${nameOf(JSON.stringify(files))}` });
 
+const planets = `${cacheNames.precache}-planets`;
+
 self.skipWaiting();
 clientsClaim();
 cleanupOutdatedCaches();
 // (Caches of workers before this one were named "mars-" and their build's name.)
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys().then((keys) => Promise.all(
-    keys.filter((k) => k.startsWith("mars-") && k !== cacheNames.precache).map((k) => caches.delete(k)))));
+    keys.filter((k) => k.startsWith("mars-") && k !== cacheNames.precache && k !== planets).map((k) => caches.delete(k)))));
 });
 
 const page = async (request) => {
@@ -45,3 +50,13 @@ const page = async (request) => {
 };
 registerRoute(new NavigationRoute(({ request }) => page(request), { allowlist: [/\/(index\.html)?(\?.*)?$/] }));
 precacheAndRoute(files, { ignoreURLParametersMatching: [/.*/] });
+// (After the list's own route, which serves Mars's.)
+registerRoute(({ url }) => url.origin === self.location.origin && /\/mars_theory_\w+_web-[^/]+$/.test(url.pathname),
+  async ({ request }) => {
+    const cache = await caches.open(planets);
+    const kept = await cache.match(request, { ignoreSearch: true });
+    if (kept) return kept;
+    const response = await fetch(request);
+    if (response.ok) await cache.put(request, response.clone());
+    return response;
+  });

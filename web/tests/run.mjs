@@ -1720,6 +1720,37 @@ for (const [first, second] of [["", "?supervisor"], ["?supervisor", ""]]) {
   });
 }
 
+test("offline, a planet's theory is there once its preset was applied online; only Mars's is in the build's list", { timeout: 120000 }, async () => {
+  const theories = buildFiles(distFolder).map((f) => /mars_theory_(\w+?)_web-[\w-]+\.(wasm|js)$/.exec(f.url)).filter(Boolean);
+  assert.deepEqual([...new Set(theories.map((m) => m[1]))], ["mars"]);
+  assert.deepEqual(theories.map((m) => m[2]).sort(), ["js", "wasm"]);
+  const served = await serve(distFolder);
+  const context = await browser.newContext();
+  const jupiter = async (page) => {
+    await page.getByRole("tab", { name: "Supervisor" }).click();
+    await page.locator("#ComboBox1").selectOption("Jupiter");
+    await page.locator("#BitBtn1").click();
+    // (Mars's list begins with 1901-02-22: Jupiter's, once it stands, not.)
+    await page.waitForFunction(() => {
+      const list = document.getElementById("ComboBox2");
+      return !list.hasAttribute("aria-busy") && list.options.length > 0 && list.options[0].value !== "1901-02-22";
+    }, null, { timeout: 60000 });
+    return page.locator("#ComboBox2").evaluate((list) => [list.length, ...[...list.options].slice(0, 3).map((o) => o.value)]);
+  };
+  const page = await context.newPage();
+  await page.goto(served.url + "?supervisor");
+  await page.waitForSelector("body[data-offline]", { timeout: 20000 });
+  const online = await jupiter(page);
+  await stop(served);
+  // (The browser's own cache would serve it too: only the worker's may.)
+  await (await context.newCDPSession(page)).send("Network.clearBrowserCache");
+  const offline = await context.newPage();
+  await offline.goto(served.url + "?supervisor");
+  await offline.waitForSelector("body[data-ready]", { timeout: 20000 });
+  assert.deepEqual(await jupiter(offline), online);
+  await context.close();
+});
+
 test("a new build takes over the offline cache: its files only, the old cache removed", async () => {
   // Build B: build A with another page and another name.
   const folderB = mkdtempSync(`${tmpdir()}/mars-build-b-`);
