@@ -10,7 +10,9 @@
 // served then, by "vite preview". The figures:
 //   first frame   the page's own mark "first-frame" after navigation, and
 //                 the same for a minimal page (one canvas, one inline
-//                 drawing) served the same way, loaded in the same round
+//                 drawing) served the same way, loaded in the same round;
+//                 and for that page with its drawing in a script file of its
+//                 own, under the page's policy (no inline script)
 //   slow network  the first frame at 1.6 Mbit/s down, 150 ms latency
 //   bytes         what the browser transfers until the page is ready
 //   touch step    a tap on the slider (touch events): the time from the
@@ -21,7 +23,7 @@
 //                 worst lateness of a 10 ms interval, and of a key press
 //                 from its arrival to its first listener
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
@@ -47,6 +49,15 @@ g.stroke();
 g.fillText("Mars", 200, 20);
 requestAnimationFrame(() => performance.mark("first-frame"));
 </script>\n`);
+// The same, its script a file of its own, as the page's policy has it.
+const minimalFile = mkdtempSync(join(tmpdir(), "mars-minimal-file-"));
+{
+  const html = readFileSync(join(minimal, "index.html"), "utf8");
+  const [, drawing] = html.match(/<script>([\s\S]*)<\/script>/);
+  writeFileSync(join(minimalFile, "draw.js"), drawing);
+  writeFileSync(join(minimalFile, "index.html"), html.replace(/<script>[\s\S]*<\/script>/, '<script type="module" src="draw.js"></script>')
+    .replace("<title>", `<meta http-equiv="Content-Security-Policy" content="default-src 'self'; object-src 'none'; base-uri 'none'"><title>`));
+}
 
 // vite preview in the earlier web folder (its dist/, or the folder given).
 async function vitePreview(folder, outDir) {
@@ -66,11 +77,14 @@ async function vitePreview(folder, outDir) {
 }
 
 const ownServer = await serve(new URL("../dist/", import.meta.url).pathname);
-const ownMinimal = await serve(minimal);
-const builds = [{ name: "this build", url: address(ownServer), minimal: address(ownMinimal), servers: [] }];
+const ownMinimal = await serve(minimal), ownMinimalFile = await serve(minimalFile);
+const builds = [{ name: "this build", url: address(ownServer), minimal: address(ownMinimal),
+                  minimalFile: address(ownMinimalFile), servers: [] }];
 if (earlier) {
   const page = await vitePreview(earlier), small = await vitePreview(earlier, minimal);
-  builds.unshift({ name: "earlier", url: page.url, minimal: small.url, servers: [page, small] });
+  const smallFile = await vitePreview(earlier, minimalFile);
+  builds.unshift({ name: "earlier", url: page.url, minimal: small.url, minimalFile: smallFile.url,
+                   servers: [page, small, smallFile] });
 }
 
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
@@ -171,7 +185,7 @@ const answering = (url, supervisor) => withPage({}, async (page, cdp) => {
   return result;
 });
 
-const figures = builds.map(() => ({ frame: [], minimal: [], ratio: [], slow: [], touch: [], interval: [], key: [],
+const figures = builds.map(() => ({ frame: [], minimal: [], ratio: [], minimalFile: [], fileRatio: [], slow: [], touch: [], interval: [], key: [],
                                     supervisorInterval: [], supervisorKey: [], options: [] }));
 for (let round = 0; round < rounds; ++round) {
   for (const [i, build] of builds.entries()) {
@@ -180,6 +194,9 @@ for (let round = 0; round < rounds; ++round) {
     f.minimal.push(small);
     f.frame.push(frame);
     f.ratio.push(frame / small);
+    const smallFile = await firstFrame(build.minimalFile);
+    f.minimalFile.push(smallFile);
+    f.fileRatio.push(frame / smallFile);
     f.slow.push(await firstFrame(build.url, true));
     f.touch.push(await touchStep(build.url));
     const plain = await answering(build.url, false);
@@ -199,6 +216,8 @@ const rows = [
   ["first frame (ms)", "frame", 0],
   ["minimal page's first frame (ms)", "minimal", 0],
   ["first frame ÷ minimal page's", "ratio", 2],
+  ["minimal page, its script a file (ms)", "minimalFile", 0],
+  ["first frame ÷ that page's", "fileRatio", 2],
   ["first frame, 1.6 Mbit/s, 150 ms (ms)", "slow", 0],
   ["touch step on the slider (µs)", "touch", 0, 1000],
   ["4× slowdown, animating: interval late by (ms)", "interval", 1],
@@ -219,5 +238,7 @@ for (const [i, build] of builds.entries())
 await browser.close();
 ownServer.close();
 ownMinimal.close();
+ownMinimalFile.close();
 for (const build of builds) for (const server of build.servers) server.close();
 rmSync(minimal, { recursive: true });
+rmSync(minimalFile, { recursive: true });
