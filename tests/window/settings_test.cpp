@@ -25,8 +25,12 @@ class SettingsTest : public Form1Test {
     Form1Test::SetUp();
   }
   QString FilePath() const { return folder_.path() + QStringLiteral("/mars/mars.ini"); }
-  // Where earlier versions kept the language (Qt's default place).
-  QString EarlierPath() const { return folder_.path() + QStringLiteral("/Mars/Mars.conf"); }
+  // Where earlier versions kept the language: Qt's default place on Linux
+  // (on Windows the registry), and a file in a place of its own for the
+  // tests of the move (on Windows "Mars" is the settings file's own
+  // "mars" folder).
+  QString DefaultPlace() const { return folder_.path() + QStringLiteral("/Mars/Mars.conf"); }
+  QString EarlierPath() const { return folder_.path() + QStringLiteral("/earlier/Mars.conf"); }
   void WriteFile(const QByteArray& text, const QString& path = {}) const {
     const QString file_path = path.isEmpty() ? FilePath() : path;
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file_path).path()));
@@ -40,9 +44,10 @@ class SettingsTest : public Form1Test {
     return std::make_unique<TRememberedSettings>(std::make_unique<QSettings>(FilePath(), QSettings::IniFormat),
                                                  std::make_unique<QSettings>(EarlierPath(), QSettings::IniFormat));
   }
+  // (Qt writes the system's line ends: CR LF on Windows.)
   QByteArray ReadFile(const QString& path) const {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll().replace("\r\n", "\n") : QByteArray();
   }
   // A second start: a new main window with the user's settings.
   std::unique_ptr<TForm1> Restart() {
@@ -188,7 +193,7 @@ TEST_F(SettingsTest, TheLanguageChosenIsKeptInTheSettingsFile) {
   tk::testing::ProcessPosted();
   EXPECT_EQ(chosen, QLatin1String("de"));
   EXPECT_EQ(ReadFile(FilePath()), QByteArray("[General]\nlanguage=de\n"));
-  EXPECT_FALSE(QDir(folder_.path()).exists(QStringLiteral("Mars")));
+  EXPECT_FALSE(QFile::exists(DefaultPlace()));
   const std::unique_ptr<TRememberedSettings> again = TRememberedSettings::User();
   EXPECT_EQ(again->Language(), QStringLiteral("de"));
   EXPECT_EQ(StartLanguage(QString(), again->Language().value_or(QString())), QLatin1String("de"));
@@ -240,11 +245,11 @@ TEST_F(SettingsTest, TheLanguageAnEarlierVersionKeptMovesWithTheNextChange) {
       EXPECT_EQ(ReadFile(FilePath()), c.file_after);
     }
     EXPECT_EQ(QFile::exists(EarlierPath()), c.earlier_kept);
-    EXPECT_EQ(QDir(folder_.path()).exists(QStringLiteral("Mars")), c.earlier_kept);
+    EXPECT_EQ(QDir(folder_.path()).exists(QStringLiteral("earlier")), c.earlier_kept);
     if (c.earlier_kept) {
       EXPECT_EQ(ReadFile(EarlierPath()), c.earlier);
     }
-    QDir(folder_.path() + QStringLiteral("/Mars")).removeRecursively();
+    QDir(folder_.path() + QStringLiteral("/earlier")).removeRecursively();
   }
 }
 
