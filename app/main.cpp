@@ -2,7 +2,9 @@
 // the message loop.
 #include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/console.h"
@@ -13,18 +15,21 @@
 #include "toolkit/application.h"
 #include "toolkit/error_text.h"
 #include "window/program.h"
+#include "window/settings.h"
 
 int main(int argc, char** argv) {
   const QString name = tk::ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
   mars::TCommandLineResult command_line;
   QString language;
+  std::unique_ptr<mars::TRememberedSettings> settings;
   {
     // No window system for the arguments, --help, --version and --table.
     const QCoreApplication arguments(argc, argv);
     // The language first, so that --help and the errors speak it (an
     // unknown code is English here, and an error of the parse).
     const QString lang = mars::LanguageArgument(QCoreApplication::arguments());
-    language = mars::StartLanguage(mars::IsLanguage(lang) ? lang : QString());
+    settings = mars::TRememberedSettings::User();
+    language = mars::StartLanguage(mars::IsLanguage(lang) ? lang : QString(), settings->Language().value_or(QString()));
     mars::SetLanguage(language);
     command_line = mars::ParseCommandLine(QCoreApplication::arguments(), name);
     if (command_line.run && command_line.run->table) return mars::RunTableCommand(*command_line.run, name);
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
   mars::SetLanguage(language);
   mars::TForm1* form = mars::StartProgram(application);
   if (command_line.run->supervisor) form->ShowSupervisorPage();
-  form->Remember(mars::TRememberedSettings::User());
+  form->Remember(std::move(settings));
   if (lesson) {
     // Applied before the window shows (the Supervisor page stays hidden
     // unless --supervisor shows it); parameters Change would refuse end the

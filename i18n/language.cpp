@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
-#include <cstdio>
 #include <memory>
 
 #include "model/text/translate.h"
@@ -39,9 +37,6 @@ std::unique_ptr<QTranslator> Load(const QString& file) {
   QCoreApplication::installTranslator(translator.get());
   return translator;
 }
-
-QSettings Settings() { return QSettings(QStringLiteral("Mars"), QStringLiteral("Mars")); }
-constexpr const char* kLanguageKey = "language";
 
 }  // namespace
 
@@ -101,26 +96,9 @@ bool SetLanguage(const QString& code) {
 
 QString CurrentLanguage() { return g_language; }
 
-QString StoredLanguage() {
-  const QSettings settings = Settings();
-  const QString code = settings.value(QLatin1String(kLanguageKey)).toString();
-  if (settings.status() != QSettings::NoError) {
-    std::fprintf(stderr, "%s: the settings in %s cannot be read; they are ignored.\n",
-                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(settings.fileName()));
-    return {};
-  }
-  return IsLanguage(code) ? code : QString();
-}
-
-void StoreLanguage(const QString& code) {
-  QSettings settings = Settings();
-  settings.setValue(QLatin1String(kLanguageKey), code);
-}
-
-QString StartLanguage(const QString& option) {
+QString StartLanguage(const QString& option, const QString& remembered) {
   if (!option.isEmpty()) return option;
-  const QString stored = StoredLanguage();
-  return stored.isEmpty() ? SystemLanguage() : stored;
+  return IsLanguage(remembered) ? remembered : SystemLanguage();
 }
 
 }  // namespace mars

@@ -7,7 +7,7 @@
 // accented and a third longer).
 //
 // The language is the one given by --lang, else the one the user chose in
-// the window (remembered in the settings), else the first of the system's
+// the window (remembered with the window's settings), else the first of the system's
 // UI languages the program has (LANGUAGE/LC_MESSAGES on Linux, the user's
 // language on Windows), else English. Numbers are never translated: the
 // decimal separator still comes from the format settings.
@@ -45,14 +45,9 @@ QString SystemLanguage();
 bool SetLanguage(const QString& code);
 QString CurrentLanguage();
 
-// The language the user chose in the window, or "" when none was chosen
-// or the settings cannot be read (a warning on standard error then).
-QString StoredLanguage();
-// Remembers the user's choice (only when the user chooses).
-void StoreLanguage(const QString& code);
-
-// The language to start in: `option` (--lang) when given, else the stored
-// choice, else the system's.
-QString StartLanguage(const QString& option);
+// The language to start in: `option` (--lang) when given, else
+// `remembered` (the user's choice in the window, kept with the other
+// settings; "" when none) when it is one of Languages(), else the system's.
+QString StartLanguage(const QString& option, const QString& remembered);
 
 }  // namespace mars

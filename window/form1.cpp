@@ -178,7 +178,7 @@ QMenu* TForm1::LanguageMenu() {
     action->setData(code);
     action->setCheckable(true);
     action->setChecked(code == CurrentLanguage());
-    connect(action, &QAction::triggered, this, [code] { ChooseLanguage(code); });
+    connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
   }
   return menu;
 }
@@ -191,7 +191,7 @@ void TForm1::PopUpLanguageMenu(const QPoint& global) {
 
 void TForm1::ChooseLanguage(const QString& code) {
   SetLanguage(code);
-  StoreLanguage(code);
+  if (settings_ != nullptr) settings_->SetLanguage(code);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -94,7 +94,7 @@ class TForm1 : public tk::TForm {
   // Ctrl+Shift+L; choosing one switches every open window at once and
   // remembers it for the next start.
   QMenu* LanguageMenu();  // a new menu, owned by the window
-  static void ChooseLanguage(const QString& code);
+  void ChooseLanguage(const QString& code);
   // The view zoom of the main window and the orbit window, in per cent
   // (tk::kZoomSteps): Ctrl+Plus (or Ctrl+=) and Ctrl+Minus step it, Ctrl+0
   // gives back 100 %, the designed window. The form is laid out from its

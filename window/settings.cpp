@@ -1,13 +1,16 @@
 #include "window/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
+#include "i18n/language.h"
 #include "model/orbit/orbit_geometry.h"
 #include "toolkit/design_scale.h"
 
@@ -33,21 +36,32 @@ bool LooksLikeSettings(const QString& path) {
   return !decoder.hasError();
 }
 
+// Whether `file` can be read; a warning on the standard error when not.
+bool ReadableWarned(const QSettings& file) {
+  if (file.status() == QSettings::NoError && LooksLikeSettings(file.fileName())) return true;
+  const QString warning = QCoreApplication::translate(
+      "Settings",
+      "%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings");
+  std::fprintf(stderr, "%s\n", warning.arg(file.fileName()).toLocal8Bit().constData());
+  return false;
+}
+
+constexpr const char* kLanguageKey = "language";
+
 }  // namespace
 
 std::unique_ptr<TRememberedSettings> TRememberedSettings::User() {
-  return std::make_unique<TRememberedSettings>(std::make_unique<QSettings>(
-      QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mars"), QStringLiteral("mars")));
+  return std::make_unique<TRememberedSettings>(
+      std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mars"),
+                                  QStringLiteral("mars")),
+      std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mars"),
+                                  QStringLiteral("Mars")));
 }
 
-TRememberedSettings::TRememberedSettings(std::unique_ptr<QSettings> file)
-    : file_(std::move(file)),
-      readable_(file_->status() == QSettings::NoError && LooksLikeSettings(file_->fileName())) {
-  if (!readable_) {
-    const QString warning = QCoreApplication::translate(
-        "Settings",
-        "%1: the settings file cannot be read; it is left as it is, and the program starts with its own settings");
-    std::fprintf(stderr, "%s\n", warning.arg(file_->fileName()).toLocal8Bit().constData());
+TRememberedSettings::TRememberedSettings(std::unique_ptr<QSettings> file, std::unique_ptr<QSettings> earlier)
+    : file_(std::move(file)), readable_(ReadableWarned(*file_)), earlier_(std::move(earlier)) {
+  if (earlier_ != nullptr && !(ReadableWarned(*earlier_) && earlier_->contains(QLatin1String(kLanguageKey)))) {
+    earlier_.reset();
   }
 }
 
@@ -82,8 +96,43 @@ std::optional<QPoint> TRememberedSettings::Point(const char* key) const {
 
 void TRememberedSettings::Write(const char* key, const QString& value) {
   if (!readable_) return;  // never over what could not be read
+  // The language an earlier version kept comes along with the first change.
+  const std::optional<QString> earlier = EarlierLanguage();
+  if (earlier && !file_->contains(QLatin1String(kLanguageKey))) file_->setValue(QLatin1String(kLanguageKey), *earlier);
   file_->setValue(QString::fromUtf8(key), value);
   file_->sync();
+  if (file_->status() == QSettings::NoError) EmptyEarlierPlace();
+}
+
+std::optional<QString> TRememberedSettings::Language() const {
+  if (!readable_) return std::nullopt;
+  if (file_->contains(QLatin1String(kLanguageKey))) {
+    const std::optional<QString> code = Text(kLanguageKey);
+    if (!code || !IsLanguage(*code)) return std::nullopt;
+    return code;
+  }
+  return EarlierLanguage();
+}
+void TRememberedSettings::SetLanguage(const QString& code) { Write(kLanguageKey, code); }
+
+std::optional<QString> TRememberedSettings::EarlierLanguage() const {
+  if (earlier_ == nullptr) return std::nullopt;
+  const QVariant value = earlier_->value(QLatin1String(kLanguageKey));
+  if (value.typeId() != QMetaType::QString || !IsLanguage(value.toString())) return std::nullopt;
+  return value.toString();
+}
+
+// The earlier versions' key goes, and their file with it when nothing else
+// is in it (a folder only when empty).
+void TRememberedSettings::EmptyEarlierPlace() {
+  if (earlier_ == nullptr) return;
+  earlier_->remove(QLatin1String(kLanguageKey));
+  earlier_->sync();
+  const bool empty = earlier_->allKeys().isEmpty();
+  const QString path = earlier_->fileName();
+  const bool is_file = QFileInfo(path).isFile();  // (not the registry's key)
+  earlier_.reset();
+  if (empty && is_file && QFile::remove(path)) QDir().rmdir(QFileInfo(path).path());
 }
 
 std::optional<int> TRememberedSettings::Zoom() const {

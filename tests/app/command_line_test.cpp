@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -473,34 +474,50 @@ TEST(LanguageOptionTest, TheLayoutExportWritesTheTextsOfALanguage) {
   EXPECT_EQ(run({QStringLiteral("--lang"), QStringLiteral("xx")}).first, 2);
 }
 
-#ifndef _WIN32  // (Windows keeps the settings in the registry)
-// The language chosen in the window is the one the next start speaks;
-// --lang overrides it; settings that cannot be read are ignored with a
-// warning.
+#ifndef _WIN32  // (Windows has no XDG_CONFIG_HOME, and earlier versions kept the language in the registry)
+// The language chosen in the window, kept with the other settings, is the
+// one the next start speaks; one an earlier version kept in its own place
+// still is; --lang overrides both; a start writes neither; settings that
+// cannot be read are ignored with a warning.
 TEST(LanguageOptionTest, TheRememberedChoiceAndUnreadableSettings) {
   const QString home =
       QDir::tempPath() + QStringLiteral("/mars-language-test-%1").arg(QCoreApplication::applicationPid());
-  QDir(home).removeRecursively();
-  ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Mars")));
-  QFile settings(home + QStringLiteral("/Mars/Mars.conf"));
-  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-  settings.write("[General]\nlanguage=en_XA\n");
-  settings.close();
+  const QString pseudo_help = QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ");
   const QString english_help = Mars({QStringLiteral("--help")}).out;
-  EXPECT_TRUE(
-      Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home).out.contains(QStringLiteral("Šĥóŵš ţĥíš ĥéĺþ")));
-  EXPECT_EQ(
-      Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home)
-          .out,
-      english_help);
+  const struct {
+    const char* file;  // under the configuration folder
+    const char* other;  // the other place, which must stay absent
+  } places[] = {{"mars/mars.ini", "Mars/Mars.conf"}, {"Mars/Mars.conf", "mars/mars.ini"}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.file);
+    QDir(home).removeRecursively();
+    const QString path = home + u'/' + QString::fromLatin1(place.file);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile settings(path);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlanguage=en_XA\n");
+    settings.close();
+    const Outcome r = Mars({QStringLiteral("--help")}, QStringLiteral("C"), {}, home);
+    EXPECT_TRUE(r.out.contains(pseudo_help)) << r.out.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_EQ(
+        Mars({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("C"), {}, home)
+            .out,
+        english_help);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("[General]\nlanguage=en_XA\n"));
+    settings.close();
+    EXPECT_FALSE(QFileInfo::exists(home + u'/' + QString::fromLatin1(place.other)));
 
-  ASSERT_TRUE(settings.remove());
-  ASSERT_TRUE(QDir().mkpath(settings.fileName()));  // a folder where the file should be: it cannot be read
-  const Outcome r = Mars({QStringLiteral("--table")}, QStringLiteral("C"), {}, home);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, Mars({QStringLiteral("--table")}).out);
-  EXPECT_EQ(r.err,
-            QStringLiteral("Mars: the settings in %1 cannot be read; they are ignored.\n").arg(settings.fileName()));
+    ASSERT_TRUE(settings.remove());
+    ASSERT_TRUE(QDir().mkpath(settings.fileName()));  // a folder where the file should be: it cannot be read
+    const Outcome table = Mars({QStringLiteral("--table")}, QStringLiteral("C"), {}, home);
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out, Mars({QStringLiteral("--table")}).out);
+    EXPECT_EQ(table.err, QStringLiteral("%1: the settings file cannot be read; it is left as it is, and the program "
+                                        "starts with its own settings\n")
+                             .arg(settings.fileName()));
+  }
   QDir(home).removeRecursively();
 }
 #endif

@@ -16,9 +16,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "core/help_text.h"
@@ -179,9 +179,13 @@ TEST_F(LanguageTest, TheHelpInEnglishIsTheHelpPage) {
 }
 
 // The menu lists every language, the current one checked; choosing one
-// switches and is remembered.
+// switches and is remembered (settings_test: where).
 TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
-  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  f->Remember(TRememberedSettings::User());
   QMenu* menu = f->LanguageMenu();
   ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(Languages().size()));
   EXPECT_TRUE(menu->actions().front()->isChecked());
@@ -194,14 +198,12 @@ TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
   tk::testing::ProcessPosted();
   EXPECT_EQ(CurrentLanguage(), QLatin1String(kPseudoLanguage));
   EXPECT_NE(f->BitBtn2->text(), QStringLiteral("Animate"));
-  EXPECT_EQ(StoredLanguage(), QLatin1String(kPseudoLanguage));
-  TForm1::ChooseLanguage(QString::fromLatin1(kEnglish));
+  EXPECT_EQ(TRememberedSettings::User()->Language(), QLatin1String(kPseudoLanguage));
+  f->ChooseLanguage(QString::fromLatin1(kEnglish));
   tk::testing::ProcessPosted();
-  EXPECT_EQ(StoredLanguage(), QLatin1String(kEnglish));
+  EXPECT_EQ(TRememberedSettings::User()->Language(), QLatin1String(kEnglish));
   EXPECT_EQ(f->BitBtn2->text(), QStringLiteral("Animate"));
   delete menu;
-  QFile::remove(QSettings(QStringLiteral("Mars"), QStringLiteral("Mars")).fileName());  // the test's own settings
-  QStandardPaths::setTestModeEnabled(false);
 }
 
 // The menu takes no room of the window: a right click where no control is
