@@ -149,6 +149,7 @@ function main(exporter, catalogs) {
   const out = join(here, "src/generated");
   const english = readFileSync(join(out, "layout.ts"), "utf8");
   const help = readFileSync(join(here, "../window/help/help.html"), "utf8");
+  const activities = readFileSync(join(here, "../window/help/activities.html"), "utf8");
   const found = new Map();
   let files = [];
   try {
@@ -182,10 +183,15 @@ function main(exporter, catalogs) {
     } catch {
       // (An exporter that refuses the option.)
     }
-    let languageHelp = layout?.help ?? null;
+    let languageHelp = layout?.help ?? null, languageActivities = layout?.activities ?? null;
+    if (layout !== null) {
+      delete layout.help;
+      delete layout.activities;
+    }
     if (layout === null && code === PSEUDO) {
       layout = mapLayoutTexts(layoutOf(english), pseudo);
       languageHelp = pseudo(help);
+      languageActivities = pseudo(activities);
     } else if (layout === null) {
       console.log(`catalogs.mjs: ${code}: mars_layout_export writes no layout in this language yet ` +
         "(--lang): its page keeps the window's English layout");
@@ -203,7 +209,8 @@ function main(exporter, catalogs) {
     const page = (source) => entries.find((e) => e[0] === "Page" && e[1] === source && e[2] === "")?.[3][0] ?? source;
     writeFileSync(join(manifests, `manifest-${code}.webmanifest`), JSON.stringify({ ...manifest, name: page(manifest.name),
       description: page(manifest.description), lang: LANGUAGES[code][1], dir: LANGUAGES[code][2] }, null, 2) + "\n");
-    const data = { code, tag: LANGUAGES[code][1], dir: LANGUAGES[code][2], entries, layout, help: languageHelp };
+    const data = { code, tag: LANGUAGES[code][1], dir: LANGUAGES[code][2], entries, layout, help: languageHelp,
+                   activities: languageActivities };
     writeFileSync(join(out, "i18n", `${code}.ts`),
       `// Written by catalogs.mjs (scripts/web) from the catalogs: the page's texts in ${code}.\n` +
       `import type { LanguageData } from "../../i18n-types";\n\n` +

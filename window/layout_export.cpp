@@ -241,7 +241,10 @@ int main(int argc, char** argv) {
     }
   }
   json += "\n  ]";
-  if (!lang.isEmpty()) json += ",\n  \"help\": " + Quoted(mars::HelpHtml());
+  if (!lang.isEmpty()) {
+    json += ",\n  \"help\": " + Quoted(mars::HelpHtml());
+    json += ",\n  \"activities\": " + Quoted(mars::HelpActivitiesHtml());
+  }
   json += "\n};\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -6,7 +6,7 @@
 // parameters applied each time the help opens.
 import activitiesHtml from "../../window/help/activities.html?raw";
 import helpHtml from "../../window/help/help.html?raw";
-import { helpPage } from "./i18n";
+import { activitiesPage, helpPage } from "./i18n";
 import type { Model } from "./model";
 import { OrbitState, OrbitView } from "./orbit";
 
@@ -70,7 +70,7 @@ function showActivities(model: Model, article: Element): void {
   article.querySelector("section.activities")?.remove();
   const section = document.createElement("section");
   section.className = "activities";
-  const page = new DOMParser().parseFromString(fillActivities(activitiesHtml, model.sky.activityTexts()), "text/html");
+  const page = new DOMParser().parseFromString(fillActivities(activitiesPage() ?? activitiesHtml, model.sky.activityTexts()), "text/html");
   section.append(...page.body.childNodes);
   bindLessonLinks(section, document.getElementById("help") as HTMLDialogElement);
   article.append(section);

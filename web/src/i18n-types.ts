@@ -18,7 +18,10 @@ export interface LanguageData {
   // a counted text's forms).
   entries: [string, string, string, string[]][];
   // The window's layout in the language as the desktop program writes it
-  // (null where it writes none yet), and the help's page.
+  // (null where it writes none yet), the help's page, and the guided
+  // activities shown after it in supervisor mode (their numbers still to be
+  // filled in, as %1, %2...).
   layout: Layout | null;
   help: string | null;
+  activities: string | null;
 }

@@ -48,6 +48,11 @@ export function helpPage(): string | null {
   return language.current?.help ?? null;
 }
 
+// The help's guided activities in the language, or null for the English ones.
+export function activitiesPage(): string | null {
+  return language.current?.activities ?? null;
+}
+
 // The catalog of the core's texts, for a worker's module (null: English).
 export function currentCatalog(): Catalog | null {
   const c = language.current;

@@ -2027,6 +2027,25 @@ const generated = async (path) => import(`data:text/javascript;base64,${Buffer.f
 const { languages } = await generated("languages.ts");
 const languageData = async (code) => (await generated(`i18n/${code}.ts`)).language;
 
+// In another language the activities are the desktop's in that language,
+// the model's numbers filled in as in English.
+test("in German the help's activities are the catalog's, with the model's numbers", async () => {
+  const page = await open("?supervisor&lang=de");
+  await page.keyboard.press("F1");
+  const section = page.locator("#help section.activities");
+  await section.waitFor();
+  const german = (await languageData("de")).activities;
+  assert.ok(german, "the exporter writes the activities in German");
+  const headings = [...german.matchAll(/<h[23]>([^<]*)<\/h[23]>/g)].map((m) => m[1]);
+  assert.equal(headings.length, 4);
+  assert.deepEqual(await section.locator("h2, h3").allTextContents(), headings);
+  assert.notEqual(headings[0], "Activities");
+  const text = (await section.textContent()).replace(/\s+/g, " ");
+  assert.ok(text.includes("63,6") || text.includes("63.6"), text);
+  assert.ok(text.includes("2027-02-19") && !/%[0-9]/.test(text), text);
+  await page.close();
+});
+
 // Every text of the form and of the page around it that a user reads or
 // hears, by where it stands.
 const pageTexts = (page) => page.evaluate(() => {
