@@ -16,6 +16,7 @@ import type { OrbitWindows } from "./orbit-windows";
 import { built, errorBox, supervisor } from "./page";
 import type { PageState } from "./page-state";
 import type { RealSky } from "./real-sky";
+import { remember, remembered } from "./settings";
 
 // The page's own texts of lessons (the catalogs take them from here).
 const TEXTS = {
@@ -109,7 +110,8 @@ export function bindLessons(page: LessonPage): void {
   };
 
   // Reads, checks and applies a file's bytes; `name` names it in the error.
-  const openBytes = (bytes: Uint8Array, name: string) => {
+  // Whether it was applied.
+  const openBytes = (bytes: Uint8Array, name: string): boolean => {
     const lesson = model.lesson();
     try {
       let error = lesson.read(bytes.subarray(0, MARS_LESSON_MAX_BYTES + 1));
@@ -120,15 +122,22 @@ export function bindLessons(page: LessonPage): void {
       }
       if (error !== null) {
         errorBox(fill(TEXTS.fileError, name, error));
-        return;
+        return false;
       }
       apply(lesson);
+      return true;
     } finally {
       lesson.dispose();
     }
   };
+  // In supervisor mode the lesson a teacher opens or saves is the one the
+  // next start opens, as the desktop reopens its last file.
+  const rememberLesson = (bytes: Uint8Array) => {
+    if (supervisor) remember("lastLesson", new TextDecoder().decode(bytes));
+  };
   const openFile = async (file: File) => {
-    openBytes(new Uint8Array(await file.slice(0, MARS_LESSON_MAX_BYTES + 1).arrayBuffer()), file.name);
+    const bytes = new Uint8Array(await file.slice(0, MARS_LESSON_MAX_BYTES + 1).arrayBuffer());
+    if (openBytes(bytes, file.name)) rememberLesson(bytes);
   };
 
   openShipped = (name) => {
@@ -138,7 +147,9 @@ export function bindLessons(page: LessonPage): void {
 
   // The link's lesson, as the page starts.
   const fragment = /^#lesson=(.*)$/s.exec(location.hash);
+  const last = supervisor ? remembered("lastLesson") : null;
   if (fragment) openBytes(fragmentBytes(fragment[1]), TEXTS.link);
+  else if (last !== null) openBytes(new TextEncoder().encode(last), TEXTS.fileName);
 
   if (!supervisor) return;
   const current = (): string => {
@@ -162,6 +173,7 @@ export function bindLessons(page: LessonPage): void {
   };
   const save = () => {
     const text = current();
+    rememberLesson(new TextEncoder().encode(text));
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([text], { type: "application/x-mars-lesson" }));
     link.download = TEXTS.fileName;

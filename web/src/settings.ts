@@ -5,7 +5,10 @@
 // is left out. (The zoom is the page's own: screens.ts fits the window.)
 const PREFIX = "mars.";
 
-export type SettingKey = "orbitFrame";
+// The orbit window's frame; in supervisor mode, the lesson opened or saved
+// last (its text: a page keeps no file's path), which supervisor mode opens
+// again as it starts.
+export type SettingKey = "orbitFrame" | "lastLesson";
 
 export function remembered(key: SettingKey): string | null {
   try {

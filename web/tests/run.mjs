@@ -363,6 +363,39 @@ const lessonShown = (page) => page.evaluate(() => ({
   title: document.title, orbitWindow: document.getElementById("orbit-window").open,
 }));
 
+// Supervisor mode opens the lesson opened or saved last, as the desktop
+// does; the plain mode, and a first visit, start as designed.
+test("supervisor mode starts with the lesson opened last; the plain page and a first visit do not", async () => {
+  const rows = desktopRows();
+  const context = await browser.newContext();
+  const start = async (query) => {
+    const page = await context.newPage();
+    await page.goto(base + query);
+    await page.waitForSelector("body[data-ready]");
+    if (query.includes("supervisor")) await page.locator("#lesson-file").waitFor({ state: "attached" });
+    return page;
+  };
+  let page = await start("?supervisor");
+  assert.equal(await page.evaluate(() => localStorage.getItem("mars.lastLesson")), null, "nothing before a lesson");
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+Shift+O")]);
+  await chooser.setFiles(new URL("../../lessons/inner-planet.mars", import.meta.url).pathname);
+  await page.waitForFunction(() => document.getElementById("Edit2").value === "108200");
+  const opened = await lessonShown(page);
+  await page.close();
+  page = await start("?supervisor");
+  await page.waitForFunction(() => document.getElementById("Edit2").value === "108200", null, { timeout: 10000 });
+  assert.deepEqual(await lessonShown(page), opened);
+  assert.equal(await page.locator("#ComboBox1").inputValue(), "Venus");
+  await page.close();
+  // The plain page keeps the designed start.
+  page = await start("");
+  await page.locator("#TrackBar1").focus();
+  await page.keyboard.press("End");
+  assert.deepEqual(await texts(page), rows[200]);
+  await page.close();
+  await context.close();
+});
+
 test("a lesson saved on the page opens by keys, by a drop and by its link with the same digits; a bad one changes nothing", async () => {
   const dir = mkdtempSync(`${tmpdir()}/mars-lesson-`);
   try {
