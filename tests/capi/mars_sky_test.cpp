@@ -516,8 +516,10 @@ TEST(CSkyInterfaceTest, TheRealSkyFollowsThePlanetNamed) {
     mars::ResetToDefaults(params);
     const mars::sky::TSkyPaths paths = mars::sky::SkyPaths(params, mars::sky::TRealSkyBeside(day, c.planet));
     ASSERT_EQ(mars_sky_path_count(m.get(), 1), static_cast<int>(paths.real.size())) << c.name;
-    EXPECT_EQ(mars_sky_path_point(m.get(), 1, 100, 0), paths.real[100].longitude) << c.name;
-    EXPECT_EQ(mars_sky_path_point(m.get(), 1, 100, 1), paths.real[100].latitude) << c.name;
+    // (To a billionth of a degree: on ARM64 the two computations were seen
+    // to end 1e-13 degrees apart; another planet's path is degrees away.)
+    EXPECT_NEAR(mars_sky_path_point(m.get(), 1, 100, 0), paths.real[100].longitude, 1e-9) << c.name;
+    EXPECT_NEAR(mars_sky_path_point(m.get(), 1, 100, 1), paths.real[100].latitude, 1e-9) << c.name;
     const std::vector<mars::sky::TPathMark> marks = mars::sky::PathMarks(paths.real, c.planet);
     ASSERT_EQ(mars_sky_mark_count(m.get()), static_cast<int>(marks.size())) << c.name;
     for (int i = 0; i < mars_sky_mark_count(m.get()); ++i) {
