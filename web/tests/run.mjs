@@ -1027,6 +1027,7 @@ test("after the Jupiter or the Venus preset the list and the real sky are that p
   await complete();
   const marsDates = await list.locator("option").allTextContents();
   let typed = null;  // the date the user typed last
+  let before = marsDates[0];  // the first date of the list before (its planet's theory comes a moment after Change)
   for (const { planet, event, name, month } of [
     { planet: "Jupiter", event: "Opposition", name: "opposition", month: "2026-01" },
     { planet: "Venus", event: "Inferior conjunction", name: "inferior conjunction", month: "2025-03" },
@@ -1034,8 +1035,9 @@ test("after the Jupiter or the Venus preset the list and the real sky are that p
     await page.locator("#ComboBox1").selectOption(planet);
     await page.locator("#BitBtn1").click();
     await page.waitForFunction((first) => document.getElementById("ComboBox2").options[0]?.value !== first,
-                               marsDates[0], { timeout: 30000 });
+                               before, { timeout: 30000 });
     await complete();
+    before = await list.locator("option").first().getAttribute("value");
     assert.equal(await list.getAttribute("aria-label"), name, planet);
     const dates = await list.locator("option").allTextContents();
     assert.deepEqual(dates, [...new Set(dates)].sort(), planet);
