@@ -978,7 +978,10 @@ test("supervisor mode's real sky: the oppositions, the dates it refuses, and the
 
   // A date it cannot take: the program's own message, in the error box.
   for (const text of ["2027-02-30", "16.1.2025", "0999-01-01", ""]) {
+    // (Typed once the last box has closed for good: the field holds it.)
+    await page.waitForFunction(() => !document.getElementById("error-box").open);
     await page.locator("#Edit19").fill(text);
+    assert.equal(await page.locator("#Edit19").inputValue(), text);
     await page.getByRole("button", { name: "Show" }).click();
     await page.locator("#error-box").waitFor({ state: "visible" });
     assert.equal(`Mars: ${await page.locator("#error-text").textContent()}`, summary(text).stderr.trim(), text);
