@@ -1957,6 +1957,26 @@ test("the plain page is ready after at most 110 kB on the wire, its model compre
   assert.ok(files.some(([name]) => /^mars_model_web-.*\.wasm \((br|gzip)\)$/.test(name)), JSON.stringify(files));
 });
 
+// A PNG's pixels counted by kind in the browser (from column `from` on):
+// the chart's bubble red, the views' dark sky, light text; and its size.
+const pixelKinds = (page, png, from = 0) => page.evaluate(async ([b64, from]) => {
+  const image = new Image();
+  image.src = `data:image/png;base64,${b64}`;
+  await image.decode();
+  const c = document.createElement("canvas");
+  [c.width, c.height] = [image.width, image.height];
+  const g = c.getContext("2d");
+  g.drawImage(image, 0, 0);
+  const data = g.getImageData(from, 0, c.width - from, c.height).data;
+  let red = 0, dark = 0, light = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60) ++red;
+    if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
+    if (data[i] > 180 && data[i + 1] > 180 && data[i + 2] > 180) ++light;
+  }
+  return { red, dark, light, pixels: data.length / 4, width: c.width, height: c.height };
+}, [png.toString("base64"), from]);
+
 test("a view's menu saves its picture as PNG and as SVG; the print media page has the views", async () => {
   const page = await open("?supervisor");
   await page.locator("#TrackBar1").focus();
@@ -2034,23 +2054,7 @@ test("a view's menu saves its picture as PNG and as SVG; the print media page ha
   execFileSync("pdftoppm", ["-r", "40", "-png", "-f", "1", "-singlefile", `${folder}/sheet.pdf`, `${folder}/page`]);
   const rendered = readFileSync(`${folder}/page.png`);
   assert.ok(png(rendered));
-  const colours = await page.evaluate(async (b64) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${b64}`;
-    await image.decode();
-    const c = document.createElement("canvas");
-    c.width = image.width;
-    c.height = image.height;
-    const g = c.getContext("2d");
-    g.drawImage(image, 0, 0);
-    const data = g.getImageData(0, 0, c.width, c.height).data;
-    let red = 0, dark = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60) ++red;
-      if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
-    }
-    return { red, dark };
-  }, rendered.toString("base64"));
+  const colours = await pixelKinds(page, rendered);
   rmSync(folder, { recursive: true, force: true });
   assert.ok(colours.red > 3 && colours.dark > 50, JSON.stringify(colours));
   await page.close();
@@ -2454,22 +2458,8 @@ test("the orbit view's picture has its legend beside it, in the PNG and in the S
   const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
   assert.equal(width, Math.round((box.width + legend) * ratio));
   assert.equal(height, Math.round(parsed.height * ratio));
-  const area = await page.evaluate(async ([b64, from]) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${b64}`;
-    await image.decode();
-    const c = document.createElement("canvas");
-    [c.width, c.height] = [image.width, image.height];
-    const g = c.getContext("2d");
-    g.drawImage(image, 0, 0);
-    const data = g.getImageData(from, 0, image.width - from, image.height).data;
-    let dark = 0, light = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
-      if (data[i] > 180 && data[i + 1] > 180 && data[i + 2] > 180) ++light;
-    }
-    return { dark: dark / (data.length / 4), light };
-  }, [png.toString("base64"), Math.ceil(box.width * ratio)]);
+  const kinds = await pixelKinds(page, png, Math.ceil(box.width * ratio));
+  const area = { dark: kinds.dark / kinds.pixels, light: kinds.light };
   assert.ok(area.dark > 0.6 && area.light > 200, JSON.stringify(area));
   await page.close();
 });
@@ -2507,22 +2497,8 @@ test("the worksheet prints on one portrait A4 or Letter sheet: title, task, view
       assert.doesNotMatch(text, /Animate/, `${format}: the worksheet, not the page`);
       // The views on the sheet: the chart's red, the orbits' and the sky's dark.
       execFileSync("pdftoppm", ["-r", "50", "-png", "-singlefile", file, `${folder}/${format}`]);
-      const colours = await page.evaluate(async (b64) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${b64}`;
-        await image.decode();
-        const c = document.createElement("canvas");
-        [c.width, c.height] = [image.width, image.height];
-        const g = c.getContext("2d");
-        g.drawImage(image, 0, 0);
-        const data = g.getImageData(0, 0, c.width, c.height).data;
-        let red = 0, dark = 0;
-        for (let i = 0; i < data.length; i += 4) {
-          if (data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60) ++red;
-          if (data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 60) ++dark;
-        }
-        return { red, dark, portrait: c.height > c.width };
-      }, readFileSync(`${folder}/${format}.png`).toString("base64"));
+      const kinds = await pixelKinds(page, readFileSync(`${folder}/${format}.png`));
+      const colours = { red: kinds.red, dark: kinds.dark, portrait: kinds.height > kinds.width };
       assert.ok(colours.red > 3 && colours.dark > 2000 && colours.portrait, `${format}: ${JSON.stringify(colours)}`);
     }
   } finally {
